@@ -1,0 +1,1 @@
+#include "filters/config_filtros.h"
