@@ -1,0 +1,70 @@
+#include "platform/cuadro_mensaje.h"
+
+#include <QMessageBox>
+#include <QQueue>
+
+namespace {
+
+struct EstadoPruebas {
+    QQueue<CuadroMensaje::Respuesta> cola;
+    bool siempre = false;
+    CuadroMensaje::Respuesta respuesta_siempre = CuadroMensaje::Respuesta::No;
+    QList<CuadroMensaje::Registro> mostrados;
+};
+
+EstadoPruebas& Pruebas() {
+    static EstadoPruebas e;
+    return e;
+}
+
+}  // namespace
+
+CuadroMensaje::Respuesta CuadroMensaje::Mostrar(QWidget* padre, const QString& texto,
+                                                orbimalla::EstiloMensaje estilo, const QString& titulo) {
+    using orbimalla::EstiloMensaje;
+    auto& p = Pruebas();
+    if (!p.cola.isEmpty() || p.siempre) {
+        p.mostrados.append({titulo, texto, estilo});
+        Respuesta r = p.cola.isEmpty() ? p.respuesta_siempre : p.cola.dequeue();
+        if (estilo != EstiloMensaje::Pregunta) return Respuesta::Aceptar;
+        return r == Respuesta::Si ? Respuesta::Si : Respuesta::No;
+    }
+    p.mostrados.append({titulo, texto, estilo});
+    switch (estilo) {
+        case EstiloMensaje::Error:
+            QMessageBox::critical(padre, titulo, texto);
+            return Respuesta::Aceptar;
+        case EstiloMensaje::Aviso:
+            QMessageBox::warning(padre, titulo, texto);
+            return Respuesta::Aceptar;
+        case EstiloMensaje::Pregunta:
+            return QMessageBox::question(padre, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) == QMessageBox::Yes
+                       ? Respuesta::Si
+                       : Respuesta::No;
+    }
+    return Respuesta::Aceptar;
+}
+
+CuadroMensaje::Respuesta CuadroMensaje::Catalogo(QWidget* padre, int numero, int16_t idioma,
+                                                 orbimalla::EstiloMensaje estilo) {
+    return Mostrar(padre, QString::fromStdString(orbimalla::TextoMensaje(numero, idioma)), estilo);
+}
+
+void CuadroMensaje::EncolarRespuesta(Respuesta r) { Pruebas().cola.enqueue(r); }
+
+void CuadroMensaje::ResponderSiempre(Respuesta pregunta) {
+    Pruebas().siempre = true;
+    Pruebas().respuesta_siempre = pregunta;
+}
+
+void CuadroMensaje::Restablecer() {
+    auto& p = Pruebas();
+    p.cola.clear();
+    p.siempre = false;
+    p.mostrados.clear();
+}
+
+const QList<CuadroMensaje::Registro>& CuadroMensaje::Mostrados() { return Pruebas().mostrados; }
+
+void CuadroMensaje::LimpiarMostrados() { Pruebas().mostrados.clear(); }
