@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <span>
+
+class QSettings;
+
+// The settings of this installation, kept in an INI file in the user's standard configuration
+// folder ("<config>/ORBIMALLA/orbimalla.ini"). Every key and its default live in one table
+// (`Definiciones`), so the README, the defaults and the readers cannot drift apart. A value that is
+// missing or unusable reads as its default.
+//
+// Tests and tools build one on a file of their own with the constructor taking a path.
+class Ajustes {
+  public:
+    // One row of the table of keys.
+    struct Definicion {
+        const char* clave;         // INI key, "Group/Name"
+        const char* descripcion;   // what it is for
+        QVariant (*porDefecto)();  // computed: some defaults depend on the user's folders
+    };
+
+    // The installation's settings file in the standard configuration location.
+    Ajustes();
+    // A settings file of the caller's choice (tests, portable installs).
+    explicit Ajustes(const QString& rutaFichero);
+    ~Ajustes();
+    Ajustes(const Ajustes&) = delete;
+    Ajustes& operator=(const Ajustes&) = delete;
+
+    static std::span<const Definicion> Definiciones();
+    // Where the standard settings file is.
+    static QString RutaPorDefecto();
+
+    QString RutaFichero() const;
+
+    // The player's agency receptor number, compared exactly with the registry's `numero`.
+    QString NumeroReceptor() const;
+    void FijarNumeroReceptor(const QString& numero);
+
+    // Web address of the agency registry file "registroszolbek.xml".
+    QString DireccionRegistro() const;
+    void FijarDireccionRegistro(const QString& direccion);
+
+    // Longest wait, in milliseconds, for one HTTP transfer of the portal exchange.
+    int TiempoEsperaHttpMs() const;
+    void FijarTiempoEsperaHttpMs(int ms);
+
+    // Folder where the text reports are written. Not created by reading it: call
+    // PrepararCarpetaInformes before writing there.
+    QString CarpetaInformes() const;
+    void FijarCarpetaInformes(const QString& carpeta);
+    // Creates the reports folder when it is missing. Returns false (and a description in
+    // `error` when given) if it does not exist and cannot be created.
+    bool PrepararCarpetaInformes(QString* error = nullptr) const;
+
+    // Writes pending changes to the file now (QSettings also does it on destruction).
+    void Sincronizar();
+
+  private:
+    QVariant Valor(const char* clave) const;
+    void Fijar(const char* clave, const QVariant& valor);
+
+    std::unique_ptr<QSettings> s_;
+};
+
+// Keys of the table, for callers that list or document them.
+namespace clave_ajuste {
+inline constexpr const char* kNumeroReceptor = "Portal/NumeroReceptor";
+inline constexpr const char* kDireccionRegistro = "Portal/DireccionRegistro";
+inline constexpr const char* kTiempoEsperaHttpMs = "Portal/TiempoEsperaHttpMs";
+inline constexpr const char* kCarpetaInformes = "Informes/Carpeta";
+}  // namespace clave_ajuste
