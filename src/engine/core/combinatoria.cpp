@@ -1,6 +1,7 @@
 #include "core/combinatoria.h"
 
 #include <cmath>
+#include <bit>
 #include <cstring>
 
 #include "core/constantes.h"
@@ -32,10 +33,13 @@ int32_t COMBINAT(int n, int k) {
 
 namespace {
 
-// The innermost column runs fastest; the row prefix is copied from the row before, so each row
-// costs one small copy and one store instead of k dependent loads.
-template <int K>
-void Generar(int n, int columnas, uint8_t* destino) {
+// The innermost column runs fastest: for each prefix a1..a(k-1) the last column sweeps up to n,
+// so a row costs one fixed-size copy of the prefix and one byte store. Kept free of calls and
+// variable-size copies because it fills up to 2,118,760 rows at memory speed.
+template <int K, int Columnas>
+void Generar(int n, uint8_t* destino) {
+    static_assert(Columnas >= K && Columnas <= 8);
+    static_assert(std::endian::native == std::endian::little);
     int a[K + 1];
     for (int j = 1; j <= K; ++j) a[j] = j;
     uint8_t plantilla[8];
@@ -43,11 +47,16 @@ void Generar(int n, int columnas, uint8_t* destino) {
     for (int j = 1; j <= K; ++j) plantilla[j - 1] = static_cast<uint8_t>(a[j]);
     const int ultimo_inicio = n - K + 1;
     for (;;) {
-        // Sweep the last column from its current value to n.
+        // One unaligned 8-byte store per row (the table keeps 8 spare bytes past its last row;
+        // the bytes beyond the row are overwritten by the next one).
+        uint64_t palabra;
+        std::memcpy(&palabra, plantilla, 8);
+        const int desplazamiento = 8 * (K - 1);  // little-endian: byte K-1 of the word
+        palabra &= ~(uint64_t{0xFF} << desplazamiento);
         for (int v = a[K]; v <= n; ++v) {
-            plantilla[K - 1] = static_cast<uint8_t>(v);
-            std::memcpy(destino, plantilla, static_cast<std::size_t>(columnas));
-            destino += columnas;
+            const uint64_t fila = palabra | (static_cast<uint64_t>(v) << desplazamiento);
+            std::memcpy(destino, &fila, 8);
+            destino += Columnas;
         }
         // Advance the rightmost column (other than the last) that still has room.
         int j = K - 1;
@@ -59,19 +68,33 @@ void Generar(int n, int columnas, uint8_t* destino) {
     }
 }
 
+template <int K>
+void GenerarColumnas(int n, int columnas, uint8_t* d) {
+    switch (columnas) {
+        case 5: Generar<K, 5>(n, d); break;
+        case 6: Generar<K, 6>(n, d); break;
+        default: Generar<K, 7>(n, d); break;
+    }
+}
+
 }  // namespace
 
 int32_t GenerarCombinaciones(int n, int k, int columnas, TablaApuestas& tabla) {
+    // Every caller passes k in 1..5 and 5 columns; anything else would not fit the rows.
+    if (k < 1 || k > 5 || columnas < 5 || columnas > 7) {
+        tabla.Liberar();
+        return 0;
+    }
     const auto filas = static_cast<int32_t>(Combinaciones(n, k));
     tabla.Redimensionar(filas, columnas, TablaApuestas::Inicio::SinInicializar);
     if (filas == 0) return 0;
     uint8_t* d = tabla.Datos();
     switch (k) {
-        case 1: Generar<1>(n, columnas, d); break;
-        case 2: Generar<2>(n, columnas, d); break;
-        case 3: Generar<3>(n, columnas, d); break;
-        case 4: Generar<4>(n, columnas, d); break;
-        default: Generar<5>(n, columnas, d); break;
+        case 1: GenerarColumnas<1>(n, columnas, d); break;
+        case 2: GenerarColumnas<2>(n, columnas, d); break;
+        case 3: GenerarColumnas<3>(n, columnas, d); break;
+        case 4: GenerarColumnas<4>(n, columnas, d); break;
+        default: GenerarColumnas<5>(n, columnas, d); break;
     }
     return filas;
 }

@@ -14,7 +14,8 @@ TablaApuestas& TablaApuestas::operator=(const TablaApuestas& o) {
 void TablaApuestas::Redimensionar(int32_t filas, int columnas, Inicio inicio) {
     Liberar();
     if (filas <= 0 || columnas <= 0) return;
-    const std::size_t bytes = static_cast<std::size_t>(filas) * columnas;
+    // Eight spare bytes at the end let fast writers store a whole word for the last row.
+    const std::size_t bytes = static_cast<std::size_t>(filas) * columnas + kHolgura;
     celdas_ = inicio == Inicio::Ceros ? std::make_unique<uint8_t[]>(bytes)
                                       : std::make_unique_for_overwrite<uint8_t[]>(bytes);
     filas_ = filas;

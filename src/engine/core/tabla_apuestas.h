@@ -11,6 +11,8 @@ namespace orbimalla {
 class TablaApuestas {
 public:
     enum class Inicio { Ceros, SinInicializar };
+    // Bytes allocated past the last row; writers may store up to this many bytes beyond a row.
+    static constexpr std::size_t kHolgura = 8;
 
     TablaApuestas() = default;
     TablaApuestas(int32_t filas, int columnas, Inicio inicio = Inicio::Ceros) {
