@@ -1,0 +1,321 @@
+#include "filters/controles_filtro.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "filters/frm_aciertos.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/pitido.h"
+
+// The icons live in a resource file of this static library; it must be registered by hand.
+static void RegistrarIconosFiltros() {
+    static bool hecho = false;
+    if (!hecho) {
+        Q_INIT_RESOURCE(filtros);
+        hecho = true;
+    }
+}
+
+using orbimalla::ConjuntoAciertos;
+using orbimalla::ConjuntoFiguras;
+using orbimalla::ConjuntoNumeros;
+
+QString Texto(int16_t idioma, const char* espanol, const char* ingles) {
+    return QString::fromUtf8(orbimalla::EsEspanol(idioma) ? espanol : ingles);
+}
+
+QString TextoAciertos(const ConjuntoAciertos& conjunto) {
+    QStringList partes;
+    for (int k = 0; k <= 5; ++k)
+        if (conjunto.Permite(k)) partes << QString::number(k);
+    return partes.join(',');
+}
+
+std::optional<int> ValorCaja(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    return t.toInt();
+}
+
+// --- EtiquetaClic ----------------------------------------------------------------------------
+
+EtiquetaClic::EtiquetaClic(QWidget* padre) : QLabel(padre) {}
+
+void EtiquetaClic::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pulsada_ = true;
+    QLabel::mousePressEvent(e);
+}
+
+void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
+    const bool era = pulsada_;
+    pulsada_ = false;
+    QLabel::mouseReleaseEvent(e);
+    if (era && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
+}
+
+ImagenBoton::ImagenBoton(const QString& recurso, int lado, QWidget* padre) : EtiquetaClic(padre) {
+    RegistrarIconosFiltros();
+    const qreal escala = devicePixelRatioF();
+    QPixmap imagen(QSize(lado, lado) * escala);
+    imagen.fill(Qt::transparent);
+    QSvgRenderer dibujo(recurso);
+    QPainter pintor(&imagen);
+    dibujo.render(&pintor);
+    pintor.end();
+    imagen.setDevicePixelRatio(escala);
+    setPixmap(imagen);
+    setFixedSize(lado, lado);
+    setCursor(Qt::PointingHandCursor);
+}
+
+// --- CajaNumerica ----------------------------------------------------------------------------
+
+CajaNumerica::CajaNumerica(int max_caracteres, QWidget* padre) : QLineEdit(padre) {
+    setMaxLength(max_caracteres);
+    setAlignment(Qt::AlignCenter);
+}
+
+bool CajaNumerica::FiltrarTecla(QChar& tecla) {
+    const char16_t c = tecla.unicode();
+    if ((c >= u'0' && c <= u'9') || c == 8 || c == 27) return true;
+    tecla = QChar(0);
+    Pitido();
+    return false;
+}
+
+void CajaNumerica::keyPressEvent(QKeyEvent* e) {
+    // Keys that type no character (arrows, Delete, Home...) are editing moves, not key presses
+    // the filter judges.
+    const QString texto = e->text();
+    if (texto.isEmpty() || e->key() == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    emit teclaPulsada();
+    QChar tecla = texto.at(0);
+    if (!FiltrarTecla(tecla)) {
+        e->accept();
+        return;
+    }
+    if (tecla.unicode() == 27) {
+        // Escape changes nothing in the box and must not reach the dialog either.
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void CajaNumerica::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    emit focoPerdido();
+}
+
+// --- Number grids ----------------------------------------------------------------------------
+
+namespace {
+const QColor kFondoSeleccionado(255, 255, 128);  // &H80FFFF
+const QColor kTextoNumero(0, 0, 192);            // &HC00000
+constexpr const char* kPropiedadSeleccion = "seleccionado";
+}  // namespace
+
+void PonerAspectoNumero(QLabel* etiqueta, bool seleccionado) {
+    QPalette p = etiqueta->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(grupo, QPalette::WindowText, kTextoNumero);
+        p.setColor(grupo, QPalette::Window, kFondoSeleccionado);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, kFondoSeleccionado);
+    etiqueta->setPalette(p);
+    etiqueta->setAutoFillBackground(seleccionado);
+    etiqueta->setProperty(kPropiedadSeleccion, seleccionado);
+}
+
+bool NumeroSeleccionado(const QLabel* etiqueta) {
+    return etiqueta->property(kPropiedadSeleccion).toBool();
+}
+
+RejillaNumeros::RejillaNumeros(const QString& nombre, QWidget* padre) : QWidget(padre) {
+    setObjectName(nombre);
+    auto* rejilla = new QGridLayout(this);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setSpacing(1);
+    for (int x = 1; x <= orbimalla::kNumeros; ++x) {
+        auto* e = new EtiquetaClic(this);
+        e->setObjectName(QString("%1_%2").arg(nombre).arg(x - 1));
+        e->setText(QString::number(x));
+        e->setAlignment(Qt::AlignCenter);
+        e->setFrameStyle(QFrame::Box | QFrame::Plain);
+        e->setFixedSize(24, 20);
+        e->setEnabled(false);
+        PonerAspectoNumero(e, false);
+        connect(e, &EtiquetaClic::clic, this, [this, e, x] {
+            if (!e->isEnabled()) return;
+            PonerAspectoNumero(e, !NumeroSeleccionado(e));
+            emit numeroPulsado(x);
+        });
+        etiquetas_[static_cast<std::size_t>(x - 1)] = e;
+        rejilla->addWidget(e, (x - 1) / 10, (x - 1) % 10);
+    }
+}
+
+void RejillaNumeros::Habilitar(const orbimalla::CombinacionBase& base) {
+    for (int x = 1; x <= orbimalla::kNumeros; ++x) Etiqueta(x)->setEnabled(base.Numero(x));
+}
+
+void RejillaNumeros::Mostrar(ConjuntoNumeros& conjunto) {
+    for (int x = 1; x <= orbimalla::kNumeros; ++x) {
+        const bool queda = conjunto.Contiene(x) && Etiqueta(x)->isEnabled();
+        if (!queda) conjunto.Poner(x, false);
+        PonerAspectoNumero(Etiqueta(x), queda);
+    }
+}
+
+ConjuntoNumeros RejillaNumeros::Leer() const {
+    ConjuntoNumeros c;
+    for (int x = 1; x <= orbimalla::kNumeros; ++x) c.Poner(x, NumeroSeleccionado(Etiqueta(x)));
+    return c;
+}
+
+void RejillaNumeros::Limpiar() {
+    for (auto* e : etiquetas_) PonerAspectoNumero(e, false);
+}
+
+// --- DialogoFiltro ---------------------------------------------------------------------------
+
+DialogoFiltro::DialogoFiltro(int filtro, orbimalla::ConfigFiltros& config,
+                             orbimalla::FiltrosActivados& activados, const orbimalla::CombinacionBase& base,
+                             int16_t idioma, QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      filtro_(filtro),
+      config_(config),
+      activados_(activados),
+      base_(base),
+      idioma_(idioma) {
+    setModal(true);
+}
+
+void DialogoFiltro::done(int resultado) {
+    if (!AlCerrar()) return;
+    QDialog::done(resultado);
+}
+
+void DialogoFiltro::MostrarError(int mensaje, const QString& detalle) const {
+    MostrarErrorTexto(QString::fromStdString(orbimalla::TextoMensaje(mensaje, idioma_)) + detalle);
+}
+
+void DialogoFiltro::MostrarErrorTexto(const QString& texto) const {
+    CuadroMensaje::Mostrar(const_cast<DialogoFiltro*>(this), texto, orbimalla::EstiloMensaje::Error);
+}
+
+QPushButton* DialogoFiltro::CrearBotonVolver() {
+    auto* b = new QPushButton(T("&Volver", "&Back"), this);
+    b->setObjectName("cmdVolver");
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, &QDialog::accept);
+    return b;
+}
+
+CajaNumerica* DialogoFiltro::CrearCaja(const QString& nombre, int max_caracteres, int ancho) {
+    auto* c = new CajaNumerica(max_caracteres, this);
+    c->setObjectName(nombre);
+    c->setFixedWidth(ancho);
+    connect(c, &CajaNumerica::teclaPulsada, this, [this] { ActivarFiltro(); });
+    return c;
+}
+
+QLineEdit* DialogoFiltro::CrearListaAciertos(const QString& nombre_caja, ConjuntoAciertos& conjunto) {
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(nombre_caja);
+    caja->setReadOnly(true);
+    caja->setFixedWidth(90);
+    caja->setText(TextoAciertos(conjunto));
+    return caja;
+}
+
+QPushButton* DialogoFiltro::CrearBotonModificar(const QString& nombre, const QString& texto, QLineEdit* caja,
+                                                ConjuntoAciertos& conjunto, int16_t minimo) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    if (texto == "M") b->setFixedWidth(30);
+    connect(b, &QPushButton::clicked, this, [this, caja, &conjunto, minimo] {
+        EditarAciertos(this, idioma_, conjunto, caja, minimo);
+        ActivarFiltro();
+    });
+    return b;
+}
+
+QWidget* DialogoFiltro::CrearFiguras(const ConjuntoFiguras& figuras) {
+    auto* marco = new QWidget(this);
+    auto* rejilla = new QGridLayout(marco);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setHorizontalSpacing(6);
+    rejilla->setVerticalSpacing(2);
+    auto* titulo = new QLabel(T("FIGURAS", "FIGURES"), marco);
+    titulo->setObjectName("lblTitFiguras");
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    rejilla->addWidget(titulo, 0, 0, 1, 2);
+    for (int i = 0; i < 7; ++i) {
+        auto* c = new QCheckBox(QString("%1.").arg(i + 1), marco);
+        c->setObjectName(QString("chkFigura_%1").arg(i));
+        c->setChecked(figuras.Permite(i + 1));
+        connect(c, &QCheckBox::clicked, this, [this] { ActivarFiltro(); });
+        figuras_[static_cast<std::size_t>(i)] = c;
+        auto* e =
+            new QLabel(QString::fromLatin1(orbimalla::kEtiquetasFiguras[static_cast<std::size_t>(i)]), marco);
+        e->setObjectName(QString("lblTipoFigura_%1").arg(i + 1));
+        rejilla->addWidget(c, i + 1, 0);
+        rejilla->addWidget(e, i + 1, 1);
+    }
+    rejilla->setColumnStretch(2, 1);
+    return marco;
+}
+
+ConjuntoFiguras DialogoFiltro::LeerFiguras() const {
+    ConjuntoFiguras f;
+    for (int i = 0; i < 7; ++i) f.Poner(i + 1, figuras_[static_cast<std::size_t>(i)]->isChecked());
+    return f;
+}
+
+void DialogoFiltro::FijarTamano() {
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+void DialogoFiltro::showEvent(QShowEvent* e) {
+    if (!centrado_) {
+        CentrarSobrePadre(this);
+        centrado_ = true;
+    }
+    QDialog::showEvent(e);
+}
+
+void DialogoFiltro::keyPressEvent(QKeyEvent* e) {
+    // The dialogs have no cancel: Escape must not close them behind the close checks.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void CentrarSobrePadre(QWidget* ventana) {
+    QWidget* padre = ventana->parentWidget();
+    if (!padre) return;
+    const QRect zona = padre->window()->geometry();
+    ventana->move(zona.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
+}

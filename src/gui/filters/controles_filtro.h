@@ -1,0 +1,158 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/estado_programa.h"
+#include "filters/config_filtros.h"
+
+class QCheckBox;
+class QGridLayout;
+class QPushButton;
+
+// Building blocks shared by the filter dialogs: clickable labels and images, the digits-only
+// boxes, the 50-number grids and the dialog frame itself.
+
+// Picks the Spanish or the English literal (both UTF-8).
+QString Texto(int16_t idioma, const char* espanol, const char* ingles);
+
+// "0,2,5": the allowed counts in ascending order, empty when none is allowed.
+QString TextoAciertos(const orbimalla::ConjuntoAciertos& conjunto);
+
+// The value of a numeric box: nothing when it is blank after trimming, or when it holds anything
+// but digits (pasted text), so that the checks refuse it like a blank value.
+std::optional<int> ValorCaja(const QString& texto);
+
+// A label that reports a left click, like the clickable captions and images of the dialogs.
+class EtiquetaClic : public QLabel {
+    Q_OBJECT
+  public:
+    explicit EtiquetaClic(QWidget* padre = nullptr);
+  signals:
+    void clic();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    bool pulsada_ = false;
+};
+
+// A clickable image drawn from one of the program's SVG icons, with its tooltip.
+class ImagenBoton : public EtiquetaClic {
+    Q_OBJECT
+  public:
+    ImagenBoton(const QString& recurso, int lado, QWidget* padre = nullptr);
+};
+
+// A text box that takes digits only. Every character key typed in it, accepted or refused, is
+// reported (it switches the filter on); refused keys beep.
+class CajaNumerica : public QLineEdit {
+    Q_OBJECT
+  public:
+    CajaNumerica(int max_caracteres, QWidget* padre = nullptr);
+
+    // Digits, Backspace (8) and Escape (27) pass; any other character is cancelled (set to 0)
+    // and beeps. Returns whether it passed.
+    static bool FiltrarTecla(QChar& tecla);
+
+    std::optional<int> Valor() const { return ValorCaja(text()); }
+
+  signals:
+    void teclaPulsada();
+    void focoPerdido();
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Puts a dialog in the middle of the window that opened it.
+void CentrarSobrePadre(QWidget* ventana);
+
+// Looks of a number of the grids: selected (light yellow background) or plain (transparent,
+// dark blue text). The grids remember the state in the label itself.
+void PonerAspectoNumero(QLabel* etiqueta, bool seleccionado);
+bool NumeroSeleccionado(const QLabel* etiqueta);
+
+// Fifty number labels "1".."50" in five rows of ten, named <nombre>_0 .. <nombre>_49. Only the
+// numbers of the base selection are enabled. A click on an enabled number toggles its look and
+// reports the number.
+class RejillaNumeros : public QWidget {
+    Q_OBJECT
+  public:
+    RejillaNumeros(const QString& nombre, QWidget* padre = nullptr);
+
+    // Disables every label, then enables the numbers marked in the base.
+    void Habilitar(const orbimalla::CombinacionBase& base);
+    // Shows a set: members whose label is enabled get the selected look; every other number is
+    // removed from the set and gets the plain look.
+    void Mostrar(orbimalla::ConjuntoNumeros& conjunto);
+    // The set the labels show (selected look = member).
+    orbimalla::ConjuntoNumeros Leer() const;
+    void Limpiar();
+
+    EtiquetaClic* Etiqueta(int numero) const { return etiquetas_[static_cast<std::size_t>(numero - 1)]; }
+
+  signals:
+    void numeroPulsado(int numero);
+
+  private:
+    std::array<EtiquetaClic*, orbimalla::kNumeros> etiquetas_{};
+};
+
+// The frame of every filter dialog: fixed size, no maximise button, modal, centred on the
+// window that opened it, texts chosen from the language when it loads. A close, by the button
+// or the window's close box, first asks AlCerrar(); a dialog that refuses stays open.
+class DialogoFiltro : public QDialog {
+    Q_OBJECT
+  public:
+    DialogoFiltro(int filtro, orbimalla::ConfigFiltros& config, orbimalla::FiltrosActivados& activados,
+                  const orbimalla::CombinacionBase& base, int16_t idioma, QWidget* padre);
+
+    void done(int resultado) override;
+
+  protected:
+    QString T(const char* espanol, const char* ingles) const { return Texto(idioma_, espanol, ingles); }
+    // Ticks this filter's box on the main window.
+    void ActivarFiltro() { activados_[static_cast<std::size_t>(filtro_)] = true; }
+    // The close check and whatever is stored at the close; false keeps the dialog open.
+    virtual bool AlCerrar() { return true; }
+    // Shows a catalogue message (or a composed text) as an error box titled "ORBIMA".
+    void MostrarError(int mensaje, const QString& detalle = QString()) const;
+    void MostrarErrorTexto(const QString& texto) const;
+
+    // The "&Volver" / "&Back" button that closes the dialog.
+    QPushButton* CrearBotonVolver();
+    // A digits-only box of this dialog: typing in it ticks the filter.
+    CajaNumerica* CrearCaja(const QString& nombre, int max_caracteres, int ancho = 34);
+    // A read-only allowed-counts box with its picker button; the button runs the edit pattern on
+    // `conjunto` (counts from `minimo` to 5) and ticks the filter.
+    QLineEdit* CrearListaAciertos(const QString& nombre_caja, orbimalla::ConjuntoAciertos& conjunto);
+    QPushButton* CrearBotonModificar(const QString& nombre, const QString& texto, QLineEdit* caja,
+                                     orbimalla::ConjuntoAciertos& conjunto, int16_t minimo = 0);
+    // The seven figure check boxes with their title, read from `figuras`; a click ticks the filter.
+    QWidget* CrearFiguras(const orbimalla::ConjuntoFiguras& figuras);
+    orbimalla::ConjuntoFiguras LeerFiguras() const;
+
+    // Fixes the size to what the layout needs, once every control is in place.
+    void FijarTamano();
+
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    int filtro_;
+    orbimalla::ConfigFiltros& config_;
+    orbimalla::FiltrosActivados& activados_;
+    const orbimalla::CombinacionBase& base_;
+    int16_t idioma_;
+
+  private:
+    std::array<QCheckBox*, 7> figuras_{};
+    bool centrado_ = false;
+};

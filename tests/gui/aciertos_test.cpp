@@ -1,0 +1,98 @@
+// The hit picker and the edit pattern of allowed-count sets, driven through the low/high and
+// even/odd dialogs.
+#include <QCheckBox>
+
+#include "ayuda_dialogos.h"
+#include "filters/frm_filtro_altosbajos.h"
+#include "filters/frm_filtro_paresimpares.h"
+
+using namespace orbimalla;
+
+class AciertosTest : public QObject {
+    Q_OBJECT
+    ConfigFiltros config;
+    FiltrosActivados activados{};
+    CombinacionBase base;
+
+  private slots:
+    void init() {
+        InicializarFiltros(config);
+        activados = {};
+        CuadroMensaje::Restablecer();
+    }
+
+    void eligeCuentasYReescribeLaLista() {
+        config.Bajos.Poner(1, true);
+        frmFiltroALTOSBAJOS d(config, activados, base, kEspanol, nullptr);
+        d.show();
+        auto* caja = Control<QLineEdit>(&d, "txtAciertos0124");
+        QCOMPARE(caja->text(), QString("1"));
+        QVERIFY(caja->isReadOnly());
+        bool visto = false;
+        EnElPicker(
+            [](frmAciertos* p) {
+                QCOMPARE(p->windowTitle(), QString("ACIERTOS"));
+                // 1 comes in selected: clicking it drops it.
+                ElegirAciertos(p, {5, 0, 1, 2});
+            },
+            &visto);
+        Clic(Control<QPushButton>(&d, "cmdModificar0124"));
+        QVERIFY(visto);
+        QCOMPARE(caja->text(), QString("0,2,5"));
+        ConjuntoAciertos esperado;
+        for (int k : {0, 2, 5}) esperado.Poner(k, true);
+        QCOMPARE(config.Bajos, esperado);
+        QVERIFY(config.Altos.Vacio());
+        QVERIFY(activados[kAltosBajos]);
+        QVERIFY(!activados[kParesImpares]);
+    }
+
+    void elegirNadaVaciaElConjuntoYActivaElFiltro() {
+        config.Altos.Poner(3, true);
+        config.Altos.Poner(4, true);
+        frmFiltroALTOSBAJOS d(config, activados, base, kIngles, nullptr);
+        d.show();
+        QCOMPARE(Control<QLabel>(&d, "lbl2550")->text(), QString("25 to 50 : "));
+        EnElPicker([](frmAciertos* p) {
+            QCOMPARE(p->windowTitle(), QString("SUCCESSES"));
+            Clic(Control<QLabel>(p, "imgNinguno"));
+        });
+        Clic(Control<QPushButton>(&d, "cmdModificar2550"));
+        QVERIFY(config.Altos.Vacio());
+        QCOMPARE(Control<QLineEdit>(&d, "txtAciertos2550")->text(), QString());
+        QVERIFY(activados[kAltosBajos]);
+    }
+
+    void elPickerSoloSeCierraConSuBoton() {
+        frmAciertos p(kEspanol, nullptr);
+        p.SeleccionAciertos.Poner(2, true);
+        p.show();
+        QVERIFY(!p.close());
+        QVERIFY(p.isVisible());
+        QTest::keyClick(&p, Qt::Key_Escape);
+        QVERIFY(p.isVisible());
+        QCOMPARE(Control<QLabel>(&p, "lblAciertos_2")->property("seleccionado").toBool(), true);
+        QCOMPARE(Control<QLabel>(&p, "lblAciertos_2")->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(Control<QLabel>(&p, "lblAciertos_3")->palette().color(QPalette::Window),
+                 QColor(255, 255, 255));
+        Clic(Control<QPushButton>(&p, "cmdVolver"));
+        QVERIFY(!p.isVisible());
+    }
+
+    void paresEImparesGuardaAlMomento() {
+        config.ParesActivos.Poner(2, true);
+        frmFiltroPARESIMPARES d(config, activados, base, kEspanol, nullptr);
+        d.show();
+        QVERIFY(Control<QCheckBox>(&d, "chkParesImpares_2")->isChecked());
+        QVERIFY(!Control<QCheckBox>(&d, "chkParesImpares_3")->isChecked());
+        Clic(Control<QCheckBox>(&d, "chkParesImpares_3"));
+        Clic(Control<QCheckBox>(&d, "chkParesImpares_2"));
+        QVERIFY(config.ParesActivos.Permite(3));
+        QVERIFY(!config.ParesActivos.Permite(2));
+        QVERIFY(activados[kParesImpares]);
+        QCOMPARE(Control<QLabel>(&d, "lblImpares")->text(), QString("Impares"));
+    }
+};
+
+QTEST_MAIN(AciertosTest)
+#include "aciertos_test.moc"
