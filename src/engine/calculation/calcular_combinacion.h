@@ -1,0 +1,76 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/estado_programa.h"
+#include "filters/config_filtros.h"
+#include "reduction/config_reduccion.h"
+#include "reduction/estrellas.h"
+#include "reduction/observador_reduccion.h"
+
+namespace orbimalla {
+
+// What the main window shows while "Calcular" runs. Everything arrives in this order:
+//   MostrarEspera(true)           waiting panel on, title "Analizando ..." / "Generating ..."
+//   Fase(text)                    the filters rewrite the panel's title ("Filtrando ... Paso 3")
+//   MostrarEspera(false)          panel hidden, controls enabled again
+//   MostrarCondicionadas(...)     "Apu. Condicionadas" and the per-filter labels
+//   AbrirVentanaReduccion()       only when a reduction runs: the modal progress window opens,
+//     ... the ObservadorReduccion calls (start values, bar, cycles, results, stop flag) ...
+//   CerrarVentanaReduccion()      the reduction ended (finished or stopped)
+// and then CalcularCombinacion returns. Detener() is only read while the reduction runs: the
+// filters cannot be stopped.
+class ObservadorCalculo : public ObservadorReduccion {
+public:
+    virtual void MostrarEspera(bool /*visible*/) {}
+    // C, and the count of every filter whose box is ticked (the others keep "-").
+    virtual void MostrarCondicionadas(int32_t /*condicionadas*/, const std::array<int32_t, kNumFiltros>& /*eliminadas*/,
+                                      const FiltrosActivados& /*activados*/) {}
+    virtual void AbrirVentanaReduccion() {}
+    virtual void CerrarVentanaReduccion() {}
+};
+
+inline ObservadorCalculo& SinObservadorCalculo() {
+    static ObservadorCalculo nulo;
+    return nulo;
+}
+
+enum class FinCalculo {
+    Completo,          // the tables and counters hold the new system
+    FaltanNumeros,     // message 9: fewer than 5 numbers; nothing changed
+    FaltanEstrellas,   // message 11: fewer than 2 stars; nothing changed
+    SinCondicionadas,  // message 12: the filters left no bet; the previous tables are kept
+    Error,             // a run-time failure (memory): `texto` is "ERROR: " and its description
+};
+
+struct ResultadoCalculo {
+    FinCalculo fin = FinCalculo::Completo;
+    int mensaje = 0;      // catalogue number for FaltanNumeros (9), FaltanEstrellas (11), SinCondicionadas (12)
+    std::string texto;    // the text to show (message in the current language, or the error), empty when Completo
+
+    // The three counters of the main window (combinations) and their totals with the stars.
+    int32_t iniciales = 0;
+    int32_t condicionadas = 0;
+    int32_t reducidas = 0;  // R, before the stars
+    TotalesApuestas totales;
+
+    std::array<int32_t, kNumFiltros> eliminadasPorFiltro{};
+    bool reduccionEjecutada = false;  // the progress window was shown
+    bool detenido = false;            // the user stopped the reduction
+    int64_t cicloResultado = 0;       // cycle in which the kept result was found (0: no reduction or none)
+    int64_t ciclos = 0;               // cycles finished by the reduction
+};
+
+// The operation behind "Calcular": checks the selection, builds the initial system (from zero or
+// from the imported combinations), runs the active filters, keeps the survivors in
+// TablaCondicionadas, reduces them (unless the settings ask for none: type "5 (n)" or none,
+// percentage mode, text exactly "100"), attaches the stars and refreshes the totals.
+// `reduccion` is read and its target texts validated in place (the window shows them back).
+// Never throws: a failure comes back as FinCalculo::Error with the counters at 0, the working
+// tables freed and no half-built table left in `estado`.
+ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,
+                                     const FiltrosActivados& activados, ConfigReduccion& reduccion,
+                                     ObservadorCalculo& observador);
+
+}  // namespace orbimalla
