@@ -22,10 +22,11 @@ namespace orbimalla {
 // and then CalcularCombinacion returns. Detener() is only read while the reduction runs: the
 // filters cannot be stopped.
 class ObservadorCalculo : public ObservadorReduccion {
-public:
+  public:
     virtual void MostrarEspera(bool /*visible*/) {}
     // C, and the count of every filter whose box is ticked (the others keep "-").
-    virtual void MostrarCondicionadas(int32_t /*condicionadas*/, const std::array<int32_t, kNumFiltros>& /*eliminadas*/,
+    virtual void MostrarCondicionadas(int32_t /*condicionadas*/,
+                                      const std::array<int32_t, kNumFiltros>& /*eliminadas*/,
                                       const FiltrosActivados& /*activados*/) {}
     virtual void AbrirVentanaReduccion() {}
     virtual void CerrarVentanaReduccion() {}
@@ -46,8 +47,9 @@ enum class FinCalculo {
 
 struct ResultadoCalculo {
     FinCalculo fin = FinCalculo::Completo;
-    int mensaje = 0;      // catalogue number for FaltanNumeros (9), FaltanEstrellas (11), SinCondicionadas (12)
-    std::string texto;    // the text to show (message in the current language, or the error), empty when Completo
+    int mensaje = 0;  // catalogue number for FaltanNumeros (9), FaltanEstrellas (11), SinCondicionadas (12)
+    std::string
+        texto;  // the text to show (message in the current language, or the error), empty when Completo
 
     // The three counters of the main window (combinations) and their totals with the stars.
     int32_t iniciales = 0;

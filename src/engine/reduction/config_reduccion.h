@@ -11,13 +11,13 @@ inline constexpr const char* kTiposEstrellas[] = {"2 (n)", "1 (n-1)", "Random", 
 // kept as the texts of their boxes: the calculation decides on the exact text ("100" reduces
 // nothing, "099" does) and the reduction validates them when it starts.
 struct ConfigReduccion {
-    int16_t Tipo = 0;                 // index into kTiposReduccion; m = 5 - Tipo
-    std::string Porcentaje = "100";   // `txtPorcentaje`
-    std::string NuApuestas = "1";     // `txtNColumnas`
-    bool ModoNuApuestas = false;      // `optTipo`(0) selected instead of `optTipo`(1)
+    int16_t Tipo = 0;                // index into kTiposReduccion; m = 5 - Tipo
+    std::string Porcentaje = "100";  // `txtPorcentaje`
+    std::string NuApuestas = "1";    // `txtNColumnas`
+    bool ModoNuApuestas = false;     // `optTipo`(0) selected instead of `optTipo`(1)
     bool ActivarCiclos = true;
     bool Aleatorio = false;
-    int16_t Estrellas = 0;            // index into kTiposEstrellas
+    int16_t Estrellas = 0;  // index into kTiposEstrellas
 
     bool operator==(const ConfigReduccion&) const = default;
 };

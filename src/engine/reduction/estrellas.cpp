@@ -85,18 +85,22 @@ int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo) {
     const int S = numEstrellas;
     if (S <= 1) return 0;
     switch (tipo) {
-        case kEstrellas2n: return COMBINAT(S, 2);
+        case kEstrellas2n:
+            return COMBINAT(S, 2);
         case kEstrellas1n1:
             if (S % 2 == 0) return S / 2;
             return S < kEstrellas ? (S + 1) / 2 : 5;
         case kEstrellasRandom:
-        case kEstrellasSecuential: return 1;
-        default: return 0;
+        case kEstrellasSecuential:
+            return 1;
+        default:
+            return 0;
     }
 }
 
-TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo, int64_t combinacionesIniciales,
-                                  int64_t combinacionesCondicionadas, int64_t combinacionesReducidas) {
+TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo,
+                                  int64_t combinacionesIniciales, int64_t combinacionesCondicionadas,
+                                  int64_t combinacionesReducidas) {
     TotalesApuestas t;
     t.multiplicador = MultiplicadorEstrellas(modo, numEstrellas, tipo);
     t.iniciales = t.multiplicador * combinacionesIniciales;

@@ -42,7 +42,8 @@ struct TotalesApuestas {
     int64_t condicionadas = 0;
     int64_t reducidas = 0;
 };
-TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo, int64_t combinacionesIniciales,
-                                  int64_t combinacionesCondicionadas, int64_t combinacionesReducidas);
+TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo,
+                                  int64_t combinacionesIniciales, int64_t combinacionesCondicionadas,
+                                  int64_t combinacionesReducidas);
 
 }  // namespace orbimalla

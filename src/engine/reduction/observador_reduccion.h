@@ -16,7 +16,7 @@ namespace orbimalla {
 // A front end that wants to stop after some cycles or some time answers Detener() from what
 // MostrarCiclo() and PublicarResultado() told it: the best result already published is kept.
 class ObservadorReduccion : public Progreso {
-public:
+  public:
     // Start values: the text of the selected type ("4 (n-1)", empty when none) and the number C of
     // conditioned bets (its price is C x 2).
     virtual void MostrarInicio(const std::string& /*tipo*/, int32_t /*apuestas*/) {}

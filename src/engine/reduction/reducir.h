@@ -20,10 +20,10 @@ void ValidarConfigReduccion(ConfigReduccion& config);
 int16_t RadioReduccion(int16_t tipo);
 
 enum class MetodoReduccion {
-    Ninguno,       // no type selected
-    Coberturas,    // greedy on coverage counts: "5 (n)", "4 (n-1)", and "3 (n-2)" up to 24 numbers
-    Comparacion,   // pairwise, number-of-bets mode or 100 %
-    Porcentaje,    // pairwise, percentage below 100
+    Ninguno,      // no type selected
+    Coberturas,   // greedy on coverage counts: "5 (n)", "4 (n-1)", and "3 (n-2)" up to 24 numbers
+    Comparacion,  // pairwise, number-of-bets mode or 100 %
+    Porcentaje,   // pairwise, percentage below 100
 };
 
 // The method that reduces `n` base numbers with type `tipo` under the (validated) settings.
@@ -31,11 +31,11 @@ MetodoReduccion ElegirMetodoReduccion(int n, const ConfigReduccion& config);
 
 struct ResultadoReduccion {
     MetodoReduccion metodo = MetodoReduccion::Ninguno;
-    bool publicado = false;   // some result reached TablaReducidas
-    int32_t apuestas = 0;     // its size (NumApuestasReducidas)
+    bool publicado = false;      // some result reached TablaReducidas
+    int32_t apuestas = 0;        // its size (NumApuestasReducidas)
     int64_t cicloResultado = 0;  // the cycle it was found in
-    int64_t ciclos = 0;       // cycles finished when the reduction ended
-    bool detenido = false;    // ended because Detener() answered true
+    int64_t ciclos = 0;          // cycles finished when the reduction ended
+    bool detenido = false;       // ended because Detener() answered true
 };
 
 // Reduces the conditioned system of `estado` (TablaCondicionadas with its C rows of base

@@ -1,0 +1,186 @@
+#include "calculation/calcular_combinacion.h"
+
+#include <cstring>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "core/combinatoria.h"
+#include "filters/filtrar_apuestas.h"
+#include "messages/catalogo_mensajes.h"
+#include "reduction/reducir.h"
+
+namespace orbimalla {
+
+namespace {
+
+// The filters report their step texts and progress to the waiting panel, but they cannot be
+// stopped: a stop request belongs to the reduction window only.
+class ProgresoFiltros : public Progreso {
+  public:
+    explicit ProgresoFiltros(ObservadorCalculo& o) : o_(o) {}
+    void Fase(const std::string& texto) override { o_.Fase(texto); }
+    void Avance(int porcentaje) override { o_.Avance(porcentaje); }
+    bool Detener() override { return false; }
+
+  private:
+    ObservadorCalculo& o_;
+};
+
+// Type "5 (n)" (or none), percentage mode and exactly "100": the conditioned system is the result.
+bool SinReduccion(const ConfigReduccion& c) {
+    return c.Porcentaje == "100" && (c.Tipo <= 0 || c.Tipo > 3) && !c.ModoNuApuestas;
+}
+
+// From file the base numbers are the imported ones, so every imported number has a position;
+// a number outside the base would give position 0, which nothing downstream can index.
+void ConstruirDesdeImportadas(EstadoPrograma& e) {
+    const int32_t N = e.NumApuestasImportadas;
+    uint8_t posicion[kNumeros + 1] = {};
+    for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
+    e.TablaIniciales.Redimensionar(N, 5, TablaApuestas::Inicio::SinInicializar);
+    for (int32_t r = 1; r <= N; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            const uint8_t numero = e.TablaImportadas(r, c);
+            const uint8_t p = numero >= 1 && numero <= kNumeros ? posicion[numero] : 0;
+            if (p == 0) throw std::runtime_error("imported number outside the base selection");
+            e.TablaIniciales(r, c) = p;
+        }
+}
+
+std::string DescripcionError(const std::exception& ex, int16_t idioma) {
+    if (dynamic_cast<const std::bad_alloc*>(&ex) != nullptr)
+        return EsEspanol(idioma) ? "Memoria insuficiente" : "Out of memory";
+    return ex.what();
+}
+
+}  // namespace
+
+ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,
+                                     const FiltrosActivados& activados, ConfigReduccion& reduccion,
+                                     ObservadorCalculo& observador) {
+    ResultadoCalculo res;
+    const int n = estado.Base.ContarNumeros();
+    const int estrellas = estado.Base.ContarEstrellas();
+    if (n < 5) {
+        res.fin = FinCalculo::FaltanNumeros;
+        res.mensaje = 9;
+        res.texto = TextoMensaje(9, estado.Idioma);
+        return res;
+    }
+    if (estrellas < 2) {
+        res.fin = FinCalculo::FaltanEstrellas;
+        res.mensaje = 11;
+        res.texto = TextoMensaje(11, estado.Idioma);
+        return res;
+    }
+    const bool desdeFichero = estado.Modo == ModoBase::DesdeFichero;
+    // From file the star list is forced to "Secuential".
+    const int16_t tipoEstrellas = desdeFichero ? kEstrellasSecuential : reduccion.Estrellas;
+    auto totales = [&] {
+        return ActualizarTotales(estado.Modo, estrellas, tipoEstrellas, estado.NumApuestasIniciales,
+                                 estado.NumApuestasCondicionadas, estado.NumApuestasReducidas);
+    };
+
+    estado.Calculando = true;
+    estado.BaseGuardada = false;
+    estado.NumApuestasReducidas = 0;
+    bool esperaVisible = false;
+    bool ventanaAbierta = false;
+    try {
+        estado.CargarNumerosBase();
+        estado.EliminadasPorFiltro.fill(0);
+        observador.MostrarEspera(true);
+        esperaVisible = true;
+
+        int32_t N;
+        if (desdeFichero) {
+            ConstruirDesdeImportadas(estado);
+            N = estado.NumApuestasImportadas;
+        } else {
+            N = GenerarCombinaciones(n, 5, 5, estado.TablaIniciales);
+        }
+        estado.NumApuestasIniciales = N;
+        estado.Marcas.Crear(N);
+
+        ProgresoFiltros progresoFiltros(observador);
+        const int32_t E = FiltrarApuestas(estado, filtros, activados, progresoFiltros);
+        estado.SistemaCompleto = !desdeFichero && E == 0;
+        const int32_t C = N - E;
+        estado.NumApuestasCondicionadas = C;
+        res.eliminadasPorFiltro = estado.EliminadasPorFiltro;
+
+        observador.MostrarEspera(false);
+        esperaVisible = false;
+        observador.MostrarCondicionadas(C, estado.EliminadasPorFiltro, activados);
+
+        if (C == 0) {
+            estado.TablaIniciales.Liberar();
+            estado.Marcas.Liberar();
+            estado.Calculando = false;
+            res.fin = FinCalculo::SinCondicionadas;
+            res.mensaje = 12;
+            res.texto = TextoMensaje(12, estado.Idioma);
+            res.iniciales = N;
+            res.totales = totales();
+            return res;
+        }
+
+        {
+            TablaApuestas condicionadas(C, 5, TablaApuestas::Inicio::SinInicializar);
+            int32_t destino = 1;
+            for (int32_t r = 1; r <= N; ++r)
+                if (estado.Marcas[r] == 0)
+                    std::memcpy(condicionadas.Fila(destino++), estado.TablaIniciales.Fila(r), 5);
+            estado.TablaCondicionadas = std::move(condicionadas);
+        }
+        estado.Marcas.Liberar();
+        estado.TablaIniciales.Liberar();
+
+        if (SinReduccion(reduccion)) {
+            TablaApuestas reducidas(C, 7);
+            for (int32_t r = 1; r <= C; ++r)
+                estado.PosicionesANumeros(estado.TablaCondicionadas.Fila(r), reducidas.Fila(r));
+            estado.TablaReducidas = std::move(reducidas);
+            estado.NumApuestasReducidas = C;
+        } else {
+            observador.AbrirVentanaReduccion();
+            ventanaAbierta = true;
+            const ResultadoReduccion rr = Reducir(estado, reduccion, observador);
+            ventanaAbierta = false;
+            observador.CerrarVentanaReduccion();
+            res.reduccionEjecutada = true;
+            res.detenido = rr.detenido;
+            res.cicloResultado = rr.cicloResultado;
+            res.ciclos = rr.ciclos;
+        }
+
+        AplicarEstrellas(estado, tipoEstrellas);
+        estado.Calculando = false;
+        res.fin = FinCalculo::Completo;
+        res.iniciales = estado.NumApuestasIniciales;
+        res.condicionadas = estado.NumApuestasCondicionadas;
+        res.reducidas = estado.NumApuestasReducidas;
+        res.totales = totales();
+        return res;
+    } catch (const std::exception& ex) {
+        // Nothing half-built stays behind: the counters go to 0 and so do the tables they count.
+        estado.TablaIniciales.Liberar();
+        estado.Marcas.Liberar();
+        estado.TablaCondicionadas.Liberar();
+        estado.TablaReducidas.Liberar();
+        estado.NumApuestasCondicionadas = 0;
+        estado.NumApuestasReducidas = 0;
+        estado.Calculando = false;
+        if (ventanaAbierta) observador.CerrarVentanaReduccion();
+        if (esperaVisible) observador.MostrarEspera(false);
+        res = ResultadoCalculo{};
+        res.fin = FinCalculo::Error;
+        res.texto = "ERROR: " + DescripcionError(ex, estado.Idioma);
+        res.iniciales = estado.NumApuestasIniciales;
+        res.totales = totales();
+        return res;
+    }
+}
+
+}  // namespace orbimalla
