@@ -1,0 +1,84 @@
+#include "platform/cliente_http.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QString Segundos(int ms) {
+    return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(ms / 1000.0, 'f', 1);
+}
+
+}  // namespace
+
+ClienteHttpQt::ClienteHttpQt(int tiempoEsperaMs)
+    : tiempoEsperaMs_(tiempoEsperaMs > 0 ? tiempoEsperaMs : 30000) {}
+
+orbimalla::ResultadoHttp ClienteHttpQt::Get(const std::string& url) {
+    return Transferir(url, nullptr, nullptr);
+}
+
+orbimalla::ResultadoHttp ClienteHttpQt::Post(const std::string& url, const Cabeceras& cabeceras,
+                                             const std::string& cuerpo) {
+    return Transferir(url, &cabeceras, &cuerpo);
+}
+
+orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const Cabeceras* cabeceras,
+                                                   const std::string* cuerpo) {
+    orbimalla::ResultadoHttp r;
+    const QUrl direccion(QString::fromStdString(url));
+    const QString esquema = direccion.scheme().toLower();
+    if (esquema != "http" && esquema != "https") {
+        r.error = {QNetworkReply::ProtocolUnknownError, "solo se admiten direcciones http y https: " + url};
+        return r;
+    }
+    if (!direccion.isValid() || direccion.host().isEmpty()) {
+        r.error = {QNetworkReply::ProtocolUnknownError, "dirección no válida: " + url};
+        return r;
+    }
+
+    QNetworkRequest peticion(direccion);
+    if (cabeceras)
+        for (const auto& [nombre, valor] : *cabeceras)
+            peticion.setRawHeader(QByteArray::fromStdString(nombre), QByteArray::fromStdString(valor));
+
+    QNetworkAccessManager red;
+    QEventLoop bucle;
+    QNetworkReply* respuesta =
+        cuerpo ? red.post(peticion, QByteArray::fromStdString(*cuerpo)) : red.get(peticion);
+
+    // The wait restarts whenever data moves, so a slow but live transfer is not cut.
+    QTimer espera;
+    espera.setSingleShot(true);
+    bool agotado = false;
+    QObject::connect(&espera, &QTimer::timeout, &bucle, [&] {
+        agotado = true;
+        respuesta->abort();
+    });
+    QObject::connect(respuesta, &QNetworkReply::uploadProgress, &espera,
+                     [&] { espera.start(tiempoEsperaMs_); });
+    QObject::connect(respuesta, &QNetworkReply::downloadProgress, &espera,
+                     [&] { espera.start(tiempoEsperaMs_); });
+    QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+    espera.start(tiempoEsperaMs_);
+    if (!respuesta->isFinished()) bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    espera.stop();
+
+    const QVariant estadoHttp = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (agotado) {
+        r.error = {QNetworkReply::TimeoutError, QString("tiempo de espera agotado: %1 no respondió en %2 s")
+                                                    .arg(direccion.host(), Segundos(tiempoEsperaMs_))
+                                                    .toStdString()};
+    } else if (respuesta->error() == QNetworkReply::NoError || estadoHttp.isValid()) {
+        r.ok = true;
+        r.cuerpo = respuesta->readAll().toStdString();
+    } else {
+        r.error = {static_cast<int>(respuesta->error()), respuesta->errorString().toStdString()};
+    }
+    delete respuesta;
+    return r;
+}

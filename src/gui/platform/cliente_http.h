@@ -1,0 +1,25 @@
+#pragma once
+#include "portal/sellado.h"
+
+// Synchronous HTTP over Qt Network for the portal exchange. Each call runs its own event loop, so
+// it works on the GUI thread and on a worker thread alike (the object must be used from one
+// thread at a time). Only http and https addresses are fetched; TLS certificates are checked as Qt
+// does by default. A transfer with no progress for the time-out ends with an error instead of
+// hanging. An answer with an HTTP error status still returns its body: the caller reads it.
+class ClienteHttpQt : public orbimalla::ClienteHttp {
+  public:
+    // Error numbers are those of QNetworkReply::NetworkError.
+    explicit ClienteHttpQt(int tiempoEsperaMs);
+
+    orbimalla::ResultadoHttp Get(const std::string& url) override;
+    orbimalla::ResultadoHttp Post(const std::string& url, const Cabeceras& cabeceras,
+                                  const std::string& cuerpo) override;
+
+    int TiempoEsperaMs() const { return tiempoEsperaMs_; }
+
+  private:
+    orbimalla::ResultadoHttp Transferir(const std::string& url, const Cabeceras* cabeceras,
+                                        const std::string* cuerpo);
+
+    int tiempoEsperaMs_;
+};
