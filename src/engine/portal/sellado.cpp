@@ -151,7 +151,11 @@ ResultadoSellado Sellar(const DatosSellado& datos, ClienteHttp& http, VentanaSel
                        : std::nullopt;
     ventana.MostrarContador(false);
     if (!codificadas)
-        return FalloEnvio(registro, {kErrorApuestaNoValida, "hay apuestas con valores fuera de rango"}, {});
+        return FalloEnvio(
+            registro,
+            {kErrorApuestaNoValida,
+             "las apuestas no se pueden codificar: valores fuera de rango o menos filas que apuestas"},
+            {});
     const std::string cuerpo = CuerpoSolicitud(datos.juego, control, datos.cuantas, *codificadas);
 
     // 5. Posting.

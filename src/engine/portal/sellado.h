@@ -57,7 +57,9 @@ class ClienteHttp {
 class VentanaSellado {
   public:
     virtual ~VentanaSellado() = default;
-    // The question box for large submissions (Yes/No, No by default); true = Yes.
+    // The question box for large submissions (Yes/No, No by default); true = Yes. Asked before
+    // anything else, so a window that runs the exchange on a worker thread may ask it first on its
+    // own thread (NecesitaConfirmacion) and answer here with the reply.
     virtual bool Confirmar(std::string_view pregunta) = 0;
     // The whole text of `txtEstado`, after each change.
     virtual void Estado(const std::string& /*texto*/) {}

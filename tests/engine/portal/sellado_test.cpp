@@ -297,6 +297,18 @@ TEST(Sellar, SoloSeEnviaYSeAbreUnaDireccionWeb) {
     EXPECT_EQ(p.Ejecutar().fin, Fin::Correcto);
 }
 
+TEST(Sellar, ApuestasQueNoSePuedenCodificarNoSeEnvian) {
+    Prueba p(2);
+    p.tabla(2, 7) = 12;  // star 12 has no letter to be written with
+    const ResultadoSellado r = p.Ejecutar();
+    EXPECT_EQ(r.fin, Fin::Fallido);
+    EXPECT_EQ(r.estado, std::string(kHastaValidar) + "Generando ...\r\nERROR: URL desconocida");
+    ASSERT_TRUE(r.cuadro);
+    EXPECT_THAT(r.cuadro->texto, ::testing::StartsWith("ERROR 1003: "));
+    EXPECT_TRUE(p.http.posts.empty());
+    EXPECT_EQ(p.ventana.visible, (std::vector<bool>{true, false}));  // the counter is hidden again
+}
+
 TEST(Sellar, ElNombreDelFicheroNoPuedeAnadirParametrosALaPagina) {
     Prueba p;
     p.http.respuestaPost = {
