@@ -28,9 +28,11 @@ std::string TextoPasoFiltro(int filtro, int16_t idioma);
 // estado.EliminadasPorFiltro (filters that are off keep 0), and returns the total number of
 // rows it marked (the sum of the ten counts). Rows already marked on entry are skipped and not
 // counted. Before each filter it reports TextoPasoFiltro(i, estado.Idioma) through
-// progreso.Fase; every kApuestasPorServicio bets it reports the progress of the pass and asks
-// progreso.Detener(). When Detener() answers true the run ends at once: the marks and counts
-// then describe only the work done so far and the caller is expected to discard them.
+// progreso.Fase; every kApuestasPorServicio bets of a pass it reports the progress of that pass
+// (0..100) and asks progreso.Detener(). The groups of filter 3 and the related groups of filter 8
+// are checked in one walk per filter. When Detener() answers true the run ends at once: the marks
+// and counts then describe only the work done so far and the caller is expected to discard them.
+// Throws std::bad_alloc when its working list of rows (4 bytes a row) cannot be allocated.
 int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
                         const FiltrosActivados& activados, Progreso& progreso);
 
