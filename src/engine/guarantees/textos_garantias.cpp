@@ -1,0 +1,105 @@
+#include "guarantees/textos_garantias.h"
+
+#include <algorithm>
+
+#include "core/constantes.h"
+#include "guarantees/escritura_informe.h"
+#include "messages/catalogo_mensajes.h"
+
+namespace orbimalla {
+
+namespace {
+
+constexpr const char* kFinLinea = "\r\n";
+constexpr int kAnchoColumna = 13;
+
+const FilaGarantia& Fila(const ResultadoGarantias& r, int nivel) {
+    return r.Filas[static_cast<std::size_t>(std::clamp(nivel, 0, 5))];
+}
+
+}  // namespace
+
+std::string TextoCuentaGarantia(const ResultadoGarantias& r, int nivel) {
+    return std::to_string(Fila(r, nivel).Escenarios);
+}
+
+std::string TextoPorcentajeGarantia(const ResultadoGarantias& r, int nivel, int16_t idioma,
+                                    const Separadores& s) {
+    nivel = std::clamp(nivel, 0, 5);
+    return FormatoPorcentajeGarantia(r.Porcentajes[static_cast<std::size_t>(nivel)], s) + "% " +
+           std::to_string(nivel) + (EsEspanol(idioma) ? " si " : " if ") + std::to_string(r.Nivel);
+}
+
+std::string TextoCeldaGarantia(const ResultadoGarantias& r, int nivel, int j) {
+    const FilaGarantia& f = Fila(r, nivel);
+    if (f.Escenarios <= 0 || j < 0 || j > nivel) return "";
+    return std::to_string(f.Minimo[static_cast<std::size_t>(j)]) + "-" +
+           std::to_string(f.Maximo[static_cast<std::size_t>(j)]);
+}
+
+std::string TextoResumenGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s) {
+    const std::string de = EsEspanol(idioma) ? " de " : " of ";
+    std::string texto;
+    for (int nivel = std::clamp(r.Nivel, 0, 5); nivel >= 0; --nivel) {
+        texto += TextoPorcentajeGarantia(r, nivel, idioma, s);
+        if (Fila(r, nivel).Escenarios > 0) {
+            texto += "  ";
+            for (int j = nivel; j >= 0; --j) {
+                texto += TextoCeldaGarantia(r, nivel, j) + de + std::to_string(j);
+                if (j > 0) texto += ", ";
+            }
+        }
+        if (nivel > 0) texto += kFinLinea;
+    }
+    return texto;
+}
+
+std::string TextoGarantiasDetenidas(int16_t idioma) {
+    return EsEspanol(idioma) ? "Proceso de cálculo de porcentajes/garantías detenido"
+                             : "Process of calculation of guarantees and percentages stopped";
+}
+
+std::string RellenarCampo(const std::string& texto, int ancho, char lado) {
+    const auto a = static_cast<std::size_t>(std::max(ancho, 0));
+    if (texto.empty() || texto.size() > a) return std::string(a, ' ');
+    const std::string relleno(a - texto.size(), ' ');
+    return lado == 'D' ? relleno + texto : texto + relleno;
+}
+
+std::string TextoInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s) {
+    std::string texto;
+    for (int nivel = std::clamp(r.Nivel, 0, 5); nivel >= 0; --nivel) {
+        const FilaGarantia& f = Fila(r, nivel);
+        texto += RellenarCampo(TextoCuentaGarantia(r, nivel), 10, 'D');
+        texto += RellenarCampo(TextoPorcentajeGarantia(r, nivel, idioma, s), 16, 'D');
+        texto += std::string(static_cast<std::size_t>(kAnchoColumna * (5 - nivel)), ' ');
+        if (f.Escenarios > 0) {
+            for (int j = nivel; j >= 0; --j) {
+                texto += RellenarCampo(std::to_string(f.Minimo[static_cast<std::size_t>(j)]), 6, 'I');
+                texto += "-";
+                texto += RellenarCampo(std::to_string(f.Maximo[static_cast<std::size_t>(j)]), 6, 'D');
+            }
+        }
+        texto += kFinLinea;
+    }
+    return texto + kFinLinea;
+}
+
+std::string NombreInformeGarantias(int nivel) {
+    return "ORBIMA_GARANTIAS_si" + std::to_string(std::clamp(nivel, 0, 5)) + ".txt";
+}
+
+std::string InformeEscrito::TextoError(int16_t idioma) const {
+    return TextoMensaje(8, idioma) + " (" + Descripcion + ")";
+}
+
+InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s,
+                                        const std::filesystem::path& carpeta) {
+    InformeEscrito informe;
+    informe.Ruta = carpeta / NombreInformeGarantias(r.Nivel);
+    informe.Ok =
+        detalle::EscribirFicheroTexto(informe.Ruta, TextoInformeGarantias(r, idioma, s), informe.Descripcion);
+    return informe;
+}
+
+}  // namespace orbimalla

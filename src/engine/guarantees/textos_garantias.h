@@ -1,0 +1,57 @@
+#pragma once
+// The texts of the guarantee table (labels, cells, the copy-and-paste summary) and its tabulated
+// report files. Every text follows `idioma` (1 Spanish, else English).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/formato.h"
+#include "guarantees/garantias.h"
+
+namespace orbimalla {
+
+// `lblApu`: the row's scenario count as a plain integer.
+std::string TextoCuentaGarantia(const ResultadoGarantias& r, int nivel);
+
+// `lblPor`: the cumulative percentage as "000.000", then "% L si k" / "% L if k" (087.500% 3 si 5).
+std::string TextoPorcentajeGarantia(const ResultadoGarantias& r, int nivel, int16_t idioma,
+                                    const Separadores& s);
+
+// A cell of row `nivel`, column j: "min-max" (1-1 when equal); empty for a row without scenarios
+// or a column above the row's level.
+std::string TextoCeldaGarantia(const ResultadoGarantias& r, int nivel, int j);
+
+// `txtResumen`: the visible rows (levels r.Nivel down to 0), CR LF between lines, none after the
+// level-0 row.
+std::string TextoResumenGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s);
+
+// What `DetenerCalculo` writes into an empty summary.
+std::string TextoGarantiasDetenidas(int16_t idioma);
+
+// Report field: the text padded with blanks to `ancho`, on the left for lado 'D' (right aligned)
+// and on the right for 'I'; an empty text or one longer than `ancho` gives `ancho` blanks.
+std::string RellenarCampo(const std::string& texto, int ancho, char lado);
+
+// The tabulated report of the visible rows: fixed-width fields, CR LF after every line and one
+// more CR LF at the end.
+std::string TextoInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s);
+
+// "ORBIMA_GARANTIAS_si<k>.txt", k the topmost visible level.
+std::string NombreInformeGarantias(int nivel);
+
+// The result of writing a report: the file's path, or the failure to show as message 8 followed
+// by " (", the system's description and ")".
+struct InformeEscrito {
+    std::filesystem::path Ruta;
+    bool Ok = false;
+    std::string Descripcion;  // the system's description of the failure
+
+    // The message box text of a failure, in `idioma`.
+    std::string TextoError(int16_t idioma) const;
+};
+
+// Writes (replacing) NombreInformeGarantias(r.Nivel) into `carpeta`.
+InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s,
+                                        const std::filesystem::path& carpeta);
+
+}  // namespace orbimalla

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "core/combinatoria.h"
+#include "core/estado_programa.h"
+#include "engine/guarantees/referencia_garantias.h"
+#include "guarantees/garantias.h"
+
+using namespace orbimalla;
+
+namespace {
+
+// Marks `numeros` on the grid and loads NumerosBase.
+void Base(EstadoPrograma& e, const std::vector<int>& numeros) {
+    e.Base.LimpiarNumeros();
+    for (int n : numeros) e.Base.MarcarNumero(n, true);
+    e.CargarNumerosBase();
+}
+
+std::vector<uint8_t> Ordenados(std::mt19937& g, const std::vector<uint8_t>& de, int cuantos) {
+    std::vector<uint8_t> v = de;
+    std::shuffle(v.begin(), v.end(), g);
+    v.resize(static_cast<std::size_t>(cuantos));
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A random system: base of 5..14 numbers; current bets mostly from the base, some with numbers
+// from outside it, repeated rows, and a few malformed rows (zeros, a repeated number); imported
+// bets over 1..50; conditioned rows drawn from the full system of the base.
+EstadoPrograma SistemaAlAzar(std::mt19937& g) {
+    EstadoPrograma e;
+    std::vector<uint8_t> todos(50);
+    for (int i = 0; i < 50; ++i) todos[i] = static_cast<uint8_t>(i + 1);
+    const int n = std::uniform_int_distribution<int>(5, 14)(g);
+    std::vector<int> base;
+    for (uint8_t x : Ordenados(g, todos, n)) base.push_back(x);
+    Base(e, base);
+
+    const int r = std::uniform_int_distribution<int>(1, 70)(g);
+    e.TablaReducidas.Redimensionar(r, 7);
+    for (int f = 1; f <= r; ++f) {
+        const int tipo = std::uniform_int_distribution<int>(0, 19)(g);
+        std::vector<uint8_t> v;
+        if (tipo == 0 && f > 1) {
+            v.assign(e.TablaReducidas.Fila(f - 1), e.TablaReducidas.Fila(f - 1) + 5);
+        } else if (tipo == 1) {
+            v = {0, 0, 0, 0, 0};
+        } else if (tipo == 2) {
+            v = Ordenados(g, e.NumerosBaseDatos, 4);
+            v.push_back(v[0]);
+        } else if (tipo < 6) {
+            v = Ordenados(g, todos, 5);
+        } else {
+            v = Ordenados(g, e.NumerosBaseDatos, 5);
+        }
+        for (int c = 0; c < 5; ++c) e.TablaReducidas(f, c + 1) = v[c];
+        e.TablaReducidas(f, 6) = 1;
+        e.TablaReducidas(f, 7) = 2;
+    }
+
+    const int im = std::uniform_int_distribution<int>(0, 40)(g);
+    e.TablaImportadas.Redimensionar(im, 5);
+    for (int f = 1; f <= im; ++f) {
+        auto v = Ordenados(g, todos, 5);
+        for (int c = 0; c < 5; ++c) e.TablaImportadas(f, c + 1) = v[c];
+    }
+    e.NumApuestasImportadas = im;
+
+    TablaApuestas total;
+    GenerarCombinaciones(n, 5, 5, total);
+    std::vector<int> filas;
+    for (int f = 1; f <= total.Filas(); ++f)
+        if (std::uniform_int_distribution<int>(0, 2)(g) == 0) filas.push_back(f);
+    e.TablaCondicionadas.Redimensionar(static_cast<int32_t>(filas.size()), 5);
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        for (int c = 1; c <= 5; ++c)
+            e.TablaCondicionadas(static_cast<int32_t>(i + 1), c) = total(filas[i], c);
+    e.NumApuestasCondicionadas = static_cast<int32_t>(filas.size());
+    return e;
+}
+
+void ComoLaReferencia(const EstadoPrograma& e, SistemaGarantias s, int k) {
+    TablaApuestas escenarios;
+    ResultadoGarantias rapido, literal;
+    ASSERT_TRUE(CalcularGarantias(e, s, k, SinProgreso(), rapido, escenarios));
+    ASSERT_TRUE(referencia::EvaluarGarantias(escenarios, escenarios.Filas(),
+                                             s == SistemaGarantias::Total ? k : 5, e.TablaReducidas,
+                                             e.TablaReducidas.Filas(), SinProgreso(), literal));
+    EXPECT_EQ(rapido, literal) << "sistema " << static_cast<int>(s) << " k " << k;
+}
+
+class Parada : public Progreso {
+  public:
+    explicit Parada(int tras) : tras_(tras) {}
+    bool Detener() override { return ++preguntas > tras_; }
+    int preguntas = 0;
+
+  private:
+    int tras_;
+};
+
+}  // namespace
+
+TEST(Garantias, RapidoIgualQueElRecorridoLiteralEnSistemasAlAzar) {
+    std::mt19937 g(20241212);
+    for (int caso = 0; caso < 25; ++caso) {
+        const EstadoPrograma e = SistemaAlAzar(g);
+        for (int k = 1; k <= 5; ++k) ComoLaReferencia(e, SistemaGarantias::Total, k);
+        ComoLaReferencia(e, SistemaGarantias::Importado, 5);
+        ComoLaReferencia(e, SistemaGarantias::Condicionado, 5);
+        if (HasFailure()) return;
+    }
+}
+
+// Past 100,000 bets the subsets are counted once per distinct combination: same table.
+TEST(Garantias, RapidoIgualQueElLiteralConMuchasApuestas) {
+    std::mt19937 g(77);
+    EstadoPrograma e = SistemaAlAzar(g);
+    const EstadoPrograma pocas = SistemaAlAzar(g);
+    Base(e, {4, 9, 13, 27, 33, 38, 50});
+    const int32_t r = 100500;
+    e.TablaReducidas.Redimensionar(r, 7);
+    for (int32_t f = 1; f <= r; ++f) {
+        const uint8_t* origen = pocas.TablaReducidas.Fila(1 + f % pocas.TablaReducidas.Filas());
+        std::copy(origen, origen + 7, e.TablaReducidas.Fila(f));
+        if (f % 3 == 0) e.TablaReducidas(f, 1 + f % 5) = e.NumeroBase(1 + f % 7);
+        if (f % 5 == 0) std::sort(e.TablaReducidas.Fila(f), e.TablaReducidas.Fila(f) + 5);
+    }
+    for (int k = 1; k <= 5; ++k) ComoLaReferencia(e, SistemaGarantias::Total, k);
+    ComoLaReferencia(e, SistemaGarantias::Importado, 5);
+}
+
+TEST(Garantias, ResetYFilasDeUnaEvaluacion) {
+    ResultadoGarantias r;
+    r.Filas[3].Escenarios = 4;
+    r.Completo = true;
+    r.Reiniciar(2);
+    for (const auto& f : r.Filas) {
+        EXPECT_EQ(f.Escenarios, 0);
+        for (int j = 0; j < 6; ++j) {
+            EXPECT_EQ(f.Minimo[j], 9999999);
+            EXPECT_EQ(f.Maximo[j], 0);
+        }
+    }
+    EXPECT_EQ(r.Nivel, 2);
+    EXPECT_FALSE(r.Completo);
+}
+
+// Level 1: a scenario is one base number; it reaches row 1 when some bet holds it.
+TEST(Garantias, NivelUnoCuentaLosNumerosCubiertos) {
+    EstadoPrograma e;
+    Base(e, {3, 8, 15, 22, 41, 44});
+    e.TablaReducidas.Redimensionar(2, 7);
+    const uint8_t a[] = {3, 8, 15, 22, 41, 1, 2}, b[] = {3, 8, 15, 30, 41, 1, 2};
+    std::copy(a, a + 7, e.TablaReducidas.Fila(1));
+    std::copy(b, b + 7, e.TablaReducidas.Fila(2));
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 1, SinProgreso(), r, esc));
+    EXPECT_EQ(r.Escenarios, 6);
+    EXPECT_EQ(r.Filas[1].Escenarios, 5);  // 3, 8, 15, 41 in both bets; 22 in one
+    EXPECT_EQ(r.Filas[1].Minimo[1], 1);
+    EXPECT_EQ(r.Filas[1].Maximo[1], 2);
+    EXPECT_EQ(r.Filas[1].Minimo[0], 0);
+    EXPECT_EQ(r.Filas[1].Maximo[0], 1);
+    EXPECT_EQ(r.Filas[0].Escenarios, 1);  // 44
+    EXPECT_EQ(r.Filas[0].Minimo[0], 2);
+    for (int nivel = 2; nivel <= 5; ++nivel) EXPECT_EQ(r.Filas[nivel].Escenarios, 0);
+    EXPECT_DOUBLE_EQ(r.Porcentajes[1], 500.0 / 6);
+    EXPECT_DOUBLE_EQ(r.Porcentajes[0], 100.0);
+}
+
+TEST(Garantias, ElSistemaTotalEnteroDaUnaApuestaDeCincoPorEscenario) {
+    EstadoPrograma e;
+    Base(e, {2, 9, 17, 23, 31, 40, 48});
+    TablaApuestas total;
+    GenerarCombinaciones(7, 5, 5, total);
+    e.TablaReducidas.Redimensionar(total.Filas(), 7);
+    for (int f = 1; f <= total.Filas(); ++f) e.PosicionesANumeros(total.Fila(f), e.TablaReducidas.Fila(f));
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, SinProgreso(), r, esc));
+    EXPECT_EQ(r.Filas[5].Escenarios, 21);
+    EXPECT_EQ(r.Filas[5].Minimo[5], 1);
+    EXPECT_EQ(r.Filas[5].Maximo[5], 1);
+    EXPECT_EQ(r.Filas[5].Minimo[4], 10);  // 5 ways to keep four, times 2 outsiders
+    EXPECT_EQ(r.Filas[5].Maximo[3], 10);
+    EXPECT_EQ(r.Filas[5].Maximo[2], 0);
+    for (int nivel = 0; nivel <= 5; ++nivel) EXPECT_DOUBLE_EQ(r.Porcentajes[nivel], 100.0);
+}
+
+TEST(Garantias, SinApuestasNingunEscenarioSeClasifica) {
+    EstadoPrograma e;
+    Base(e, {1, 2, 3, 4, 5, 6});
+    e.TablaReducidas.Redimensionar(0, 7);
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, SinProgreso(), r, esc));
+    EXPECT_EQ(r.Escenarios, 6);
+    for (int nivel = 0; nivel <= 5; ++nivel) {
+        EXPECT_EQ(r.Filas[nivel].Escenarios, 0);
+        EXPECT_EQ(r.Porcentajes[nivel], 0.0);
+    }
+    // No scenarios at all: the percentages stay 0 instead of dividing by zero.
+    e.NumApuestasImportadas = 0;
+    ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Importado, 5, SinProgreso(), r, esc));
+    EXPECT_EQ(r.Escenarios, 0);
+    EXPECT_EQ(r.Porcentajes[0], 0.0);
+    EXPECT_TRUE(r.Completo);
+}
+
+// After an ASCII import the conditioned counter may exceed the rows of the table, and the base
+// may have fewer numbers than the table's positions: only the table's rows are read, and a
+// position beyond the base matches nothing.
+TEST(Garantias, CondicionadasNuncaMasAllaDeLaTabla) {
+    EstadoPrograma e;
+    Base(e, {1, 2, 3, 4, 5, 6, 7, 8});
+    GenerarCombinaciones(8, 5, 5, e.TablaCondicionadas);  // 56 rows of positions up to 8
+    e.NumApuestasCondicionadas = 5000;
+    Base(e, {10, 20, 30, 40, 45, 50});  // the import replaced the base with 6 numbers
+    e.TablaReducidas.Redimensionar(1, 7);
+    const uint8_t a[] = {10, 20, 30, 40, 45, 3, 4};
+    std::copy(a, a + 7, e.TablaReducidas.Fila(1));
+    TablaApuestas esc;
+    GenerarEscenarios(e, SistemaGarantias::Condicionado, 5, esc);
+    ASSERT_EQ(esc.Filas(), 56);
+    EXPECT_EQ(esc(56, 3), 50);  // (4,5,6,7,8): positions 7 and 8 are gone
+    EXPECT_EQ(esc(56, 4), kRelleno);
+    EXPECT_EQ(esc(56, 5), kRelleno);
+    ComoLaReferencia(e, SistemaGarantias::Condicionado, 5);
+    ResultadoGarantias r;
+    ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Condicionado, 5, SinProgreso(), r, esc));
+    EXPECT_EQ(r.Escenarios, 56);
+    EXPECT_DOUBLE_EQ(r.Porcentajes[0], 100.0);
+
+    e.NumApuestasCondicionadas = 10;  // a smaller counter is honoured
+    GenerarEscenarios(e, SistemaGarantias::Condicionado, 5, esc);
+    EXPECT_EQ(esc.Filas(), 10);
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Condicionado), 10);
+}
+
+TEST(Garantias, LaParadaTerminaSinResultado) {
+    std::mt19937 g(5);
+    EstadoPrograma e = SistemaAlAzar(g);
+    Base(e, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    // C(20,5) = 15504 scenarios: the question comes at scenario 300, 600, ...
+    Parada tras_tres(3);
+    EXPECT_FALSE(CalcularGarantias(e, SistemaGarantias::Total, 5, tras_tres, r, esc));
+    EXPECT_FALSE(r.Completo);
+    EXPECT_EQ(tras_tres.preguntas, 4);
+    Parada nunca(1 << 30);
+    EXPECT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, nunca, r, esc));
+    EXPECT_EQ(nunca.preguntas, 15504 / 300);
+    EXPECT_TRUE(r.Completo);
+
+    // With many bets the count of bets listens too (every 1300 bets).
+    e.TablaReducidas.Redimensionar(5200, 7);
+    for (int f = 1; f <= 5200; ++f)
+        for (int c = 1; c <= 5; ++c) e.TablaReducidas(f, c) = static_cast<uint8_t>(c);
+    Parada al_momento(0);
+    EXPECT_FALSE(CalcularGarantias(e, SistemaGarantias::Total, 1, al_momento, r, esc));
+    EXPECT_EQ(al_momento.preguntas, 1);
+}
+
+TEST(Garantias, CuentasDeLosTitulos) {
+    EstadoPrograma e;
+    Base(e, {1, 2, 3, 4, 5, 6, 7});
+    e.NumApuestasImportadas = 12;
+    e.NumApuestasCondicionadas = 9;
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Total), 21);
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Total, 2), 21);
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Total, 1), 7);
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Importado), 12);
+    EXPECT_EQ(CuentaEscenarios(e, SistemaGarantias::Condicionado), 9);
+}

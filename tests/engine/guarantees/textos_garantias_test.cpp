@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/combinatoria.h"
+#include "core/estado_programa.h"
+#include "guarantees/textos_garantias.h"
+#include "messages/catalogo_mensajes.h"
+
+using namespace orbimalla;
+
+namespace {
+
+const Separadores kC = SeparadoresC();
+
+// Base 3 8 15 22 41 44 and the one bet 3 8 15 22 41, evaluated at level k of the total system.
+ResultadoGarantias UnaApuesta(int k) {
+    EstadoPrograma e;
+    for (int n : {3, 8, 15, 22, 41, 44}) e.Base.MarcarNumero(n, true);
+    e.CargarNumerosBase();
+    e.TablaReducidas.Redimensionar(1, 7);
+    const uint8_t a[] = {3, 8, 15, 22, 41, 1, 2};
+    std::copy(a, a + 7, e.TablaReducidas.Fila(1));
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    EXPECT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, k, SinProgreso(), r, esc));
+    return r;
+}
+
+// The 21 bets of the full system of 7 numbers, at level 5.
+ResultadoGarantias SistemaTotalEntero() {
+    EstadoPrograma e;
+    for (int n = 1; n <= 7; ++n) e.Base.MarcarNumero(n, true);
+    e.CargarNumerosBase();
+    TablaApuestas total;
+    GenerarCombinaciones(7, 5, 5, total);
+    e.TablaReducidas.Redimensionar(total.Filas(), 7);
+    for (int f = 1; f <= total.Filas(); ++f) e.PosicionesANumeros(total.Fila(f), e.TablaReducidas.Fila(f));
+    TablaApuestas esc;
+    ResultadoGarantias r;
+    EXPECT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, SinProgreso(), r, esc));
+    return r;
+}
+
+std::string Leer(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(TextosGarantias, NivelUnoSoloFilasUnoYCeroEnAmbosIdiomas) {
+    const ResultadoGarantias r = UnaApuesta(1);
+    EXPECT_EQ(TextoCuentaGarantia(r, 1), "5");
+    EXPECT_EQ(TextoCuentaGarantia(r, 0), "1");
+    EXPECT_EQ(TextoPorcentajeGarantia(r, 1, kEspanol, kC), "083.333% 1 si 1");
+    EXPECT_EQ(TextoPorcentajeGarantia(r, 0, kIngles, kC), "100.000% 0 if 1");
+    EXPECT_EQ(TextoPorcentajeGarantia(r, 1, kEspanol, SeparadoresEspana()), "083,333% 1 si 1");
+    EXPECT_EQ(TextoCeldaGarantia(r, 1, 1), "1-1");
+    EXPECT_EQ(TextoCeldaGarantia(r, 1, 0), "0-0");
+    EXPECT_EQ(TextoCeldaGarantia(r, 2, 0), "");
+    EXPECT_EQ(TextoResumenGarantias(r, kEspanol, kC),
+              "083.333% 1 si 1  1-1 de 1, 0-0 de 0\r\n"
+              "100.000% 0 si 1  1-1 de 0");
+    EXPECT_EQ(TextoResumenGarantias(r, kIngles, kC),
+              "083.333% 1 if 1  1-1 of 1, 0-0 of 0\r\n"
+              "100.000% 0 if 1  1-1 of 0");
+}
+
+// Every scenario reaches 5: the rows below are visible but empty, and give only their percentage.
+TEST(TextosGarantias, FilasVisiblesSinEscenarios) {
+    const ResultadoGarantias r = SistemaTotalEntero();
+    EXPECT_EQ(TextoCeldaGarantia(r, 5, 5), "1-1");
+    EXPECT_EQ(TextoPorcentajeGarantia(r, 5, kEspanol, kC), "100.000% 5 si 5");
+    EXPECT_EQ(TextoCuentaGarantia(r, 3), "0");
+    EXPECT_EQ(TextoCeldaGarantia(r, 3, 3), "");
+    EXPECT_EQ(TextoResumenGarantias(r, kEspanol, SeparadoresEspana()),
+              "100,000% 5 si 5  1-1 de 5, 10-10 de 4, 10-10 de 3, 0-0 de 2, 0-0 de 1, 0-0 de 0\r\n"
+              "100,000% 4 si 5\r\n"
+              "100,000% 3 si 5\r\n"
+              "100,000% 2 si 5\r\n"
+              "100,000% 1 si 5\r\n"
+              "100,000% 0 si 5");
+    EXPECT_EQ(TextoResumenGarantias(r, kIngles, kC).substr(0, 39), "100.000% 5 if 5  1-1 of 5, 10-10 of 4, ");
+}
+
+TEST(TextosGarantias, TextoDeParada) {
+    EXPECT_EQ(TextoGarantiasDetenidas(kEspanol), "Proceso de cálculo de porcentajes/garantías detenido");
+    EXPECT_EQ(TextoGarantiasDetenidas(kIngles),
+              "Process of calculation of guarantees and percentages stopped");
+}
+
+TEST(InformeGarantias, RellenarCampo) {
+    EXPECT_EQ(RellenarCampo("12", 6, 'D'), "    12");
+    EXPECT_EQ(RellenarCampo("12", 6, 'I'), "12    ");
+    EXPECT_EQ(RellenarCampo("123456", 6, 'D'), "123456");
+    EXPECT_EQ(RellenarCampo("1234567", 6, 'I'), "      ");
+    EXPECT_EQ(RellenarCampo("", 4, 'D'), "    ");
+}
+
+TEST(InformeGarantias, NivelUnoDosLineasConSusHuecos) {
+    const ResultadoGarantias r = UnaApuesta(1);
+    const std::string esperado = std::string(9, ' ') + "5" + " 083.333% 1 si 1" + std::string(52, ' ') +
+                                 "1     -     1" + "0     -     0" + "\r\n" + std::string(9, ' ') + "1" +
+                                 " 100.000% 0 si 1" + std::string(65, ' ') + "1     -     1" + "\r\n\r\n";
+    EXPECT_EQ(TextoInformeGarantias(r, kEspanol, kC), esperado);
+    EXPECT_EQ(NombreInformeGarantias(r.Nivel), "ORBIMA_GARANTIAS_si1.txt");
+
+    const auto carpeta = std::filesystem::path(testing::TempDir()) / "informes_garantias";
+    std::filesystem::create_directories(carpeta);
+    const InformeEscrito escrito = EscribirInformeGarantias(r, kEspanol, kC, carpeta);
+    ASSERT_TRUE(escrito.Ok) << escrito.Descripcion;
+    EXPECT_EQ(escrito.Ruta, carpeta / "ORBIMA_GARANTIAS_si1.txt");
+    EXPECT_EQ(Leer(escrito.Ruta), esperado);
+    // Replaced, not appended to.
+    ASSERT_TRUE(EscribirInformeGarantias(r, kEspanol, kC, carpeta).Ok);
+    EXPECT_EQ(Leer(escrito.Ruta), esperado);
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si1.txt.tmp"));
+}
+
+TEST(InformeGarantias, FilasVaciasTerminanTrasElHuecoYCamposLargosEnBlanco) {
+    const std::string t = TextoInformeGarantias(SistemaTotalEntero(), kIngles, kC);
+    const std::string cuatro = std::string(9, ' ') + "0" + " 100.000% 4 if 5" + std::string(13, ' ') + "\r\n";
+    EXPECT_NE(t.find("\r\n" + cuatro), std::string::npos);
+    EXPECT_EQ(t.substr(0, 26 + 13), std::string(8, ' ') + "21" + " 100.000% 5 if 5" + "1     -     1");
+
+    ResultadoGarantias r;
+    r.Reiniciar(5);
+    r.Filas[5].Escenarios = 1;
+    for (int j = 0; j <= 5; ++j) {
+        r.Filas[5].Minimo[j] = 1234567;  // seven digits: blanks
+        r.Filas[5].Maximo[j] = 123456;   // six: fits
+    }
+    r.Filas[4].Escenarios = -1000000000;  // eleven characters for a field of ten
+    const std::string largo = TextoInformeGarantias(r, kEspanol, kC);
+    EXPECT_EQ(largo.substr(26, 13), "      -123456");
+    EXPECT_EQ(largo.substr(largo.find("\r\n") + 2, 10), std::string(10, ' '));
+}
+
+TEST(InformeGarantias, FalloAlEscribirEsElMensaje8) {
+    const auto carpeta = std::filesystem::path(testing::TempDir()) / "no_existe" / "tampoco";
+    const InformeEscrito escrito = EscribirInformeGarantias(UnaApuesta(2), kEspanol, kC, carpeta);
+    EXPECT_FALSE(escrito.Ok);
+    EXPECT_FALSE(escrito.Descripcion.empty());
+    EXPECT_EQ(escrito.TextoError(kEspanol),
+              "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.Descripcion + ")");
+    EXPECT_EQ(escrito.TextoError(kIngles).rfind("ERROR WHEN GENERATING THE FILE ON NOTEPAD (", 0), 0u);
+}
