@@ -102,4 +102,20 @@ InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idi
     return informe;
 }
 
+TodosLosNiveles CalcularTodosLosNiveles(
+    const EstadoPrograma& estado, int16_t idioma, const Separadores& s, const std::filesystem::path& carpeta,
+    Progreso& progreso, TablaApuestas& escenarios,
+    const std::function<void(const ResultadoGarantias&)>& al_terminar_nivel) {
+    TodosLosNiveles todos;
+    for (int k = 1; k <= 5; ++k) {
+        ResultadoGarantias r;
+        if (!CalcularGarantias(estado, SistemaGarantias::Total, k, progreso, r, escenarios)) return todos;
+        if (al_terminar_nivel) al_terminar_nivel(r);
+        todos.Informes.push_back(EscribirInformeGarantias(r, idioma, s, carpeta));
+        todos.Resultado = r;
+    }
+    todos.Completo = true;
+    return todos;
+}
+
 }  // namespace orbimalla

@@ -3,7 +3,9 @@
 // report files. Every text follows `idioma` (1 Spanish, else English).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/formato.h"
 #include "guarantees/garantias.h"
@@ -53,5 +55,19 @@ struct InformeEscrito {
 // Writes (replacing) NombreInformeGarantias(r.Nivel) into `carpeta`.
 InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s,
                                         const std::filesystem::path& carpeta);
+
+// The all-levels run ("Todas") of the total system: k = 1..5 in turn, each evaluated and its
+// report written into `carpeta` without opening it; `al_terminar_nivel` sees every completed
+// level (the window shows it). A stop ends the run there: no later level is evaluated and the
+// interrupted level writes no report.
+struct TodosLosNiveles {
+    bool Completo = false;
+    ResultadoGarantias Resultado;          // the last completed level: level 5 after a full run
+    std::vector<InformeEscrito> Informes;  // one per completed level, si1 first
+};
+TodosLosNiveles CalcularTodosLosNiveles(
+    const EstadoPrograma& estado, int16_t idioma, const Separadores& s, const std::filesystem::path& carpeta,
+    Progreso& progreso, TablaApuestas& escenarios,
+    const std::function<void(const ResultadoGarantias&)>& al_terminar_nivel = {});
 
 }  // namespace orbimalla

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -10,6 +11,18 @@
 #include "guarantees/garantias.h"
 
 using namespace orbimalla;
+
+namespace orbimalla {
+// Readable failures: the rows and percentages instead of the object's bytes.
+void PrintTo(const ResultadoGarantias& r, std::ostream* os) {
+    *os << "k=" << r.Nivel << " T=" << r.Escenarios << (r.Completo ? "" : " (incomplete)");
+    for (int nivel = 5; nivel >= 0; --nivel) {
+        *os << " | " << nivel << ": " << r.Filas[nivel].Escenarios << " " << r.Porcentajes[nivel] << "%";
+        for (int j = nivel; j >= 0; --j)
+            *os << " " << r.Filas[nivel].Minimo[j] << "-" << r.Filas[nivel].Maximo[j];
+    }
+}
+}  // namespace orbimalla
 
 namespace {
 

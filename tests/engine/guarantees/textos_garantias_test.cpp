@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/combinatoria.h"
 #include "core/estado_programa.h"
@@ -149,4 +150,44 @@ TEST(InformeGarantias, FalloAlEscribirEsElMensaje8) {
     EXPECT_EQ(escrito.TextoError(kEspanol),
               "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.Descripcion + ")");
     EXPECT_EQ(escrito.TextoError(kIngles).rfind("ERROR WHEN GENERATING THE FILE ON NOTEPAD (", 0), 0u);
+}
+
+TEST(InformeGarantias, TodosLosNivelesEscribeCincoFicherosOSeDetiene) {
+    EstadoPrograma e;
+    for (int n = 1; n <= 25; ++n) e.Base.MarcarNumero(n, true);
+    e.CargarNumerosBase();
+    e.TablaReducidas.Redimensionar(2, 7);
+    const uint8_t a[] = {1, 2, 3, 4, 5, 1, 2}, b[] = {6, 7, 8, 9, 10, 1, 2};
+    std::copy(a, a + 7, e.TablaReducidas.Fila(1));
+    std::copy(b, b + 7, e.TablaReducidas.Fila(2));
+    const auto carpeta = std::filesystem::path(testing::TempDir()) / "informes_todos";
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    TablaApuestas esc;
+    std::vector<int> vistos;
+    const TodosLosNiveles t =
+        CalcularTodosLosNiveles(e, kEspanol, kC, carpeta, SinProgreso(), esc,
+                                [&](const ResultadoGarantias& r) { vistos.push_back(r.Nivel); });
+    EXPECT_TRUE(t.Completo);
+    EXPECT_EQ(vistos, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(t.Resultado.Nivel, 5);
+    EXPECT_EQ(t.Resultado.Escenarios, 53130);  // C(25,5)
+    ASSERT_EQ(t.Informes.size(), 5u);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_TRUE(t.Informes[k - 1].Ok);
+        EXPECT_TRUE(std::filesystem::exists(carpeta / ("ORBIMA_GARANTIAS_si" + std::to_string(k) + ".txt")));
+    }
+    // Level 4 (C(25,4) = 12650 scenarios) is stopped at its 300th scenario: levels 1..3 only.
+    struct AlNivelCuatro : Progreso {
+        int preguntas = 0;
+        // Levels 1..3 ask 0 + 1 + 7 times (25, 300 and 2300 scenarios).
+        bool Detener() override { return ++preguntas > 8; }
+    } parada;
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const TodosLosNiveles detenido = CalcularTodosLosNiveles(e, kIngles, kC, carpeta, parada, esc);
+    EXPECT_FALSE(detenido.Completo);
+    EXPECT_EQ(detenido.Informes.size(), 3u);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si3.txt"));
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si4.txt"));
 }
