@@ -10,7 +10,8 @@ void ArbolMaximos::Construir(const std::vector<int32_t>& valores) {
     while (base_ < n_) base_ <<= 1;
     t_.assign(2 * static_cast<std::size_t>(base_), -1);
     std::copy(valores.begin(), valores.end(), t_.begin() + base_);
-    for (std::size_t i = static_cast<std::size_t>(base_) - 1; i >= 1; --i) t_[i] = std::max(t_[2 * i], t_[2 * i + 1]);
+    for (std::size_t i = static_cast<std::size_t>(base_) - 1; i >= 1; --i)
+        t_[i] = std::max(t_[2 * i], t_[2 * i + 1]);
 }
 
 int32_t ArbolMaximos::PrimeroAlMenos(int32_t desde, int32_t v) const {

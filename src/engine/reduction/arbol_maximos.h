@@ -10,7 +10,7 @@ namespace orbimalla {
 // Counts only go down, one at a time; an update stops climbing as soon as a block's maximum does
 // not change, which is almost always at once.
 class ArbolMaximos {
-public:
+  public:
     // The values of positions 0..valores.size()-1.
     void Construir(const std::vector<int32_t>& valores);
     int32_t Tamano() const { return n_; }
@@ -32,7 +32,7 @@ public:
     // Largest value over positions >= desde (-1 when there are none).
     int32_t MaximoDesde(int32_t desde) const;
 
-private:
+  private:
     std::vector<int32_t> t_;
     int32_t base_ = 1;  // leaves start here
     int32_t n_ = 0;

@@ -9,6 +9,7 @@
 #include "core/aleatorio.h"
 #include "core/combinatoria.h"
 #include "reduction/arbol_maximos.h"
+#include "reduction/tabla_claves.h"
 
 namespace orbimalla {
 
@@ -24,7 +25,8 @@ int64_t ValorTexto(const std::string& texto) {
 }
 
 void ValidarConfigReduccion(ConfigReduccion& config) {
-    if (config.Porcentaje.empty() || ValorTexto(config.Porcentaje) > 100) config.Porcentaje = std::string("100");
+    if (config.Porcentaje.empty() || ValorTexto(config.Porcentaje) > 100)
+        config.Porcentaje = std::string("100");
     if (config.NuApuestas.empty() || ValorTexto(config.NuApuestas) <= 0) config.NuApuestas = std::string("1");
 }
 
@@ -45,12 +47,14 @@ MetodoReduccion ElegirMetodoReduccion(int n, const ConfigReduccion& config) {
 namespace {
 
 // Fix(parte / total x 100), in exact integer arithmetic.
-inline int64_t PorCiento(int64_t parte, int64_t total) { return parte * 100 / total; }
+inline int64_t PorCiento(int64_t parte, int64_t total) {
+    return parte * 100 / total;
+}
 
 // Everything the three methods share: the settings, the visiting order and its reshuffle, the
 // cycle counter, the result publication and the progress reports.
 class Reduccion {
-public:
+  public:
     Reduccion(EstadoPrograma& e, const ConfigReduccion& cfg, ObservadorReduccion& obs)
         : e_(e), cfg_(cfg), obs_(obs), C_(e.TablaCondicionadas.Filas()), n_(e.NumNumerosBase) {
         porcentaje_ = ValorTexto(cfg.Porcentaje);
@@ -61,7 +65,7 @@ public:
 
     ResultadoReduccion res;
 
-protected:
+  protected:
     // Reshuffles entries 1..count of the visiting order: every entry swapped with one chosen
     // among all of them. Fixed seeds (1234 + cycles finished) make the cycles repeatable.
     void BarajarOrden(int32_t count) {
@@ -82,7 +86,8 @@ protected:
         const auto k = static_cast<int32_t>(filas.size());
         TablaApuestas t(k, 7);
         for (int32_t i = 1; i <= k; ++i)
-            e_.PosicionesANumeros(e_.TablaCondicionadas.Fila(filas[static_cast<std::size_t>(i - 1)]), t.Fila(i));
+            e_.PosicionesANumeros(e_.TablaCondicionadas.Fila(filas[static_cast<std::size_t>(i - 1)]),
+                                  t.Fila(i));
         e_.TablaReducidas = std::move(t);
         e_.NumApuestasReducidas = k;
         res.publicado = true;
@@ -115,7 +120,7 @@ protected:
     Aleatorio gen_;
     int64_t ultimoAvance_ = -1;
 
-public:
+  public:
     int64_t Ciclos() const { return ciclo_; }
 };
 
@@ -125,7 +130,7 @@ public:
 // laid out in visiting order. A covered flag per bet replaces the comparison with the chosen bets.
 
 class BinomialesColex {
-public:
+  public:
     BinomialesColex() {
         for (int v = 0; v <= kNumeros; ++v)
             for (int k = 0; k <= 6; ++k) b_[v][k] = static_cast<int32_t>(CoeficienteBinomialExacto(v, k));
@@ -135,7 +140,7 @@ public:
         return b_[a[0]][1] + b_[a[1]][2] + b_[a[2]][3] + b_[a[3]][4] + b_[a[4]][5];
     }
 
-private:
+  private:
     static int64_t CoeficienteBinomialExacto(int n, int k) {
         if (k < 0 || k > n) return 0;
         int64_t r = 1;
@@ -146,7 +151,7 @@ private:
 };
 
 class MotorCoberturas : public Reduccion {
-public:
+  public:
     MotorCoberturas(EstadoPrograma& e, const ConfigReduccion& cfg, ObservadorReduccion& obs)
         : Reduccion(e, cfg, obs), radio_(RadioReduccion(cfg.Tipo)) {}
 
@@ -193,7 +198,7 @@ public:
         }
     }
 
-private:
+  private:
     // Calls f(rank) for every bet within the radius of the bet `a` (0-based positions, ascending),
     // the bet itself excluded.
     template <class F>
@@ -250,18 +255,32 @@ private:
             }
     }
 
-    const uint8_t* Posiciones(int32_t fila0) const { return pos0_.data() + 5 * static_cast<std::size_t>(fila0); }
+    const uint8_t* Posiciones(int32_t fila0) const {
+        return pos0_.data() + 5 * static_cast<std::size_t>(fila0);
+    }
 
     void Preparar() {
         const auto B = static_cast<std::size_t>(bin_(n_, 5));
         pos0_.resize(5 * static_cast<std::size_t>(C_));
         rango_.resize(static_cast<std::size_t>(C_));
         filaDeRango_.assign(B, -1);
+        // The key table decides which rows a lookup can find. For a table in strictly ascending
+        // lexicographic order (what generation and import deliver) that is every row; a row the
+        // search cannot find would only ever show a count of 0.
+        visible_.assign(static_cast<std::size_t>(C_), 1);
+        if (!e_.SistemaCompleto) {
+            TablaClaves claves;
+            claves.Construir(e_.TablaCondicionadas, n_);
+            for (int32_t r = 1; r <= C_; ++r)
+                visible_[static_cast<std::size_t>(r - 1)] =
+                    claves.BusquedaBinaria(Clave(e_.TablaCondicionadas.Fila(r), 5, n_)) != -1;
+        }
         for (int32_t r = 0; r < C_; ++r) {
             uint8_t* a = pos0_.data() + 5 * static_cast<std::size_t>(r);
             for (int c = 0; c < 5; ++c) a[c] = static_cast<uint8_t>(e_.TablaCondicionadas(r + 1, c + 1) - 1);
             rango_[static_cast<std::size_t>(r)] = bin_.Rango(a);
-            filaDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(r)])] = r;
+            if (visible_[static_cast<std::size_t>(r)])
+                filaDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(r)])] = r;
         }
         posDeRango_.assign(B, -1);
         cubierta_.assign(B, 0);
@@ -288,8 +307,13 @@ private:
                 }
             }
             // The relation is symmetric: the bets that would count row i are those it counts.
+            if (!visible_[static_cast<std::size_t>(i - 1)]) {
+                cob0_[static_cast<std::size_t>(i - 1)] = 0;
+                continue;
+            }
             int32_t c = 1;
-            Vecinos(Posiciones(i - 1), [&](int32_t rz) { c += filaDeRango_[static_cast<std::size_t>(rz)] >= 0; });
+            Vecinos(Posiciones(i - 1),
+                    [&](int32_t rz) { c += filaDeRango_[static_cast<std::size_t>(rz)] >= 0; });
             cob0_[static_cast<std::size_t>(i - 1)] = c;
         }
         return true;
@@ -300,7 +324,8 @@ private:
         for (int32_t p = 0; p < C_; ++p) {
             const int32_t f = orden_[static_cast<std::size_t>(p) + 1] - 1;
             hojas[static_cast<std::size_t>(p)] = cob0_[static_cast<std::size_t>(f)];
-            posDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(f)])] = p;
+            if (visible_[static_cast<std::size_t>(f)])
+                posDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(f)])] = p;
             cubierta_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(f)])] = 0;
         }
         arbol_.Construir(hojas);
@@ -372,6 +397,7 @@ private:
     BinomialesColex bin_;
     std::vector<uint8_t> pos0_;         // 5 positions (0-based) per row
     std::vector<int32_t> rango_;        // colex rank per row
+    std::vector<uint8_t> visible_;      // the row's key is found by the key table
     std::vector<int32_t> filaDeRango_;  // row (0-based) of a rank, -1 when not conditioned
     std::vector<int32_t> posDeRango_;   // visiting position (0-based) of a rank, -1 when not conditioned
     std::vector<uint8_t> cubierta_;     // per rank, this cycle
@@ -386,7 +412,7 @@ private:
 // common, so the chosen bets are kept as the set of their m-subsets.
 
 class MotorParejas : public Reduccion {
-public:
+  public:
     MotorParejas(EstadoPrograma& e, const ConfigReduccion& cfg, ObservadorReduccion& obs)
         : Reduccion(e, cfg, obs), m_(5 - (e.NumNumerosBase <= 24 ? 3 : cfg.Tipo)) {}
 
@@ -455,7 +481,8 @@ public:
             std::vector<int32_t> lleno(inicio.begin(), inicio.end() - 1);
             for (int32_t r = 1; r <= U; ++r) {
                 Subconjuntos(r, sub);
-                for (int32_t s : sub) lista[static_cast<std::size_t>(lleno[static_cast<std::size_t>(s)]++)] = r;
+                for (int32_t s : sub)
+                    lista[static_cast<std::size_t>(lleno[static_cast<std::size_t>(s)]++)] = r;
             }
         }
         int32_t mejorTamano = U + 1;
@@ -478,7 +505,8 @@ public:
                 elegidas.push_back(r);
                 Subconjuntos(r, sub);
                 for (int32_t s : sub)
-                    for (int32_t i = inicio[static_cast<std::size_t>(s)]; i < inicio[static_cast<std::size_t>(s) + 1]; ++i) {
+                    for (int32_t i = inicio[static_cast<std::size_t>(s)];
+                         i < inicio[static_cast<std::size_t>(s) + 1]; ++i) {
                         const int32_t x = lista[static_cast<std::size_t>(i)];
                         if (!cubierta[static_cast<std::size_t>(x)]) {
                             cubierta[static_cast<std::size_t>(x)] = 1;
@@ -499,7 +527,7 @@ public:
         }
     }
 
-private:
+  private:
     // The C(5, m) m-subsets of row `fila` (m = 2 or 3), as indexes built from the positions.
     // For m = 2 the ten pairs fill all ten entries; for m = 3 the ten triples do.
     void Subconjuntos(int32_t fila, std::array<int32_t, 10>& sub) const {
@@ -507,7 +535,8 @@ private:
         int t = 0;
         if (m_ == 2) {
             for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 5; ++j) sub[static_cast<std::size_t>(t++)] = (a[i] - 1) << 6 | (a[j] - 1);
+                for (int j = i + 1; j < 5; ++j)
+                    sub[static_cast<std::size_t>(t++)] = (a[i] - 1) << 6 | (a[j] - 1);
         } else {
             for (int i = 0; i < 5; ++i)
                 for (int j = i + 1; j < 5; ++j)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "referencia_reduccion.h"
 #include "reduction/reducir.h"
+#include "referencia_reduccion.h"
 #include "sistemas_prueba.h"
 
 namespace orbimalla {
@@ -43,8 +43,8 @@ void Comparar(const Caso& c, uint64_t semilla) {
     const ResultadoReduccion rMotor = Reducir(eMotor, cfgMotor, obsMotor);
 
     SCOPED_TRACE("n=" + std::to_string(c.n) + " C=" + std::to_string(eRef.TablaCondicionadas.Filas()) +
-                 " tipo=" + std::to_string(c.tipo) + " nu=" + std::to_string(c.modoNu) + " pct=" + c.porcentaje +
-                 " nuAp=" + c.nuApuestas + " ciclos=" + std::to_string(c.ciclos) +
+                 " tipo=" + std::to_string(c.tipo) + " nu=" + std::to_string(c.modoNu) +
+                 " pct=" + c.porcentaje + " nuAp=" + c.nuApuestas + " ciclos=" + std::to_string(c.ciclos) +
                  " semilla=" + std::to_string(semilla));
     ASSERT_FALSE(obsRef.publicados.empty());
     EXPECT_EQ(obsRef.publicados.size(), obsMotor.publicados.size());

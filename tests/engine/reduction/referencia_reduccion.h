@@ -19,8 +19,9 @@
 namespace orbimalla::referencia {
 
 class Reduccion {
-public:
-    Reduccion(EstadoPrograma& e, ConfigReduccion& cfg, ObservadorReduccion& obs) : e_(e), cfg_(cfg), obs_(obs) {}
+  public:
+    Reduccion(EstadoPrograma& e, ConfigReduccion& cfg, ObservadorReduccion& obs)
+        : e_(e), cfg_(cfg), obs_(obs) {}
 
     ResultadoReduccion Ejecutar() {
         n_ = e_.NumNumerosBase;
@@ -85,7 +86,8 @@ public:
 
     // Inputs of the coverage method, as the calculation prepares them.
     void Preparar() {
-        matriz_.assign(static_cast<std::size_t>(C_) + 1, std::vector<uint8_t>(static_cast<std::size_t>(n_) + 1, 0));
+        matriz_.assign(static_cast<std::size_t>(C_) + 1,
+                       std::vector<uint8_t>(static_cast<std::size_t>(n_) + 1, 0));
         for (int32_t r = 1; r <= C_; ++r)
             for (int c = 1; c <= 5; ++c) matriz_[r][e_.TablaCondicionadas(r, c)] = 1;
         if (n_ <= 24) {
@@ -95,7 +97,8 @@ public:
         } else {
             M_ = C_;
             claves_.assign(static_cast<std::size_t>(C_) + 1, 0.0);
-            for (int32_t r = 1; r <= C_; ++r) claves_[static_cast<std::size_t>(C_ - r + 1)] = Clave(matriz_[r], n_);
+            for (int32_t r = 1; r <= C_; ++r)
+                claves_[static_cast<std::size_t>(C_ - r + 1)] = Clave(matriz_[r], n_);
             claveMinima_ = 32;
             claveMaxima_ = claves_[static_cast<std::size_t>(C_)];
         }
@@ -195,7 +198,8 @@ public:
     void RestaurarCoberturas() { cob_ = copia_; }
 
     int32_t SlotDeFila(int32_t r) const {
-        return n_ <= 24 ? static_cast<int32_t>(Clave(matriz_[r], n_)) : BusquedaBinaria(Clave(matriz_[r], n_));
+        return n_ <= 24 ? static_cast<int32_t>(Clave(matriz_[r], n_))
+                        : BusquedaBinaria(Clave(matriz_[r], n_));
     }
 
     // One greedy pick; returns the row, or 0 when there was no candidate.

@@ -30,7 +30,8 @@ EstadoPrograma Sistema(const std::vector<uint8_t>& numeros, Quedarse&& quedarse,
         if (completo || quedarse(r)) filas.push_back(r);
     e.TablaCondicionadas.Redimensionar(static_cast<int32_t>(filas.size()), 5);
     for (std::size_t i = 0; i < filas.size(); ++i)
-        for (int c = 1; c <= 5; ++c) e.TablaCondicionadas(static_cast<int32_t>(i) + 1, c) = todas(filas[i], c);
+        for (int c = 1; c <= 5; ++c)
+            e.TablaCondicionadas(static_cast<int32_t>(i) + 1, c) = todas(filas[i], c);
     e.NumApuestasIniciales = N;
     e.NumApuestasCondicionadas = static_cast<int32_t>(filas.size());
     e.SistemaCompleto = completo;
@@ -40,7 +41,8 @@ EstadoPrograma Sistema(const std::vector<uint8_t>& numeros, Quedarse&& quedarse,
 inline EstadoPrograma SistemaCompleto(int n) {
     std::vector<uint8_t> numeros;
     for (int i = 1; i <= n; ++i) numeros.push_back(static_cast<uint8_t>(i));
-    return Sistema(numeros, [](int32_t) { return true; }, true);
+    return Sistema(
+        numeros, [](int32_t) { return true; }, true);
 }
 
 // n random base numbers of 1..50; every row kept with probability `quedan` (at least one row).
@@ -49,7 +51,8 @@ inline EstadoPrograma SistemaAleatorio(int n, double quedan, bool completo, uint
     g.Sembrar(static_cast<int64_t>(semilla));
     std::vector<uint8_t> todos;
     for (int i = 1; i <= 50; ++i) todos.push_back(static_cast<uint8_t>(i));
-    for (int i = 49; i > 0; --i) std::swap(todos[static_cast<std::size_t>(i)], todos[g.SiguienteBits() % (i + 1)]);
+    for (int i = 49; i > 0; --i)
+        std::swap(todos[static_cast<std::size_t>(i)], todos[g.SiguienteBits() % (i + 1)]);
     std::vector<uint8_t> numeros(todos.begin(), todos.begin() + n);
     std::sort(numeros.begin(), numeros.end());
     const auto N = static_cast<int32_t>(Combinaciones(n, 5));
@@ -57,7 +60,8 @@ inline EstadoPrograma SistemaAleatorio(int n, double quedan, bool completo, uint
     bool alguna = false;
     for (int32_t r = 1; r <= N; ++r) alguna |= (quedar[static_cast<std::size_t>(r)] = g.Siguiente() < quedan);
     if (!alguna) quedar[1] = 1;
-    return Sistema(numeros, [&](int32_t r) { return quedar[static_cast<std::size_t>(r)] != 0; }, completo);
+    return Sistema(
+        numeros, [&](int32_t r) { return quedar[static_cast<std::size_t>(r)] != 0; }, completo);
 }
 
 struct Publicacion {
@@ -72,7 +76,7 @@ struct Publicacion {
 // Records the results and cycles; asks to stop once `maxCiclos` cycles have ended (or after
 // `maxDetener` questions, when set), so that endless modes end in tests.
 class Registro : public ObservadorReduccion {
-public:
+  public:
     Registro(const EstadoPrograma& e, int64_t maxCiclos) : e_(e), maxCiclos_(maxCiclos) {}
     void MostrarInicio(const std::string& tipo, int32_t apuestas) override {
         tipo_ = tipo;
@@ -101,7 +105,7 @@ public:
     std::string tipo_;
     int32_t inicio_ = -1;
 
-private:
+  private:
     const EstadoPrograma& e_;
     int64_t maxCiclos_;
     int64_t ultimoCiclo_ = 0;
