@@ -54,11 +54,11 @@ void GenerarEscenarios(const EstadoPrograma& estado, SistemaGarantias sistema, i
 // C(n,k) for a level). Importado: NumApuestasImportadas; Condicionado: NumApuestasCondicionadas.
 int32_t CuentaEscenarios(const EstadoPrograma& estado, SistemaGarantias sistema, int k = 5);
 
-// Evaluates the first `escenarios` rows of `tabla_escenarios` (k places used) against the numbers
-// (columns 1..5) of the first `apuestas` rows of `tabla_apuestas`, and fills `resultado` (reset
-// first) with the rows and the percentages. A scenario with no bets at all is counted in no row.
-// Asks `progreso` to stop every 300 scenarios and every 1300 bets read; returns false when
-// stopped, leaving `resultado` not complete.
+// Evaluates the first `escenarios` rows of `tabla_escenarios` (k places used, distinct numbers as
+// in every table of the program) against the numbers (columns 1..5) of the first `apuestas` rows
+// of `tabla_apuestas`, and fills `resultado` (reset first) with the rows and the percentages. A scenario with
+// no bets at all is counted in no row. Asks `progreso` to stop every 300 scenarios and every 1300 bets read;
+// returns false when stopped, leaving `resultado` not complete.
 bool EvaluarGarantias(const TablaApuestas& tabla_escenarios, int32_t escenarios, int k,
                       const TablaApuestas& tabla_apuestas, int32_t apuestas, Progreso& progreso,
                       ResultadoGarantias& resultado);
