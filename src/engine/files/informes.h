@@ -25,7 +25,7 @@ struct DatosInforme {
     int64_t multiplicador = 1;           // S: star pairs per number combination
 };
 
-// The summary of the base and of every ticked filter, lines joined by CR LF (no final CR LF).
+// The summary of the base and of every ticked filter, every line ended by CR LF.
 std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& filtros,
                            const FiltrosActivados& activados, const DatosInforme& datos);
 
