@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, clang)
+# into fuzz-build/ and runs each for a bounded time. Not part of ctest.
+#   ./fuzz/run.sh [seconds per target, default 60] [target ...]
+# Targets: fuzz_importacion_ascii fuzz_base_xml. Crashes are left in fuzz-build/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+segundos=${1:-60}
+shift || true
+objetivos=("$@")
+((${#objetivos[@]})) || objetivos=(fuzz_importacion_ascii fuzz_base_xml)
+
+CXX=${CXX_FUZZ:-clang++}
+banderas=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+          -Isrc/engine)
+mkdir -p fuzz-build/obj
+
+# The engine sources the files module needs, instrumented once.
+objetos=()
+for f in src/engine/core/*.cpp src/engine/messages/*.cpp src/engine/files/*.cpp; do
+  o=fuzz-build/obj/$(echo "$f" | tr / _).o
+  if [[ ! -f $o || $f -nt $o ]]; then
+    "$CXX" "${banderas[@]}" -c "$f" -o "$o"
+  fi
+  objetos+=("$o")
+done
+
+for t in "${objetivos[@]}"; do
+  "$CXX" "${banderas[@]}" -fsanitize=fuzzer "fuzz/$t.cpp" "${objetos[@]}" -lpugixml -o "fuzz-build/$t"
+  case $t in
+    fuzz_importacion_ascii) semillas=fuzz/semillas/ascii ;;
+    fuzz_base_xml) semillas=fuzz/semillas/xml ;;
+  esac
+  mkdir -p "fuzz-build/$t/corpus"
+  echo "== $t for ${segundos}s"
+  (cd "fuzz-build/$t" && "../$t" -max_total_time="$segundos" -rss_limit_mb=4096 -max_len=65536 \
+      -print_final_stats=1 corpus "../../$semillas")
+done
