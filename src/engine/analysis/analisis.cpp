@@ -1,12 +1,9 @@
 #include "analysis/analisis.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "core/constantes.h"
+#include "files/escritura_segura.h"
 #include "messages/catalogo_mensajes.h"
 
 namespace orbimalla {
@@ -28,35 +25,6 @@ std::string Entrada(const std::string& texto) {
     r += texto;
     if (texto.size() < 10) r.append(10 - texto.size(), ' ');
     return r;
-}
-
-// Written whole under a temporary name and renamed over the old report.
-bool Escribir(const std::filesystem::path& ruta, const std::string& contenido, std::string& descripcion) {
-    std::filesystem::path temporal = ruta;
-    temporal += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) {
-            descripcion = std::strerror(errno);
-            return false;
-        }
-        f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-        f.close();
-        if (!f) {
-            descripcion = std::strerror(errno ? errno : EIO);
-            std::filesystem::remove(temporal, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporal, ruta, ec);
-    if (ec) {
-        descripcion = ec.message();
-        std::error_code ignorado;
-        std::filesystem::remove(temporal, ignorado);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -153,8 +121,10 @@ InformeAnalisis EscribirInformeAnalisis(const FrecuenciasAnalisis& f, bool porce
                                         const Separadores& s, const std::filesystem::path& carpeta) {
     InformeAnalisis informe;
     informe.Ruta = carpeta / kNombreInformeAnalisis;
-    informe.Ok = Escribir(informe.Ruta, TextoInformeAnalisis(f, porcentaje, idioma, s) + kFinLinea,
-                          informe.Descripcion);
+    const ResultadoEscritura escrito = EscribirFicheroSeguro(
+        informe.Ruta, TextoInformeAnalisis(f, porcentaje, idioma, s) + kFinLinea, idioma);
+    informe.Ok = escrito.ok;
+    informe.Descripcion = escrito.descripcion;
     return informe;
 }
 

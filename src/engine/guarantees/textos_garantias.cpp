@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/constantes.h"
-#include "guarantees/escritura_informe.h"
+#include "files/escritura_segura.h"
 #include "messages/catalogo_mensajes.h"
 
 namespace orbimalla {
@@ -97,8 +97,10 @@ InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idi
                                         const std::filesystem::path& carpeta) {
     InformeEscrito informe;
     informe.Ruta = carpeta / NombreInformeGarantias(r.Nivel);
-    informe.Ok =
-        detalle::EscribirFicheroTexto(informe.Ruta, TextoInformeGarantias(r, idioma, s), informe.Descripcion);
+    const ResultadoEscritura escrito =
+        EscribirFicheroSeguro(informe.Ruta, TextoInformeGarantias(r, idioma, s), idioma);
+    informe.Ok = escrito.ok;
+    informe.Descripcion = escrito.descripcion;
     return informe;
 }
 

@@ -112,6 +112,7 @@ TEST(InformeGarantias, NivelUnoDosLineasConSusHuecos) {
     EXPECT_EQ(NombreInformeGarantias(r.Nivel), "ORBIMA_GARANTIAS_si1.txt");
 
     const auto carpeta = std::filesystem::path(testing::TempDir()) / "informes_garantias";
+    std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     const InformeEscrito escrito = EscribirInformeGarantias(r, kEspanol, kC, carpeta);
     ASSERT_TRUE(escrito.Ok) << escrito.Descripcion;
@@ -120,7 +121,9 @@ TEST(InformeGarantias, NivelUnoDosLineasConSusHuecos) {
     // Replaced, not appended to.
     ASSERT_TRUE(EscribirInformeGarantias(r, kEspanol, kC, carpeta).Ok);
     EXPECT_EQ(Leer(escrito.Ruta), esperado);
-    EXPECT_FALSE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si1.txt.tmp"));
+    int ficheros = 0;  // no temporary file left beside it
+    for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(carpeta)) ++ficheros;
+    EXPECT_EQ(ficheros, 1);
 }
 
 TEST(InformeGarantias, FilasVaciasTerminanTrasElHuecoYCamposLargosEnBlanco) {
