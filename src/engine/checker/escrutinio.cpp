@@ -73,6 +73,31 @@ CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion) 
     return s;
 }
 
+namespace {
+
+template <std::size_t K, int N>
+std::array<uint8_t, K> Sorteo(Aleatorio& aleatorio) {
+    std::array<uint8_t, N + 1> lista{};
+    for (int i = 1; i <= N; ++i) lista[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i);
+    for (std::size_t a = 1; a <= K; ++a) {
+        const auto b = static_cast<std::size_t>(std::min(N, 1 + static_cast<int>(aleatorio.Siguiente() * N)));
+        std::swap(lista[a], lista[b]);
+    }
+    std::array<uint8_t, K> r{};
+    std::copy(lista.begin() + 1, lista.begin() + 1 + K, r.begin());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+}  // namespace
+
+std::array<uint8_t, 5> SorteoNumeros(Aleatorio& aleatorio) {
+    return Sorteo<5, kNumeros>(aleatorio);
+}
+std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio) {
+    return Sorteo<2, kEstrellas>(aleatorio);
+}
+
 bool CombinacionUsable(const CombinacionGanadoraT& combinacion) {
     // Judged on what the grid would show, so repeated or out-of-range places do not pass.
     const CombinacionBase s = SeleccionDeCombinacion(combinacion);

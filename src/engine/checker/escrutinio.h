@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/aleatorio.h"
 #include "core/estado_programa.h"
 #include "core/formato.h"
 #include "core/progreso.h"
@@ -36,6 +37,12 @@ CombinacionGanadoraT LeerCombinacionGanadora(const CombinacionBase& seleccion);
 // The grid selection that shows a stored combination: places holding 1..50 (numbers) or 1..11
 // (stars) are selected, anything else is ignored.
 CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion);
+
+// The random pick: the list 1..50 (or 1..11), each of the first five (or two) places swapped with
+// a place drawn uniformly from the whole list; those places, in ascending order, are the winning
+// numbers (stars). The window seeds `aleatorio` from the clock before each of the two draws.
+std::array<uint8_t, 5> SorteoNumeros(Aleatorio& aleatorio);
+std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio);
 
 // Usable for a check: five numbers and two stars, or nothing at all (all places 0).
 bool CombinacionUsable(const CombinacionGanadoraT& combinacion);

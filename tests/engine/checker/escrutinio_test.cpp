@@ -154,3 +154,37 @@ TEST(Escrutinio, Boletos) {
     const std::pair<int, int> casos[] = {{0, 0}, {1, 1}, {5, 1}, {6, 2}, {7, 2}, {10, 2}, {2118760, 423752}};
     for (auto [apuestas, boletos] : casos) EXPECT_EQ(BoletosDeApuestas(apuestas), boletos);
 }
+
+TEST(Escrutinio, SorteoAlAzarDistintosEnIntervaloYReproducible) {
+    Aleatorio a;
+    a.Sembrar(31);
+    std::array<int, 51> vistos{};
+    std::array<int, 12> estrellas{};
+    for (int i = 0; i < 5000; ++i) {
+        const auto n = SorteoNumeros(a);
+        const auto e = SorteoEstrellas(a);
+        for (int p = 0; p < 5; ++p) {
+            ASSERT_GE(n[p], 1);
+            ASSERT_LE(n[p], 50);
+            if (p > 0) {
+                ASSERT_LT(n[p - 1], n[p]);
+            }
+            ++vistos[n[p]];
+        }
+        ASSERT_GE(e[0], 1);
+        ASSERT_LT(e[0], e[1]);
+        ASSERT_LE(e[1], 11);
+        ++estrellas[e[0]];
+        ++estrellas[e[1]];
+        CombinacionGanadoraT c{n[0], n[1], n[2], n[3], n[4], e[0], e[1]};
+        ASSERT_TRUE(CombinacionUsable(c));
+    }
+    // Swapping with any place of the list (not only the later ones) favours the first values a
+    // little; every value still comes up.
+    for (int v = 1; v <= 50; ++v) EXPECT_GT(vistos[v], 250) << v;  // about 500 each
+    for (int v = 1; v <= 11; ++v) EXPECT_GT(estrellas[v], 450) << v;
+    Aleatorio b, c;
+    b.Sembrar(8);
+    c.Sembrar(8);
+    EXPECT_EQ(SorteoNumeros(b), SorteoNumeros(c));
+}
