@@ -87,6 +87,18 @@ static void BM_GarantiasRapido(benchmark::State& s) {
 }
 BENCHMARK(BM_GarantiasRapido)->Arg(10000)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// Past 100,000 bets the subsets are counted once per distinct combination: a million bets.
+static void BM_GarantiasRapidoMillonDeApuestas(benchmark::State& s) {
+    const Datos& d = LosDatos(100);
+    const TablaApuestas apuestas = ApuestasAlAzar(1000000, 1);
+    ResultadoGarantias r;
+    for (auto _ : s) {
+        EvaluarGarantias(d.escenarios, d.escenarios.Filas(), 5, apuestas, apuestas.Filas(), SinProgreso(), r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_GarantiasRapidoMillonDeApuestas)->Unit(benchmark::kMillisecond);
+
 // One timed run of each (CPU seconds); "literal_s" is the sample's time scaled to every scenario.
 static void BM_Razon(benchmark::State& s) {
     const int32_t r = static_cast<int32_t>(s.range(0));
