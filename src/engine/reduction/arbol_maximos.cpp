@@ -6,16 +6,22 @@ namespace orbimalla {
 
 void ArbolMaximos::Construir(const std::vector<int32_t>& valores) {
     n_ = static_cast<int32_t>(valores.size());
+    bloques_ = (n_ + kBloque - 1) / kBloque;
+    hojas_.assign(static_cast<std::size_t>(bloques_) * kBloque, -1);
+    std::copy(valores.begin(), valores.end(), hojas_.begin());
     base_ = 1;
-    while (base_ < n_) base_ <<= 1;
+    while (base_ < bloques_) base_ <<= 1;
     t_.assign(2 * static_cast<std::size_t>(base_), -1);
-    std::copy(valores.begin(), valores.end(), t_.begin() + base_);
+    for (int32_t b = 0; b < bloques_; ++b) {
+        const auto inicio = hojas_.begin() + static_cast<std::ptrdiff_t>(b) * kBloque;
+        t_[static_cast<std::size_t>(base_ + b)] = *std::max_element(inicio, inicio + kBloque);
+    }
     for (std::size_t i = static_cast<std::size_t>(base_) - 1; i >= 1; --i)
         t_[i] = std::max(t_[2 * i], t_[2 * i + 1]);
 }
 
-int32_t ArbolMaximos::PrimeroAlMenos(int32_t desde, int32_t v) const {
-    if (desde >= n_) return -1;
+int32_t ArbolMaximos::PrimerBloqueAlMenos(int32_t desde, int32_t v) const {
+    if (desde >= bloques_) return -1;
     std::size_t i = static_cast<std::size_t>(base_ + desde);
     for (;;) {
         if (t_[i] >= v) {
@@ -23,10 +29,10 @@ int32_t ArbolMaximos::PrimeroAlMenos(int32_t desde, int32_t v) const {
                 i *= 2;
                 if (t_[i] < v) ++i;
             }
-            const auto pos = static_cast<int32_t>(i - static_cast<std::size_t>(base_));
-            return pos < n_ ? pos : -1;
+            const auto b = static_cast<int32_t>(i - static_cast<std::size_t>(base_));
+            return b < bloques_ ? b : -1;
         }
-        // On to the block just right of this one.
+        // On to the subtree just right of this one.
         while (i & 1) {
             if (i == 1) return -1;
             i >>= 1;
@@ -35,8 +41,8 @@ int32_t ArbolMaximos::PrimeroAlMenos(int32_t desde, int32_t v) const {
     }
 }
 
-int32_t ArbolMaximos::MaximoDesde(int32_t desde) const {
-    if (desde >= n_) return -1;
+int32_t ArbolMaximos::MaximoBloquesDesde(int32_t desde) const {
+    if (desde >= bloques_) return -1;
     std::size_t l = static_cast<std::size_t>(base_ + desde), r = 2 * static_cast<std::size_t>(base_);
     int32_t m = -1;
     while (l < r) {
@@ -46,6 +52,26 @@ int32_t ArbolMaximos::MaximoDesde(int32_t desde) const {
         r >>= 1;
     }
     return m;
+}
+
+int32_t ArbolMaximos::PrimeroAlMenos(int32_t desde, int32_t v) const {
+    if (desde >= n_) return -1;
+    const int32_t b = desde / kBloque;
+    const int32_t fin = (b + 1) * kBloque;
+    for (int32_t p = desde; p < fin; ++p)
+        if (hojas_[static_cast<std::size_t>(p)] >= v) return p < n_ ? p : -1;
+    const int32_t bb = PrimerBloqueAlMenos(b + 1, v);
+    if (bb < 0) return -1;
+    for (int32_t p = bb * kBloque;; ++p)
+        if (hojas_[static_cast<std::size_t>(p)] >= v) return p < n_ ? p : -1;
+}
+
+int32_t ArbolMaximos::MaximoDesde(int32_t desde) const {
+    if (desde >= n_) return -1;
+    const int32_t b = desde / kBloque;
+    int32_t m = -1;
+    for (int32_t p = desde; p < (b + 1) * kBloque; ++p) m = std::max(m, hojas_[static_cast<std::size_t>(p)]);
+    return std::max(m, MaximoBloquesDesde(b + 1));
 }
 
 }  // namespace orbimalla

@@ -219,39 +219,30 @@ class MotorCoberturas : public Reduccion {
             }
         }
         if (radio_ < 4) return;
-        uint8_t fuera[kNumeros];
-        int nf = 0;
-        for (int y = 0, j = 0; y < n_; ++y) {
-            if (j < 5 && a[j] == y) {
-                ++j;
-                continue;
-            }
-            fuera[nf++] = static_cast<uint8_t>(y);
-        }
+        // Two numbers swapped: the three kept ones split the other positions into four gaps; with
+        // the gaps of the two new numbers fixed, the rank is a constant plus one term for each.
         for (int i = 0; i < 5; ++i)
             for (int i2 = i + 1; i2 < 5; ++i2) {
                 uint8_t resto[3];
                 for (int j = 0, t = 0; j < 5; ++j)
                     if (j != i && j != i2) resto[t++] = a[j];
-                for (int u = 0; u < nf; ++u)
-                    for (int w = u + 1; w < nf; ++w) {
-                        uint8_t b[5];
-                        const uint8_t y = fuera[u], z = fuera[w];
-                        int ir = 0, t = 0;
-                        bool puestoY = false, puestoZ = false;
-                        while (t < 5) {
-                            if (!puestoY && (ir == 3 || y < resto[ir])) {
-                                b[t++] = y;
-                                puestoY = true;
-                            } else if (puestoY && !puestoZ && (ir == 3 || z < resto[ir])) {
-                                b[t++] = z;
-                                puestoZ = true;
-                            } else {
-                                b[t++] = resto[ir++];
-                            }
+                const int fueraA = a[i], fueraB = a[i2];
+                for (int g1 = 0; g1 <= 3; ++g1) {
+                    const int lo1 = g1 == 0 ? 0 : resto[g1 - 1] + 1;
+                    const int hi1 = g1 == 3 ? n_ - 1 : resto[g1] - 1;
+                    for (int g2 = g1; g2 <= 3; ++g2) {
+                        const int lo2 = g2 == 0 ? 0 : resto[g2 - 1] + 1;
+                        const int hi2 = g2 == 3 ? n_ - 1 : resto[g2] - 1;
+                        int32_t base = 0;
+                        for (int j = 0; j < 3; ++j) base += bin_(resto[j], j + 1 + (g1 <= j) + (g2 <= j));
+                        for (int y = lo1; y <= hi1; ++y) {
+                            if (y == fueraA || y == fueraB) continue;
+                            const int32_t conY = base + bin_(y, g1 + 1);
+                            for (int z = g1 == g2 ? y + 1 : lo2; z <= hi2; ++z)
+                                if (z != fueraA && z != fueraB) f(conY + bin_(z, g2 + 2));
                         }
-                        f(bin_.Rango(b));
                     }
+                }
             }
     }
 
@@ -277,13 +268,18 @@ class MotorCoberturas : public Reduccion {
         }
         for (int32_t r = 0; r < C_; ++r) {
             uint8_t* a = pos0_.data() + 5 * static_cast<std::size_t>(r);
-            for (int c = 0; c < 5; ++c) a[c] = static_cast<uint8_t>(e_.TablaCondicionadas(r + 1, c + 1) - 1);
+            // Positions mirrored (p -> n - p): the colex rank of the mirrored bet then falls as
+            // the row's lexicographic place rises, so the full system's row r has rank B - r.
+            for (int c = 0; c < 5; ++c) a[c] = static_cast<uint8_t>(n_ - e_.TablaCondicionadas(r + 1, 5 - c));
             rango_[static_cast<std::size_t>(r)] = bin_.Rango(a);
             if (visible_[static_cast<std::size_t>(r)])
                 filaDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(r)])] = r;
         }
         posDeRango_.assign(B, -1);
         cubierta_.assign(B, 0);
+        rangosConsecutivos_ = e_.SistemaCompleto && static_cast<std::size_t>(C_) == B;
+        for (int32_t r = 0; r < C_ && rangosConsecutivos_; ++r)
+            rangosConsecutivos_ = rango_[static_cast<std::size_t>(r)] == static_cast<int32_t>(B) - 1 - r;
     }
 
     bool CalcularCoberturas() {
@@ -320,6 +316,9 @@ class MotorCoberturas : public Reduccion {
     }
 
     void EmpezarCiclo() {
+        // The first pass of a full system visits the rows in their own order, where a bet's
+        // position follows from its rank alone.
+        directo_ = rangosConsecutivos_ && ciclo_ == 0;
         std::vector<int32_t> hojas(static_cast<std::size_t>(C_));
         for (int32_t p = 0; p < C_; ++p) {
             const int32_t f = orden_[static_cast<std::size_t>(p) + 1] - 1;
@@ -378,9 +377,21 @@ class MotorCoberturas : public Reduccion {
     // Every conditioned bet within the radius of the pick that no earlier pick covered becomes
     // covered, and lowers by one the count of every conditioned bet within its radius.
     void MarcarCubiertas(int32_t fila0) {
+        if (directo_)
+            MarcarCubiertas<true>(fila0);
+        else
+            MarcarCubiertas<false>(fila0);
+    }
+    template <bool kDirecto>
+    void MarcarCubiertas(int32_t fila0) {
+        const int32_t ultimo = C_ - 1;
         auto descontar = [&](int32_t rz) {
-            const int32_t p = posDeRango_[static_cast<std::size_t>(rz)];
-            if (p >= 0) arbol_.Decrementar(p);
+            if constexpr (kDirecto) {
+                arbol_.Decrementar(ultimo - rz);
+            } else {
+                const int32_t p = posDeRango_[static_cast<std::size_t>(rz)];
+                if (p >= 0) arbol_.Decrementar(p);
+            }
         };
         auto cubrir = [&](int32_t ry) {
             const int32_t p = posDeRango_[static_cast<std::size_t>(ry)];
@@ -403,6 +414,8 @@ class MotorCoberturas : public Reduccion {
     std::vector<uint8_t> cubierta_;     // per rank, this cycle
     std::vector<int32_t> cob0_;         // initial counts per row
     ArbolMaximos arbol_;
+    bool rangosConsecutivos_ = false;  // full system: row r (0-based) has rank B - 1 - r
+    bool directo_ = false;             // and the visiting order is still the identity
     int32_t inicio_ = 1, objetivo_ = 0;
     int64_t cubiertas_ = 0;
 };
