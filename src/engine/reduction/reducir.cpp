@@ -102,6 +102,12 @@ class Reduccion {
         obs_.Avance(static_cast<int>(p));
     }
     void MostrarCiclo() { obs_.MostrarCiclo(ciclo_); }
+    // Shows the bar for candidate `pos` of `total` and returns the next candidate that moves it.
+    int64_t AvanceDe(int64_t pos, int64_t total) {
+        const int64_t p = PorCiento(pos, total);
+        Avance(p);
+        return ((p + 1) * total + 99) / 100;
+    }
     bool Detener() {
         if (!obs_.Detener()) return false;
         res.detenido = true;
@@ -333,7 +339,7 @@ class MotorCoberturas : public Reduccion {
     // One scan of the visiting order from position `desde` (0-based): the first count reaching
     // `objetivo` while it is also a new running maximum above `umbral` ends it at once; otherwise
     // the largest count above `umbral`, at its first position. Returns the position or -1.
-    int32_t Escanear(int32_t desde, int32_t umbral, int32_t objetivo, bool& salida, int32_t& mejor) const {
+    int32_t Escanear(int32_t desde, int32_t umbral, int32_t objetivo, bool& salida, int32_t& mejor) {
         salida = false;
         if (objetivo > umbral) {
             const int32_t p = arbol_.PrimeroAlMenos(desde, objetivo);
@@ -441,6 +447,7 @@ class MotorParejas : public Reduccion {
             for (int32_t s : puestos) marcado[static_cast<std::size_t>(s)] = 0;
             puestos.clear();
             elegidas.assign(1, orden_[1]);
+            int64_t proximoAvance = 0;
             auto elegir = [&](int32_t fila) {
                 Subconjuntos(fila, sub);
                 for (int32_t s : sub)
@@ -452,12 +459,16 @@ class MotorParejas : public Reduccion {
             elegir(orden_[1]);
             int32_t k = 1;
             for (int32_t pos = 2; pos <= U; ++pos) {
-                Avance(static_cast<int64_t>(static_cast<double>(pos) / U * 100));
+                if (pos >= proximoAvance) proximoAvance = AvanceDe(pos, U);
                 if (pos % paso == 0 && Detener()) return;
                 const int32_t v = orden_[static_cast<std::size_t>(pos)];
                 Subconjuntos(v, sub);
                 bool cubierta = false;
-                for (int32_t s : sub) cubierta |= marcado[static_cast<std::size_t>(s)] != 0;
+                for (int32_t s : sub)
+                    if (marcado[static_cast<std::size_t>(s)]) {
+                        cubierta = true;
+                        break;
+                    }
                 if (cubierta) continue;
                 if (modoNu && k == nuApuestas_) break;
                 ++k;
@@ -506,8 +517,9 @@ class MotorParejas : public Reduccion {
             elegidas.clear();
             int32_t k = 0;
             int64_t cubiertas = 0;
+            int64_t proximoAvance = 0;
             for (int32_t pos = 1; pos <= U; ++pos) {
-                Avance(static_cast<int64_t>(static_cast<double>(pos) / U * 100));
+                if (pos >= proximoAvance) proximoAvance = AvanceDe(pos, U);
                 if (Detener()) return;
                 const int32_t r = orden_[static_cast<std::size_t>(pos)];
                 if (cubierta[static_cast<std::size_t>(r)]) continue;

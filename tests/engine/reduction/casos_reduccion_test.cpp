@@ -238,3 +238,41 @@ TEST(TablaClaves, ClavesYBusqueda) {
 
 }  // namespace
 }  // namespace orbimalla
+
+namespace orbimalla {
+namespace {
+
+// With reshuffles seeded from the clock the results are not repeatable, but every published result
+// still covers every conditioned bet (100 %) and keeps shrinking.
+TEST(Reducir, ConAleatorioCadaResultadoCubreTodo) {
+    for (int16_t tipo : {1, 2, 3}) {
+        EstadoPrograma e = prueba::SistemaAleatorio(11, 0.5, false, 21);
+        ConfigReduccion cfg = Config(tipo, false, "100", "1", true);
+        cfg.Aleatorio = true;
+        Registro obs(e, 5);
+        Reducir(e, cfg, obs);
+        ASSERT_FALSE(obs.publicados.empty());
+        const int m = 5 - tipo;
+        for (std::size_t i = 0; i < obs.publicados.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(obs.publicados[i].apuestas, obs.publicados[i - 1].apuestas);
+            }
+            const TablaApuestas& t = obs.publicados[i].tabla;
+            for (int32_t r = 1; r <= e.TablaCondicionadas.Filas(); ++r) {
+                uint8_t numeros[5];
+                e.PosicionesANumeros(e.TablaCondicionadas.Fila(r), numeros);
+                bool cubierta = false;
+                for (int32_t k = 1; k <= t.Filas() && !cubierta; ++k) {
+                    int comunes = 0;
+                    for (int a = 0; a < 5; ++a)
+                        for (int b = 1; b <= 5; ++b) comunes += numeros[a] == t(k, b);
+                    cubierta = comunes >= m;
+                }
+                EXPECT_TRUE(cubierta) << "tipo " << tipo << " fila " << r;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbimalla
