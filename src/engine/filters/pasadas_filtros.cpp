@@ -61,12 +61,6 @@ uint8_t BitsAciertos(const ConjuntoAciertos& a) {
     return bits;
 }
 
-inline void Ordenar2(int& a, int& b) {
-    const int lo = std::min(a, b);
-    b = std::max(a, b);
-    a = lo;
-}
-
 // Can the conditions `bloques` (allowed hits as bits) be given distinct slots among the `c` slots
 // whose hits are `h`? Tries the slots of each condition in slot order.
 bool Asignable(const uint8_t* bloques, int m, const int* h, int c, unsigned usados = 0) {
@@ -94,10 +88,6 @@ PasadasFiltros::PasadasFiltros(const TablaApuestas& tabla, const std::vector<uin
         numero_[static_cast<std::size_t>(p)] = x;
         base_ |= uint64_t{1} << (x - 1);
     }
-    const int32_t n = tabla_.Filas();
-    vivas_.reserve(static_cast<std::size_t>(n));
-    for (int32_t b = 1; b <= n; ++b)
-        if (marcas_[b] == 0) vivas_.push_back(b);
 }
 
 bool PasadasFiltros::Servicio(int32_t fila) {
@@ -111,12 +101,25 @@ bool PasadasFiltros::Servicio(int32_t fila) {
 
 template <class Falla>
 int32_t PasadasFiltros::Recorrer(Falla&& falla) {
+    // The first walk reads every row and skips the marked ones; it leaves the list of the rows
+    // it keeps, which the later walks read instead.
+    const bool primera = !con_lista_;
+    if (primera) {
+        vivas_ = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(tabla_.Filas()) + 1);
+        con_lista_ = true;
+    }
+    return primera ? Recorrer<true>(falla) : Recorrer<false>(falla);
+}
+
+template <bool kPrimera, class Falla>
+int32_t PasadasFiltros::Recorrer(Falla& falla) {
     const int32_t n = tabla_.Filas();
     const std::size_t columnas = static_cast<std::size_t>(tabla_.Columnas());
     const uint8_t* datos = tabla_.Datos();
     uint8_t* marca = marcas_.Filas() - 1;  // marca[b] is the mark of row b
-    int32_t* vivas = vivas_.data();
-    const int32_t total = static_cast<int32_t>(vivas_.size());
+    int32_t* vivas = vivas_.get();
+    const int32_t total = kPrimera ? n : num_vivas_;
+    auto fila = [vivas](int32_t i) { return kPrimera ? i + 1 : vivas[i]; };
     int32_t leidas = 0;
     int32_t quedan = 0;
     int32_t cuenta = 0;
@@ -125,8 +128,9 @@ int32_t PasadasFiltros::Recorrer(Falla&& falla) {
     // 4000, ... whether or not those rows are still kept).
     for (int64_t punto = kApuestasPorServicio;; punto += kApuestasPorServicio) {
         const int64_t limite = punto <= n ? punto : INT64_MAX;
-        for (; leidas < total && vivas[leidas] < limite; ++leidas) {
-            const int32_t b = vivas[leidas];
+        for (; leidas < total && fila(leidas) < limite; ++leidas) {
+            const int32_t b = fila(leidas);
+            if (kPrimera && marca[b] != 0) continue;
             const bool rechazada = falla(datos + static_cast<std::size_t>(b - 1) * columnas);
             vivas[quedan] = b;
             quedan += !rechazada;
@@ -136,12 +140,12 @@ int32_t PasadasFiltros::Recorrer(Falla&& falla) {
         if (punto > n) break;
         if (Servicio(static_cast<int32_t>(punto))) {
             detenido_ = true;
-            std::copy(vivas + leidas, vivas + total, vivas + quedan);
-            quedan += total - leidas;
+            for (; leidas < total; ++leidas)  // the rows not reached stay in the list
+                if (!kPrimera || marca[fila(leidas)] == 0) vivas[quedan++] = fila(leidas);
             break;
         }
     }
-    vivas_.resize(static_cast<std::size_t>(quedan));
+    num_vivas_ = quedan;
     return cuenta;
 }
 
@@ -258,32 +262,51 @@ int32_t PasadasFiltros::Sumas() {
 }
 
 int32_t PasadasFiltros::Distancias() {
-    const uint64_t rango[5] = {BitsRango(c_.Distancia12Minima, c_.Distancia12Maxima),
-                               BitsRango(c_.Distancia23Minima, c_.Distancia23Maxima),
-                               BitsRango(c_.Distancia34Minima, c_.Distancia34Maxima),
-                               BitsRango(c_.Distancia45Minima, c_.Distancia45Maxima),
-                               BitsRango(c_.Distancia15Minima, c_.Distancia15Maxima)};
+    const int16_t limites[5][2] = {{c_.Distancia12Minima, c_.Distancia12Maxima},
+                                   {c_.Distancia23Minima, c_.Distancia23Maxima},
+                                   {c_.Distancia34Minima, c_.Distancia34Maxima},
+                                   {c_.Distancia45Minima, c_.Distancia45Maxima},
+                                   {c_.Distancia15Minima, c_.Distancia15Maxima}};
+    uint64_t rango[5];
+    for (int k = 0; k < 5; ++k) rango[k] = BitsRango(limites[k][0], limites[k][1]);
     if (std::all_of(rango, rango + 5, [](uint64_t r) { return r == ~uint64_t{0}; })) return SoloServicios();
     const uint8_t* num = numero_.data();
-    auto con_orden = [&](auto ordenadas) {
-        return Recorrer([&](const uint8_t* f) {
-            const int x0 = num[f[0]], x4 = num[f[4]];
-            int g[4] = {num[f[1]] - x0, num[f[2]] - num[f[1]], num[f[3]] - num[f[2]], x4 - num[f[3]]};
-            if constexpr (decltype(ordenadas)::value) {
-                Ordenar2(g[0], g[1]);
-                Ordenar2(g[2], g[3]);
-                Ordenar2(g[0], g[2]);
-                Ordenar2(g[1], g[3]);
-                Ordenar2(g[1], g[2]);
-            }
-            // Shifts are taken mod 64 so that a damaged row cannot shift out of range.
-            const uint64_t ok = (rango[0] >> (g[0] & 63)) & (rango[1] >> (g[1] & 63)) &
-                                (rango[2] >> (g[2] & 63)) & (rango[3] >> (g[3] & 63)) &
+    // Gaps and spread are at most 49 in a sound row; the shifts and indexes are taken mod 64 so
+    // that a damaged row cannot reach out of range.
+    if (c_.DistanciasOrdenadas != 1) {
+        return Recorrer([=](const uint8_t* f) {
+            const int x0 = num[f[0]], x1 = num[f[1]], x2 = num[f[2]], x3 = num[f[3]], x4 = num[f[4]];
+            const uint64_t ok = (rango[0] >> ((x1 - x0) & 63)) & (rango[1] >> ((x2 - x1) & 63)) &
+                                (rango[2] >> ((x3 - x2) & 63)) & (rango[3] >> ((x4 - x3) & 63)) &
                                 (rango[4] >> ((x4 - x0) & 63));
             return (ok & 1u) == 0;
         });
-    };
-    return c_.DistanciasOrdenadas == 1 ? con_orden(std::true_type{}) : con_orden(std::false_type{});
+    }
+    // Sorted gaps s1 <= s2 <= s3 <= s4 without sorting: s(k) >= minimum exactly when at most k-1
+    // gaps are below the minimum, and s(k) <= maximum exactly when at least k gaps are at most
+    // the maximum. Each gap adds its answers to those eight questions as 4-bit counters (below
+    // minimum k in bits 4(k-1), at most maximum k in bits 16 + 4(k-1)); adding 8 - k to each
+    // counter then puts the verdict in the counter's top bit. An inactive range counts no gap as
+    // below its minimum and all four as within its maximum.
+    std::array<uint32_t, 64> codigo{};
+    for (int g = 0; g < 64; ++g)
+        for (int k = 0; k < 4; ++k) {
+            const bool activo = limites[k][0] != 0 || limites[k][1] != 0;
+            if (activo && g < limites[k][0]) codigo[g] |= 1u << (4 * k);
+            if (!activo || g <= limites[k][1]) codigo[g] |= 1u << (16 + 4 * k);
+        }
+    uint32_t sesgo = 0;
+    for (int k = 0; k < 4; ++k)
+        sesgo += static_cast<uint32_t>(7 - k) << (4 * k) | static_cast<uint32_t>(7 - k) << (16 + 4 * k);
+    const uint64_t extension = rango[4];
+    return Recorrer([=](const uint8_t* f) {
+        const int x0 = num[f[0]], x1 = num[f[1]], x2 = num[f[2]], x3 = num[f[3]], x4 = num[f[4]];
+        const uint32_t d = codigo[(x1 - x0) & 63] + codigo[(x2 - x1) & 63] + codigo[(x3 - x2) & 63] +
+                           codigo[(x4 - x3) & 63] + sesgo;
+        const bool ok = (d & 0x8888u) == 0 && (d & 0x88880000u) == 0x88880000u &&
+                        ((extension >> ((x4 - x0) & 63)) & 1u) != 0;
+        return !ok;
+    });
 }
 
 int32_t PasadasFiltros::Seguidos() {
@@ -317,48 +340,63 @@ int32_t PasadasFiltros::Seguidos() {
 }
 
 int32_t PasadasFiltros::Terminaciones() {
+    // A bet's final digits are counted in two keys of five 3-bit counts, digits 0..4 in bits
+    // 0..14 and digits 5..9 in bits 16..30 of one sum. Each half has a table with the pairs of
+    // its numbers that share a digit (bits 0..3), the sum of its digits (bits 4..9) and whether an
+    // active digit of it has a count that is not allowed (bit 10); digits never mix across the
+    // halves, so the two entries add up to the whole bet's values.
     const bool figuras = !c_.FigurasTerminaciones.Vacio();
-    // Rejected figures by the number of pairs of numbers that share a final digit: 5-0 has 10
-    // such pairs, 4-1 6, 3-2 4, 3-1-1 3, 2-2-1 2, 2-1-1-1 1 and 1-1-1-1-1 none.
-    uint8_t figura_rechazada[11] = {};
+    // The figure from the number of pairs of numbers that share a final digit: 5-0 has 10 such
+    // pairs, 4-1 6, 3-2 4, 3-1-1 3, 2-2-1 2, 2-1-1-1 1 and 1-1-1-1-1 none.
     constexpr int kFiguraPorPares[11] = {7, 6, 5, 4, 3, 0, 2, 0, 0, 0, 1};
-    for (int pares = 0; pares <= 10; ++pares)
-        if (kFiguraPorPares[pares] != 0)
-            figura_rechazada[pares] = figuras && !c_.FigurasTerminaciones.Permite(kFiguraPorPares[pares]);
-    uint8_t suma_rechazada[64] = {};
-    bool alguna_suma = false;
-    for (int s = 0; s <= 45; ++s) {
-        suma_rechazada[s] = s < c_.SumaTerminacionesMinimo || s > c_.SumaTerminacionesMaximo;
-        alguna_suma = alguna_suma || suma_rechazada[s];
+    std::vector<uint8_t> final(1u << 12, 0);  // by the added entries of the two halves
+    bool alguna = false;
+    for (unsigned e = 0; e < final.size(); ++e) {
+        const unsigned pares = e & 15u;
+        const unsigned suma = (e >> 4) & 63u;
+        const bool digito = (e >> 10) != 0;
+        bool falla = digito || suma < c_.SumaTerminacionesMinimo || suma > c_.SumaTerminacionesMaximo;
+        if (figuras && pares <= 10 && kFiguraPorPares[pares] != 0)
+            falla = falla || !c_.FigurasTerminaciones.Permite(kFiguraPorPares[pares]);
+        final[e] = falla;
+        if (pares <= 10 && kFiguraPorPares[pares] != 0 && suma <= 45) alguna = alguna || falla;
     }
-    // Active digits: 3-bit count field of digit d at bit 3d, and the counts allowed for it.
-    int digitos[10];
-    uint8_t permitidas[10];
-    int activos = 0;
-    for (int d = 0; d < 10; ++d)
-        if (!c_.TerminadosEn[d].Vacio()) {
-            digitos[activos] = 3 * d;
-            permitidas[activos++] = BitsAciertos(c_.TerminadosEn[d]);
-        }
-    if (!figuras && !alguna_suma && activos == 0) return SoloServicios();
-    uint8_t digito[256] = {};
-    for (int p = 1; p <= n_base_; ++p) digito[p] = numero_[p] % 10;
-    return Recorrer([&](const uint8_t* f) {
-        const int d0 = digito[f[0]], d1 = digito[f[1]], d2 = digito[f[2]], d3 = digito[f[3]],
-                  d4 = digito[f[4]];
-        if (suma_rechazada[d0 + d1 + d2 + d3 + d4]) return true;
-        if (figuras) {
-            const int pares = (d0 == d1) + (d0 == d2) + (d0 == d3) + (d0 == d4) + (d1 == d2) + (d1 == d3) +
-                              (d1 == d4) + (d2 == d3) + (d2 == d4) + (d3 == d4);
-            if (figura_rechazada[pares]) return true;
-        }
-        if (activos != 0) {
-            const uint32_t cuentas =
-                (1u << (3 * d0)) + (1u << (3 * d1)) + (1u << (3 * d2)) + (1u << (3 * d3)) + (1u << (3 * d4));
-            for (int k = 0; k < activos; ++k)
-                if (!((permitidas[k] >> ((cuentas >> digitos[k]) & 7u)) & 1u)) return true;
-        }
-        return false;
+    bool digitos = false;
+    for (const ConjuntoAciertos& t : c_.TerminadosEn) digitos = digitos || !t.Vacio();
+    if (!alguna && !digitos) return SoloServicios();
+    std::vector<uint16_t> mitad[2];
+    for (int m = 0; m < 2; ++m) {
+        mitad[m].assign(1u << 15, 0);
+        int r[5];
+        for (r[0] = 0; r[0] <= 5; ++r[0])
+            for (r[1] = 0; r[0] + r[1] <= 5; ++r[1])
+                for (r[2] = 0; r[0] + r[1] + r[2] <= 5; ++r[2])
+                    for (r[3] = 0; r[0] + r[1] + r[2] + r[3] <= 5; ++r[3])
+                        for (r[4] = 0; r[0] + r[1] + r[2] + r[3] + r[4] <= 5; ++r[4]) {
+                            unsigned clave = 0, pares = 0, suma = 0, digito = 0;
+                            for (int k = 0; k < 5; ++k) {
+                                const int d = 5 * m + k;
+                                clave |= static_cast<unsigned>(r[k]) << (3 * k);
+                                pares += static_cast<unsigned>(r[k] * (r[k] - 1) / 2);
+                                suma += static_cast<unsigned>(d * r[k]);
+                                if (!c_.TerminadosEn[d].Vacio() && !c_.TerminadosEn[d].Permite(r[k]))
+                                    digito = 1;
+                            }
+                            mitad[m][clave] = static_cast<uint16_t>(pares | suma << 4 | digito << 10);
+                        }
+    }
+    PorPosicion32 codigo{};
+    for (int p = 1; p <= n_base_; ++p) {
+        const int d = numero_[p] % 10;
+        codigo[p] = d < 5 ? 1u << (3 * d) : 1u << (16 + 3 * (d - 5));
+    }
+    const uint32_t* cod = codigo.data();
+    const uint16_t* bajos = mitad[0].data();
+    const uint16_t* altos = mitad[1].data();
+    const uint8_t* fin = final.data();
+    return Recorrer([=](const uint8_t* f) {
+        const uint32_t cuentas = cod[f[0]] + cod[f[1]] + cod[f[2]] + cod[f[3]] + cod[f[4]];
+        return fin[bajos[cuentas & 0x7FFFu] + altos[cuentas >> 16]] != 0;
     });
 }
 
@@ -405,7 +443,9 @@ int32_t PasadasFiltros::Grupos() {
     }
     if (!con_numeros) return 0;
     if (campos.empty()) return SoloServicios();
-    const int palabras = static_cast<int>((campos.size() + kGruposPorPalabra - 1) / kGruposPorPalabra);
+    // Whole words in pairs, so that the word loop runs on full vector registers.
+    int palabras = static_cast<int>((campos.size() + kGruposPorPalabra - 1) / kGruposPorPalabra);
+    palabras += palabras % 2;
     std::vector<uint64_t> miembro(static_cast<std::size_t>(256 * palabras), 0);  // [posicion][palabra]
     std::vector<uint64_t> inicio(static_cast<std::size_t>(palabras), 0);
     std::vector<uint64_t> prohibido(static_cast<std::size_t>(palabras), 0);
@@ -421,29 +461,81 @@ int32_t PasadasFiltros::Grupos() {
     const uint64_t* mb = miembro.data();
     const uint64_t* ini = inicio.data();
     const uint64_t* proh = prohibido.data();
-    return Recorrer([&](const uint8_t* f) {
-        const uint64_t* m0 = mb + f[0] * palabras;
-        const uint64_t* m1 = mb + f[1] * palabras;
-        const uint64_t* m2 = mb + f[2] * palabras;
-        const uint64_t* m3 = mb + f[3] * palabras;
-        const uint64_t* m4 = mb + f[4] * palabras;
-        for (int w = 0; w < palabras; ++w) {
-            uint64_t s = ini[w];
-            s += s & m0[w];
-            s += s & m1[w];
-            s += s & m2[w];
-            s += s & m3[w];
-            s += s & m4[w];
-            if (s & proh[w]) return true;
-        }
-        return false;
-    });
+    auto con_palabras = [&](auto cuantas) {
+        constexpr int kPalabras = decltype(cuantas)::value;
+        return Recorrer([=](const uint8_t* f) {
+            const uint64_t* m0 = mb + f[0] * kPalabras;
+            const uint64_t* m1 = mb + f[1] * kPalabras;
+            const uint64_t* m2 = mb + f[2] * kPalabras;
+            const uint64_t* m3 = mb + f[3] * kPalabras;
+            const uint64_t* m4 = mb + f[4] * kPalabras;
+            uint64_t malas = 0;
+            for (int w = 0; w < kPalabras; ++w) {
+                uint64_t s = ini[w];
+                s += s & m0[w];
+                s += s & m1[w];
+                s += s & m2[w];
+                s += s & m3[w];
+                s += s & m4[w];
+                malas |= s & proh[w];
+            }
+            return malas != 0;
+        });
+    };
+    switch (palabras) {
+        case 2:
+            return con_palabras(std::integral_constant<int, 2>{});
+        case 4:
+            return con_palabras(std::integral_constant<int, 4>{});
+        case 6:
+            return con_palabras(std::integral_constant<int, 6>{});
+        case 8:
+            return con_palabras(std::integral_constant<int, 8>{});
+        case 10:
+            return con_palabras(std::integral_constant<int, 10>{});
+        default:
+            return con_palabras(std::integral_constant<int, 12>{});
+    }
 }
+
+namespace {
+
+// Every hit vector (3-bit count per slot, slot s at bit 3s) that five distinct base numbers can
+// produce: the numbers fall into the regions of the slots' Venn diagram (a region per set of
+// slots, holding the base numbers that belong to exactly those slots), so the vectors are those
+// of the ways to draw five numbers from the regions.
+std::array<uint64_t, 64> VectoresAlcanzables(const std::array<uint64_t, 4>& slots, uint64_t base) {
+    int capacidad[16] = {};
+    for (int x = 0; x < 50; ++x) {
+        if (!((base >> x) & 1u)) continue;
+        unsigned region = 0;
+        for (int s = 0; s < 4; ++s) region |= static_cast<unsigned>((slots[s] >> x) & 1u) << s;
+        ++capacidad[region];
+    }
+    std::array<uint64_t, 64> alcanzable{};
+    auto repartir = [&](auto& self, int region, int quedan, unsigned clave) -> void {
+        if (quedan == 0) {
+            alcanzable[clave >> 6] |= uint64_t{1} << (clave & 63);
+            return;
+        }
+        if (region == 16) return;
+        unsigned suma = 0;  // one number of this region adds 1 to each of its slots
+        for (int s = 0; s < 4; ++s)
+            if ((region >> s) & 1) suma += 1u << (3 * s);
+        for (int k = 0; k <= std::min(quedan, capacidad[region]); ++k)
+            self(self, region + 1, quedan - k, clave + k * suma);
+    };
+    repartir(repartir, 0, 5, 0);
+    return alcanzable;
+}
+
+}  // namespace
 
 int32_t PasadasFiltros::GruposRelacionados() {
     // Each applied related group gets 12 bits of a word: the hits of its slots as four 3-bit
-    // counts, summed over the bet's numbers; a 4096-bit table per group says which hit counts
-    // let its conditions take distinct slots.
+    // counts, summed over the bet's numbers; a 4096-bit table per group says which hit vectors
+    // let its conditions take distinct slots. Groups that no bet of the base can fail are left
+    // out; the last word is filled up with groups that let everything pass.
     std::vector<std::array<uint64_t, 64>> pasa;
     std::vector<std::array<uint64_t, 4>> subgrupos;  // numbers of the slots in use
     int aplicados = 0;
@@ -459,20 +551,18 @@ int32_t PasadasFiltros::GruposRelacionados() {
         for (const ConjuntoAciertos& k : gr.Condiciones)
             if (!k.Vacio()) bloques[m++] = BitsAciertos(k);
         std::array<uint64_t, 64> tabla{};
-        bool rechaza = false;
-        int tope[4] = {0, 0, 0, 0};
-        for (int s = 0; s < c; ++s) tope[s] = std::min(5, std::popcount(slots[s] & base_));
         int h[4] = {0, 0, 0, 0};
         for (h[0] = 0; h[0] <= 5; ++h[0])
             for (h[1] = 0; h[1] <= (c > 1 ? 5 : 0); ++h[1])
                 for (h[2] = 0; h[2] <= (c > 2 ? 5 : 0); ++h[2])
-                    for (h[3] = 0; h[3] <= (c > 3 ? 5 : 0); ++h[3]) {
-                        const bool ok = m >= 1 && m <= 4 && Asignable(bloques, m, h, c);
-                        const unsigned clave = h[0] | h[1] << 3 | h[2] << 6 | h[3] << 9;
-                        if (ok) tabla[clave >> 6] |= uint64_t{1} << (clave & 63);
-                        if (!ok && h[0] <= tope[0] && h[1] <= tope[1] && h[2] <= tope[2] && h[3] <= tope[3])
-                            rechaza = true;
-                    }
+                    for (h[3] = 0; h[3] <= (c > 3 ? 5 : 0); ++h[3])
+                        if (m >= 1 && m <= 4 && Asignable(bloques, m, h, c)) {
+                            const unsigned clave = h[0] | h[1] << 3 | h[2] << 6 | h[3] << 9;
+                            tabla[clave >> 6] |= uint64_t{1} << (clave & 63);
+                        }
+        const std::array<uint64_t, 64> alcanzable = VectoresAlcanzables(slots, base_);
+        bool rechaza = false;
+        for (int k = 0; k < 64; ++k) rechaza = rechaza || (alcanzable[k] & ~tabla[k]) != 0;
         if (rechaza) {
             pasa.push_back(tabla);
             subgrupos.push_back(slots);
@@ -480,30 +570,38 @@ int32_t PasadasFiltros::GruposRelacionados() {
     }
     if (aplicados == 0) return 0;
     if (pasa.empty()) return SoloServicios();
-    const int grupos = static_cast<int>(pasa.size());
-    const int palabras = (grupos + kRelacionadosPorPalabra - 1) / kRelacionadosPorPalabra;
+    const int palabras =
+        static_cast<int>((pasa.size() + kRelacionadosPorPalabra - 1) / kRelacionadosPorPalabra);
+    std::array<uint64_t, 64> todo{};
+    todo.fill(~uint64_t{0});
+    pasa.resize(static_cast<std::size_t>(palabras * kRelacionadosPorPalabra), todo);
+    subgrupos.resize(pasa.size(), std::array<uint64_t, 4>{});
     std::vector<uint64_t> codigo(static_cast<std::size_t>(256 * palabras), 0);  // [posicion][palabra]
-    for (int g = 0; g < grupos; ++g) {
-        const int w = g / kRelacionadosPorPalabra;
-        const int base = 12 * (g % kRelacionadosPorPalabra);
+    for (std::size_t g = 0; g < pasa.size(); ++g) {
+        const std::size_t w = g / kRelacionadosPorPalabra;
+        const int inicio = static_cast<int>(12 * (g % kRelacionadosPorPalabra));
         for (int s = 0; s < 4; ++s)
             for (int p = 1; p <= n_base_; ++p)
                 if (numero_[p] != 0 && ((subgrupos[g][s] >> (numero_[p] - 1)) & 1u))
-                    codigo[static_cast<std::size_t>(p * palabras + w)] += uint64_t{1} << (base + 3 * s);
+                    codigo[static_cast<std::size_t>(p) * palabras + w] += uint64_t{1} << (inicio + 3 * s);
     }
     const uint64_t* cod = codigo.data();
     const std::array<uint64_t, 64>* tablas = pasa.data();
     return Recorrer([&](const uint8_t* f) {
+        const uint64_t* c0 = cod + f[0] * palabras;
+        const uint64_t* c1 = cod + f[1] * palabras;
+        const uint64_t* c2 = cod + f[2] * palabras;
+        const uint64_t* c3 = cod + f[3] * palabras;
+        const uint64_t* c4 = cod + f[4] * palabras;
         for (int w = 0; w < palabras; ++w) {
-            const uint64_t suma = cod[f[0] * palabras + w] + cod[f[1] * palabras + w] +
-                                  cod[f[2] * palabras + w] + cod[f[3] * palabras + w] +
-                                  cod[f[4] * palabras + w];
-            const int primero = w * kRelacionadosPorPalabra;
-            const int ultimo = std::min(grupos, primero + kRelacionadosPorPalabra);
-            for (int g = primero; g < ultimo; ++g) {
-                const unsigned clave = static_cast<unsigned>(suma >> (12 * (g - primero))) & 0xFFFu;
-                if (!((tablas[g][clave >> 6] >> (clave & 63)) & 1u)) return true;
+            const uint64_t suma = c0[w] + c1[w] + c2[w] + c3[w] + c4[w];
+            const std::array<uint64_t, 64>* t = tablas + w * kRelacionadosPorPalabra;
+            uint64_t pasan = 1;
+            for (int i = 0; i < kRelacionadosPorPalabra; ++i) {
+                const unsigned clave = static_cast<unsigned>(suma >> (12 * i)) & 0xFFFu;
+                pasan &= t[i][clave >> 6] >> (clave & 63);
             }
+            if (!(pasan & 1u)) return true;
         }
         return false;
     });

@@ -95,7 +95,7 @@ inline ConjuntoNumeros Numeros(std::initializer_list<int> numeros) {
 }
 
 // What a careful player might set: every filter trims the system a little, 120 groups and 40
-// related groups hold numbers. About a tenth of the full 50-number system survives.
+// related groups hold numbers.
 inline ConfigFiltros ConfigRealista() {
     ConfigFiltros c;
     c.Bajos = Aciertos({1, 2, 3, 4});
@@ -140,11 +140,15 @@ inline ConfigFiltros ConfigRealista() {
             for (int k = 0; k < 8; ++k) sub.Poner(1 + (g * 3 + s * 11 + k * 5) % 50, true);
             gr.Subgrupos[s] = sub;
         }
-        gr.Condiciones[0] = Aciertos({0, 1, 2});
-        if (g % 3 != 0) gr.Condiciones[1] = Aciertos({0, 1});
+        if (g % 8 == 0) {
+            gr.Condiciones[0] = Aciertos({1, 2, 3});  // some slice holds one to three numbers
+        } else {
+            gr.Condiciones[0] = Aciertos({0, 1, 2});
+            if (g % 3 != 0) gr.Condiciones[1] = Aciertos({0, 1});
+        }
     }
-    c.Bola[0] = Numeros(1, 30);
-    c.Bola[4] = Numeros(15, 50);
+    c.Bola[0] = Numeros(1, 22);
+    c.Bola[4] = Numeros(28, 50);
     return c;
 }
 
