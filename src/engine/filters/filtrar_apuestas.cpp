@@ -16,7 +16,12 @@ int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
     estado.EliminadasPorFiltro.fill(0);
     bool alguno = false;
     for (bool a : activados) alguno = alguno || a;
-    if (!alguno) return 0;
+    if (!alguno || estado.TablaIniciales.Filas() == 0) return 0;
+    // The passes read five cells a row and write one mark a row: a table of another shape, or
+    // marks made for another table, would send them outside their memory.
+    if (estado.TablaIniciales.Columnas() < kNumerosPorApuesta) return 0;
+    if (estado.Marcas.N() != estado.TablaIniciales.Filas())
+        estado.Marcas.Crear(estado.TablaIniciales.Filas());
 
     PasadasFiltros pasadas(estado.TablaIniciales, estado.NumerosBaseDatos, estado.Marcas, config, progreso);
     int32_t total = 0;

@@ -33,6 +33,8 @@ std::string TextoPasoFiltro(int filtro, int16_t idioma);
 // are checked in one walk per filter. When Detener() answers true the run ends at once: the marks
 // and counts then describe only the work done so far and the caller is expected to discard them.
 // Throws std::bad_alloc when its working list of rows (4 bytes a row) cannot be allocated.
+// Marks that were not made for this table are made anew (all kept); a table with fewer than five
+// columns is not filtered.
 int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
                         const FiltrosActivados& activados, Progreso& progreso);
 

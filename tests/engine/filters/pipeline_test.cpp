@@ -150,3 +150,13 @@ TEST(FiltrarApuestas, DetenerAcabaLaPasadaEnElPuntoDeServicio) {
     EXPECT_EQ(std::count(marcas.begin(), marcas.begin() + 1999, 1), 1999);
     EXPECT_EQ(std::count(marcas.begin() + 1999, marcas.end(), 0), 4368 - 1999);
 }
+
+// Marks left from another table are replaced instead of being written past their end.
+TEST(FiltrarApuestas, MarcasDeOtraTablaSeRehacen) {
+    EstadoPrograma e = SistemaCompleto(Del1Al(10));
+    e.Marcas.Crear(3);
+    ConfigFiltros c;
+    c.ParesActivos = Aciertos({0});
+    EXPECT_EQ(FiltrarApuestas(e, c, Solo({kParesImpares}), SinProgreso()), 252 - 1);  // only 1 3 5 7 9 kept
+    EXPECT_EQ(e.Marcas.N(), 252);
+}
