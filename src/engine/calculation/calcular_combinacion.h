@@ -12,7 +12,8 @@
 namespace orbimalla {
 
 // What the main window shows while "Calcular" runs. Everything arrives in this order:
-//   MostrarEspera(true)           waiting panel on, title "Analizando ..." / "Generating ..."
+//   MostrarEspera(true)           waiting panel on, title "Analizando ..." / "Generating ...";
+//                                 "Apu. Reducidas" goes to 0 from here
 //   Fase(text)                    the filters rewrite the panel's title ("Filtrando ... Paso 3")
 //   MostrarEspera(false)          panel hidden, controls enabled again
 //   MostrarCondicionadas(...)     "Apu. Condicionadas" and the per-filter labels

@@ -59,8 +59,6 @@ class Reduccion {
         : e_(e), cfg_(cfg), obs_(obs), C_(e.TablaCondicionadas.Filas()), n_(e.NumNumerosBase) {
         porcentaje_ = ValorTexto(cfg.Porcentaje);
         nuApuestas_ = ValorTexto(cfg.NuApuestas);
-        orden_.resize(static_cast<std::size_t>(C_) + 1);
-        for (int32_t i = 0; i <= C_; ++i) orden_[static_cast<std::size_t>(i)] = i;
     }
 
     ResultadoReduccion res;
@@ -75,8 +73,13 @@ class Reduccion {
             gen_.Reiniciar();
             gen_.Sembrar(1234 + ciclo_);
         }
+        if (orden_.empty()) {
+            orden_.resize(static_cast<std::size_t>(C_) + 1);
+            for (int32_t i = 0; i <= C_; ++i) orden_[static_cast<std::size_t>(i)] = i;
+        }
         for (int32_t i = 1; i <= count; ++i) {
-            const auto j = static_cast<int32_t>(std::floor(gen_.Siguiente() * count + 1));
+            auto j = static_cast<int32_t>(std::floor(gen_.Siguiente() * count + 1));
+            if (j > count) j = count;  // u x count can round up to count itself
             std::swap(orden_[static_cast<std::size_t>(i)], orden_[static_cast<std::size_t>(j)]);
         }
     }
@@ -121,7 +124,12 @@ class Reduccion {
     const int n_;
     int64_t porcentaje_ = 100;
     int64_t nuApuestas_ = 1;
-    std::vector<int32_t> orden_;  // 1-based: orden_[posicion] = row
+    // The visiting order, 1-based: Orden(posicion) = row. The first pass visits the rows in their
+    // own order, so the table is only built by the first reshuffle.
+    std::vector<int32_t> orden_;
+    int32_t Orden(int32_t posicion) const {
+        return orden_.empty() ? posicion : orden_[static_cast<std::size_t>(posicion)];
+    }
     int64_t ciclo_ = 0;
     Aleatorio gen_;
     int64_t ultimoAvance_ = -1;
@@ -183,7 +191,7 @@ class MotorCoberturas : public Reduccion {
                 if (pos < 0) break;  // nothing left to cover: cannot happen while the pass goes on
                 ++k;
                 if (k >= mejorTamano) break;
-                const int32_t fila = orden_[static_cast<std::size_t>(pos) + 1];
+                const int32_t fila = Orden(pos + 1);
                 MarcarCubiertas(fila - 1);
                 elegidas.push_back(fila);
                 const int64_t p = PorCiento(cubiertas_, C_);
@@ -327,7 +335,7 @@ class MotorCoberturas : public Reduccion {
         directo_ = rangosConsecutivos_ && ciclo_ == 0;
         std::vector<int32_t> hojas(static_cast<std::size_t>(C_));
         for (int32_t p = 0; p < C_; ++p) {
-            const int32_t f = orden_[static_cast<std::size_t>(p) + 1] - 1;
+            const int32_t f = Orden(p + 1) - 1;
             hojas[static_cast<std::size_t>(p)] = cob0_[static_cast<std::size_t>(f)];
             if (visible_[static_cast<std::size_t>(f)])
                 posDeRango_[static_cast<std::size_t>(rango_[static_cast<std::size_t>(f)])] = p;
@@ -440,36 +448,53 @@ class MotorParejas : public Reduccion {
         const int32_t paso = U < 1000 ? 1 : 1000;
         const bool modoNu = cfg_.ModoNuApuestas, ciclos = cfg_.ActivarCiclos;
         int32_t mejorTamano = U + 1;
-        std::vector<uint8_t> marcado(std::size_t{1} << (6 * m_), 0);
-        std::vector<int32_t> puestos, elegidas;
-        std::array<int32_t, 10> sub;
+        // For every number (m = 2) or pair of numbers (m = 3), the union of the chosen bets that
+        // hold it: a candidate shares m numbers with some chosen bet exactly when one of its
+        // numbers (pairs) has another of its numbers in that union.
+        std::vector<uint64_t> unionDe(static_cast<std::size_t>(m_ == 2 ? 64 : 64 * 64), 0);
+        std::vector<int32_t> elegidas;
         while (!Detener()) {
-            for (int32_t s : puestos) marcado[static_cast<std::size_t>(s)] = 0;
-            puestos.clear();
-            elegidas.assign(1, orden_[1]);
+            std::fill(unionDe.begin(), unionDe.end(), 0);
             int64_t proximoAvance = 0;
             auto elegir = [&](int32_t fila) {
-                Subconjuntos(fila, sub);
-                for (int32_t s : sub)
-                    if (!marcado[static_cast<std::size_t>(s)]) {
-                        marcado[static_cast<std::size_t>(s)] = 1;
-                        puestos.push_back(s);
-                    }
+                const uint8_t* a = e_.TablaCondicionadas.Fila(fila);
+                const uint64_t mv = Mascara(a);
+                if (m_ == 2) {
+                    for (int i = 0; i < 5; ++i) unionDe[a[i]] |= mv;
+                } else {
+                    for (int i = 0; i < 5; ++i)
+                        for (int j = i + 1; j < 5; ++j)
+                            unionDe[static_cast<std::size_t>(a[i]) << 6 | a[j]] |= mv;
+                }
             };
-            elegir(orden_[1]);
+            auto cubierta = [&](int32_t fila) {
+                const uint8_t* a = e_.TablaCondicionadas.Fila(fila);
+                const uint64_t mv = Mascara(a);
+                if (m_ == 2) {
+                    for (int i = 0; i < 5; ++i)
+                        if (unionDe[a[i]] & (mv ^ uint64_t{1} << a[i])) return true;
+                } else {
+                    for (int i = 0; i < 5; ++i)
+                        for (int j = i + 1; j < 5; ++j)
+                            if (unionDe[static_cast<std::size_t>(a[i]) << 6 | a[j]] &
+                                (mv ^ uint64_t{1} << a[i] ^ uint64_t{1} << a[j]))
+                                return true;
+                }
+                return false;
+            };
+            elegidas.assign(1, Orden(1));
+            elegir(Orden(1));
             int32_t k = 1;
+            // Candidates to go before pos is a multiple of paso, where the stop flag is read.
+            int32_t hastaServicio = (paso - 2 % paso) % paso;
             for (int32_t pos = 2; pos <= U; ++pos) {
                 if (pos >= proximoAvance) proximoAvance = AvanceDe(pos, U);
-                if (pos % paso == 0 && Detener()) return;
-                const int32_t v = orden_[static_cast<std::size_t>(pos)];
-                Subconjuntos(v, sub);
-                bool cubierta = false;
-                for (int32_t s : sub)
-                    if (marcado[static_cast<std::size_t>(s)]) {
-                        cubierta = true;
-                        break;
-                    }
-                if (cubierta) continue;
+                if (hastaServicio-- == 0) {
+                    hastaServicio = paso - 1;
+                    if (Detener()) return;
+                }
+                const int32_t v = Orden(pos);
+                if (cubierta(v)) continue;
                 if (modoNu && k == nuApuestas_) break;
                 ++k;
                 if (k > mejorTamano) break;
@@ -521,7 +546,7 @@ class MotorParejas : public Reduccion {
             for (int32_t pos = 1; pos <= U; ++pos) {
                 if (pos >= proximoAvance) proximoAvance = AvanceDe(pos, U);
                 if (Detener()) return;
-                const int32_t r = orden_[static_cast<std::size_t>(pos)];
+                const int32_t r = Orden(pos);
                 if (cubierta[static_cast<std::size_t>(r)]) continue;
                 cubierta[static_cast<std::size_t>(r)] = 1;
                 ++cubiertas;
@@ -553,6 +578,11 @@ class MotorParejas : public Reduccion {
     }
 
   private:
+    static uint64_t Mascara(const uint8_t* a) {
+        return uint64_t{1} << a[0] | uint64_t{1} << a[1] | uint64_t{1} << a[2] | uint64_t{1} << a[3] |
+               uint64_t{1} << a[4];
+    }
+
     // The C(5, m) m-subsets of row `fila` (m = 2 or 3), as indexes built from the positions.
     // For m = 2 the ten pairs fill all ten entries; for m = 3 the ten triples do.
     void Subconjuntos(int32_t fila, std::array<int32_t, 10>& sub) const {
