@@ -2,11 +2,13 @@
 // about 34 MB) end to end, against only reading the same file into memory.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -56,16 +58,38 @@ std::string LeerEnMemoria(const fs::path& p) {
     return s;
 }
 
+// Processor time of this thread (user and system), as the benchmarks below report it: the machine
+// is shared, so wall time says more about the neighbours than about this code.
+double SegundosCPU() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Only reading the file, through one reused 1 MiB block (what the import itself does): the floor.
+uint64_t LeerPorBloques(const fs::path& p) {
+    static std::vector<char> bloque(std::size_t{1} << 20);
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return 0;
+    uint64_t total = 0, suma = 0;
+    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), f)) > 0;) {
+        total += n;
+        suma += static_cast<unsigned char>(bloque[n - 1]);
+    }
+    std::fclose(f);
+    return total + suma;
+}
+
+// Reading the file into memory, the best of five.
 double SegundosLectura() {
     static const double s = [] {
         const auto ruta = FicheroGrande();
         LeerEnMemoria(ruta);  // warm the page cache
         double mejor = 1e9;
         for (int i = 0; i < 5; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = SegundosCPU();
             benchmark::DoNotOptimize(LeerEnMemoria(ruta));
-            mejor =
-                std::min(mejor, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            mejor = std::min(mejor, SegundosCPU() - t0);
         }
         return mejor;
     }();
@@ -79,6 +103,14 @@ void BM_LeerEnMemoria(benchmark::State& state) {
                             static_cast<int64_t>(fs::file_size(ruta)));
 }
 BENCHMARK(BM_LeerEnMemoria)->Unit(benchmark::kMillisecond);
+
+void BM_LeerPorBloques(benchmark::State& state) {
+    const auto& ruta = FicheroGrande();
+    for (auto _ : state) benchmark::DoNotOptimize(LeerPorBloques(ruta));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(ruta)));
+}
+BENCHMARK(BM_LeerPorBloques)->Unit(benchmark::kMillisecond);
 
 // The checker's import: read and check every line, keep them in file order.
 void BM_LeerApuestasASCII(benchmark::State& state) {
@@ -94,7 +126,7 @@ void BM_LeerApuestasASCII(benchmark::State& state) {
         benchmark::Counter(lectura * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LeerApuestasASCII)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LeerApuestasASCII)->Unit(benchmark::kMillisecond);
 
 // The main window's import end to end: read, check, drop repeats, sort.
 void BM_ImportarFicheroASCII(benchmark::State& state) {
@@ -111,6 +143,17 @@ void BM_ImportarFicheroASCII(benchmark::State& state) {
         benchmark::Counter(lectura * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ImportarFicheroASCII)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportarFicheroASCII)->Unit(benchmark::kMillisecond);
+
+// The same import over the text already in memory: the work of the import alone.
+void BM_ImportarTextoASCII(benchmark::State& state) {
+    const std::string texto = LeerEnMemoria(FicheroGrande());
+    for (auto _ : state) {
+        const ImportacionASCII r = ImportarTextoASCII(texto, kEspanol);
+        if (r.Distintas != kLimiteImportacion) state.SkipWithError("not every bet was imported");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(texto.size()));
+}
+BENCHMARK(BM_ImportarTextoASCII)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,7 @@ objetivos=("$@")
 CXX=${CXX_FUZZ:-clang++}
 banderas=(-std=c++20 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
           -Isrc/engine)
-mkdir -p fuzz-build/obj
+mkdir -p fuzz-build/obj fuzz-build/bin
 
 # The engine sources the files module needs, instrumented once.
 objetos=()
@@ -26,13 +26,13 @@ for f in src/engine/core/*.cpp src/engine/messages/*.cpp src/engine/files/*.cpp;
 done
 
 for t in "${objetivos[@]}"; do
-  "$CXX" "${banderas[@]}" -fsanitize=fuzzer "fuzz/$t.cpp" "${objetos[@]}" -lpugixml -o "fuzz-build/$t"
+  "$CXX" "${banderas[@]}" -fsanitize=fuzzer "fuzz/$t.cpp" "${objetos[@]}" -lpugixml -o "fuzz-build/bin/$t"
   case $t in
     fuzz_importacion_ascii) semillas=fuzz/semillas/ascii ;;
     fuzz_base_xml) semillas=fuzz/semillas/xml ;;
   esac
   mkdir -p "fuzz-build/$t/corpus"
   echo "== $t for ${segundos}s"
-  (cd "fuzz-build/$t" && "../$t" -max_total_time="$segundos" -rss_limit_mb=4096 -max_len=65536 \
+  (cd "fuzz-build/$t" && "../bin/$t" -max_total_time="$segundos" -rss_limit_mb=4096 -max_len=65536 \
       -print_final_stats=1 corpus "../../$semillas")
 done

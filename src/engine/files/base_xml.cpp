@@ -755,4 +755,13 @@ void AplicarAperturaXML(const ResultadoAperturaXML& r, EstadoPrograma& estado, C
     estado.BaseGuardada = true;
 }
 
+void NuevaBaseXML(EstadoPrograma& estado, ConfigFiltros& filtros, FiltrosActivados& activados) {
+    estado.Base.LimpiarNumeros();
+    estado.Base.LimpiarEstrellas();
+    InicializarFiltros(filtros);
+    activados.fill(false);
+    estado.EliminadasPorFiltro.fill(0);
+    estado.BaseGuardada = true;
+}
+
 }  // namespace orbimalla

@@ -88,4 +88,10 @@ void AnotarErrorXML(std::string& errores, const std::string& descripcion, const 
 void AplicarAperturaXML(const ResultadoAperturaXML& r, EstadoPrograma& estado, ConfigFiltros& filtros,
                         FiltrosActivados& activados, ConfigReduccion& reduccion);
 
+// `NuevaBaseXML` after the user agreed: numbers and stars unmarked, filters reset and switched
+// off, eliminated counts zeroed, base marked as saved. The reduction options, the base mode, the
+// winning combination and the language stay; the file names are the caller's
+// (kNombreBaseSinGuardar, no ASCII file).
+void NuevaBaseXML(EstadoPrograma& estado, ConfigFiltros& filtros, FiltrosActivados& activados);
+
 }  // namespace orbimalla

@@ -460,6 +460,19 @@ TEST(BaseXML, UnValorMaloDeCadaTipoDaUnaLineaPorSeccion) {
         0u);
 }
 
+TEST(BaseXML, NuevaBaseLimpiaLaSeleccionYLosFiltrosYNadaMas) {
+    Montaje m;
+    m.estado.EliminadasPorFiltro[2] = 4;
+    m.estado.BaseGuardada = false;
+    NuevaBaseXML(m.estado, m.filtros, m.activados);
+    EXPECT_EQ(m.estado.Base.ContarNumeros() + m.estado.Base.ContarEstrellas(), 0);
+    EXPECT_TRUE(m.filtros == ConfigFiltros{});
+    EXPECT_EQ(m.activados, FiltrosActivados{});
+    EXPECT_EQ(m.estado.EliminadasPorFiltro[2], 0);
+    EXPECT_TRUE(m.estado.BaseGuardada);
+    EXPECT_EQ(m.estado.CombinacionGanadora, (std::array<uint8_t, 7>{4, 8, 15, 16, 23, 2, 9}));
+}
+
 TEST(BaseXML, UnFicheroQueNoExisteDaLaLineaDeFichero) {
     const ResultadoAperturaXML r = AbrirBaseXML("/no/existe/base.xml", SituacionApertura{}, kIngles);
     EXPECT_EQ(r.ErroresApertura, "FILE : ERROR OPENING FILE\r\n");
