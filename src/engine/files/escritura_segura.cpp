@@ -59,13 +59,14 @@ std::FILE* CrearTemporal(const fs::path& destino, fs::path& temporal, std::error
     const auto marca =
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int intento = 0; intento < 100; ++intento) {
-        std::string sufijo = ".";
-        sufijo += std::to_string(marca % 1000000007ULL);
-        sufijo += '-';
-        sufijo += std::to_string(contador++);
-        sufijo += ".tmp";
-        temporal = destino;
-        temporal += sufijo;
+        // A short name of its own, so that a destination whose name is already at the system's
+        // length limit can still be saved.
+        std::string nombre = ".orbimalla-";
+        nombre += std::to_string(marca % 1000000007ULL);
+        nombre += '-';
+        nombre += std::to_string(contador++);
+        nombre += ".tmp";
+        temporal = destino.parent_path() / nombre;
         errno = 0;
         std::FILE* f = std::fopen(temporal.c_str(), "wbx");
         if (f) return f;

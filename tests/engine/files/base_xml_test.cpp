@@ -203,6 +203,11 @@ TEST(BaseXML, GuardarSobreUnFicheroLoReemplazaYSiFallaNoLoToca) {
     const ResultadoGuardarXML sin = GuardarBaseXML(carpeta / "no" / "hay" / "base.xml", texto, kIngles);
     EXPECT_EQ(sin.mensaje, "ERROR SAVING FILE (File or folder not found)");
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 2);
+
+    // A name at the system's length limit still saves.
+    const fs::path larga = carpeta / (std::string(251, 'b') + ".xml");
+    EXPECT_TRUE(GuardarBaseXML(larga, texto, kEspanol).ok);
+    EXPECT_TRUE(fs::exists(larga));
     fs::remove_all(carpeta);
 }
 
