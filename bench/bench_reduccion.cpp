@@ -83,7 +83,8 @@ void Comparar(benchmark::State& st, Caso c) {
     }
 }
 
-// The largest system: the engine alone, its time, peak memory and result size.
+// The largest system: the engine alone, its time, peak memory and result size. The peak is the
+// whole process's, so run it alone (--benchmark_filter=Completo50) for the reduction's own figure.
 void Completo50(benchmark::State& st) {
     for (auto _ : st) {
         EstadoPrograma e = prueba::SistemaCompleto(50);
