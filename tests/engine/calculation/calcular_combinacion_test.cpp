@@ -248,31 +248,37 @@ TEST(CalcularCombinacion, FalloDejaLosContadoresACeroYNadaAMedias) {
 }
 
 // With filters on 25..28 numbers the pipeline's reduction gives what the plain reference gives
-// on the same conditioned bets.
+// on the same conditioned bets, and the stars are laid out as their type says.
 TEST(CalcularCombinacion, ReduccionFiltradaComoLaReferencia) {
-    for (int n : {25, 28}) {
+    struct {
+        int n;
+        int16_t estrellas;
+        int32_t multiplicador;
+    } casos[] = {{25, kEstrellas2n, 6}, {26, kEstrellas1n1, 2}, {28, kEstrellasSecuential, 1}};
+    for (const auto& c : casos) {
         ConfigFiltros f;
         f.ParesActivos.Poner(0, true);
         f.ParesActivos.Poner(5, true);
         FiltrosActivados act{};
         act[kParesImpares] = true;
         EstadoPrograma e;
-        Seleccionar(e, n, 4);
+        Seleccionar(e, c.n, 4);
         ConfigReduccion r;
         r.Tipo = 1;
         r.Porcentaje = "100";
         r.ActivarCiclos = true;
+        r.Estrellas = c.estrellas;
         Registro obs;
         obs.maxCiclos = 2;
         const ResultadoCalculo res = CalcularCombinacion(e, f, act, r, obs);
         ASSERT_EQ(res.fin, FinCalculo::Completo);
         EXPECT_TRUE(res.detenido);
-        EXPECT_EQ(res.totales.multiplicador, 6);
+        EXPECT_EQ(res.totales.multiplicador, c.multiplicador);
         ASSERT_GT(res.reducidas, 0);
 
         // The same conditioned bets through the reference.
         EstadoPrograma ref;
-        Seleccionar(ref, n, 4);
+        Seleccionar(ref, c.n, 4);
         ref.CargarNumerosBase();
         ref.TablaCondicionadas = e.TablaCondicionadas;
         ref.SistemaCompleto = false;
@@ -281,11 +287,23 @@ TEST(CalcularCombinacion, ReduccionFiltradaComoLaReferencia) {
         referencia::Reduccion(ref, rr, obsRef).Ejecutar();
         ASSERT_FALSE(obsRef.publicados.empty());
         const TablaApuestas& mejor = obsRef.publicados.back().tabla;
-        EXPECT_EQ(res.reducidas, mejor.Filas());
+        const int32_t R = mejor.Filas();
+        EXPECT_EQ(res.reducidas, R);
         EXPECT_EQ(res.cicloResultado, obsRef.publicados.back().ciclo);
-        ASSERT_EQ(e.TablaReducidas.Filas(), 6 * mejor.Filas());
-        for (int32_t i = 1; i <= mejor.Filas(); ++i)
-            for (int c = 1; c <= 5; ++c) EXPECT_EQ(e.TablaReducidas(i, c), mejor(i, c));
+
+        const auto pares = GenerarParesEstrellas(e.Base, c.estrellas);
+        const bool unaPorFila = c.estrellas == kEstrellasSecuential;
+        const int32_t filas = unaPorFila ? R : R * static_cast<int32_t>(pares.size());
+        ASSERT_EQ(e.TablaReducidas.Filas(), filas);
+        EXPECT_EQ(res.totales.reducidas, filas);
+        for (int32_t i = 1; i <= filas; ++i) {
+            const int32_t fila = unaPorFila ? i : (i - 1) % R + 1;
+            const auto& par = pares[static_cast<std::size_t>(
+                unaPorFila ? (i - 1) % static_cast<int32_t>(pares.size()) : (i - 1) / R)];
+            for (int col = 1; col <= 5; ++col) ASSERT_EQ(e.TablaReducidas(i, col), mejor(fila, col)) << i;
+            ASSERT_EQ(e.TablaReducidas(i, 6), par[0]) << i;
+            ASSERT_EQ(e.TablaReducidas(i, 7), par[1]) << i;
+        }
     }
 }
 
