@@ -1,19 +1,163 @@
 #include "main_window/form1.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QVBoxLayout>
+
+#include "main_window/barra_herramientas.h"
+#include "main_window/etiqueta_clic.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_espera.h"
+#include "main_window/panel_ficheros.h"
+#include "main_window/panel_filtros.h"
+#include "main_window/panel_reduccion.h"
+#include "main_window/panel_seleccion.h"
+#include "platform/ajustes.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/separadores_sistema.h"
+
+static void IniciarRecursos() { Q_INIT_RESOURCE(orbimalla); }
 
 namespace {
 constexpr const char* kVersion = "3.7Z";
-constexpr int kAncho = 1000;
-constexpr int kAlto = 700;
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), sep_(SeparadoresSistema()) {
+    IniciarRecursos();
     setObjectName("Form1");
     setWindowTitle(QString("ORBIMALLA ") + kVersion);
-    setFixedSize(kAncho, kAlto);
+    setWindowIcon(QIcon(":/iconos/orbimalla.svg"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+    ConstruirPaneles();
+    ConstruirMenus();
+    AplicarEstilo();
+    ConectarEventos();
+
+    // Start-up: Spanish, first entries of both reduction lists, winning combination 1..7, the
+    // pick lists at 5 and 2, filters reset, base saved.
+    estado_.Idioma = orbimalla::kEspanol;
+    orbimalla::InicializarFiltros(config_filtros_);
+    estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
+    CambiarIdioma(orbimalla::kEspanol);
+    titulosOriginales_ = true;
+    contadores_->AplicarIdioma(orbimalla::kEspanol, true);
+    ActualizarContadores();
+    estado_.BaseGuardada = true;
+
+    adjustSize();
+    setFixedSize(sizeHint());
     CentrarEnPantalla();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { cierrePrograma_ = true; });
+}
+
+Form1::~Form1() = default;
+
+void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) { ajustes_ = std::move(ajustes); }
+
+void Form1::ConstruirPaneles() {
+    auto* fondo = new QWidget(this);
+    fondo->setObjectName("picFondo");
+    fondo->setMouseTracking(true);
+    fondo->installEventFilter(this);
+    setCentralWidget(fondo);
+    auto* raiz = new QVBoxLayout(fondo);
+    raiz->setContentsMargins(10, 4, 10, 10);
+    raiz->setSpacing(8);
+
+    barra_ = new BarraHerramientas(fondo);
+    seleccion_ = new PanelSeleccion(estado_.Base, fondo);
+    ficheros_ = new PanelFicheros(fondo);
+    reduccion_ = new PanelReduccion(fondo);
+    filtros_ = new PanelFiltros(sep_, fondo);
+    contadores_ = new PanelContadores(sep_, fondo);
+    espera_ = new PanelEspera(fondo);
+
+    raiz->addWidget(barra_);
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->setSpacing(8);
+    cuerpo->addWidget(seleccion_);
+    auto* centro = new QVBoxLayout;
+    centro->setSpacing(8);
+    centro->addWidget(ficheros_);
+    centro->addWidget(reduccion_, 1);
+    cuerpo->addLayout(centro);
+    cuerpo->addWidget(filtros_, 1);
+    raiz->addLayout(cuerpo);
+    raiz->addWidget(contadores_);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{seleccion_, ficheros_, filtros_, contadores_, barra_})
+        w->installEventFilter(this);
+}
+
+void Form1::ConstruirMenus() {
+    auto accion = [this](QMenu* menu, const char* nombre, auto ranura) {
+        auto* a = menu->addAction(QString());
+        a->setObjectName(nombre);
+        connect(a, &QAction::triggered, this, ranura);
+        return a;
+    };
+    menuArchivo = menuBar()->addMenu(QString());
+    menuArchivo->setObjectName("menuArchivo");
+    menuNuevaBaseXML = accion(menuArchivo, "menuNuevaBaseXML", &Form1::NuevaBaseXML);
+    menuAbrirBaseXML = accion(menuArchivo, "menuAbrirBaseXML", &Form1::AbrirBaseXML);
+    menuGuardarBaseXML = accion(menuArchivo, "menuGuardarBaseXML", &Form1::GuardarBaseXML);
+    menuArchivo->addSeparator();
+    menuSalir = accion(menuArchivo, "menuSalir", &Form1::Salir);
+
+    menuDesarrollos = menuBar()->addMenu(QString());
+    menuDesarrollos->setObjectName("menuDesarrollos");
+    menuCalcularCombinacion = accion(menuDesarrollos, "menuCalcularCombinacion", &Form1::CalcularCombinacion);
+    menuDesarrollos->addSeparator();
+    menuAnalisis = accion(menuDesarrollos, "menuAnalisis", &Form1::AbrirAnalisis);
+    menuGarantiasYPremios = accion(menuDesarrollos, "menuGarantiasYPremios", &Form1::AbrirGarantias);
+
+    menuUtilidades = menuBar()->addMenu(QString());
+    menuUtilidades->setObjectName("menuUtilidades");
+    menuEscrutador = accion(menuUtilidades, "menuEscrutador", &Form1::AbrirEscrutador);
+
+    menuAyuda = menuBar()->addMenu(QString());
+    menuAyuda->setObjectName("menuAyuda");
+    menuManual = accion(menuAyuda, "menuManual", &Form1::AbrirAyuda);
+    menuWeb = accion(menuAyuda, "menuWeb", &Form1::AbrirWeb);
+    menuAyuda->addSeparator();
+    menuAcercade = accion(menuAyuda, "menuAcercade", &Form1::AbrirAcercaDe);
+}
+
+void Form1::ConectarEventos() {
+    connect(seleccion_, &PanelSeleccion::cambiada, this, &Form1::SeleccionCambiada);
+    connect(ficheros_, &PanelFicheros::modoElegido, this, &Form1::ElegirModoBase);
+    connect(ficheros_->imgINICombinacion, &EtiquetaClic::clic, this, &Form1::NuevaBaseXML);
+    connect(ficheros_->cmdAbrirBASE, &EtiquetaClic::clic, this, &Form1::AbrirBaseXML);
+    connect(ficheros_->cmdGuardarBASE, &EtiquetaClic::clic, this, &Form1::GuardarBaseXML);
+    connect(ficheros_->cmdDesdeFichero, &QPushButton::clicked, this, &Form1::ImportarASCII);
+    connect(reduccion_, &PanelReduccion::tipoCambiado, this, [this] {
+        if (!DesdeFichero()) ActualizarContadores();
+    });
+    connect(reduccion_, &PanelReduccion::raton, filtros_, &PanelFiltros::CaptionsNormales);
+    connect(filtros_, &PanelFiltros::abrirFiltro, this, &Form1::AbrirFiltro);
+    connect(filtros_, &PanelFiltros::verResumen, this, &Form1::VerResumenFiltros);
+    connect(filtros_, &PanelFiltros::verEliminadas, this, &Form1::VerInformeEliminadas);
+    connect(contadores_, &PanelContadores::calcular, this, &Form1::CalcularCombinacion);
+    connect(contadores_, &PanelContadores::ratonCalcular, this, [this] { contadores_->ResaltarCalcular(true); });
+    connect(barra_->imgCalcular, &EtiquetaClic::clic, this, &Form1::CalcularCombinacion);
+    connect(barra_->imgGarantias, &EtiquetaClic::clic, this, &Form1::AbrirGarantias);
+    connect(barra_->imgEscrutador, &EtiquetaClic::clic, this, &Form1::AbrirEscrutador);
+    connect(barra_->imgAnalisis, &EtiquetaClic::clic, this, &Form1::AbrirAnalisis);
+    connect(barra_->imgSellado, &EtiquetaClic::clic, this, &Form1::AbrirSellado);
+    connect(barra_->imgAyuda, &EtiquetaClic::clic, this, &Form1::AbrirAyuda);
+    connect(barra_->imgEspana, &EtiquetaClic::clic, this, [this] {
+        estado_.Idioma = orbimalla::kEspanol;
+        CambiarIdioma(orbimalla::kEspanol);
+    });
+    connect(barra_->imgInglaterra, &EtiquetaClic::clic, this, [this] {
+        estado_.Idioma = orbimalla::kIngles;
+        CambiarIdioma(orbimalla::kIngles);
+    });
 }
 
 void Form1::CentrarEnPantalla() {
@@ -21,4 +165,56 @@ void Form1::CentrarEnPantalla() {
         const QRect zona = pantalla->availableGeometry();
         move(zona.center() - rect().center());
     }
+}
+
+// Pointer over the background: no toolbar frame, plain filter captions, Calcular not highlighted.
+void Form1::RatonFondo() {
+    barra_->OcultarBordes();
+    filtros_->CaptionsNormales();
+    contadores_->ResaltarCalcular(false);
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
+        if (objeto == contadores_)
+            contadores_->ResaltarCalcular(false);
+        else if (objeto == centralWidget() || objeto == seleccion_ || objeto == ficheros_ || objeto == filtros_ ||
+                 objeto == barra_)
+            RatonFondo();
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// A close from the frame is refused while a calculation runs and asks first when the base has
+// unsaved changes; closes the program itself asks for (Salir, session end) are accepted.
+void Form1::closeEvent(QCloseEvent* e) {
+    if (cierrePrograma_) {
+        e->accept();
+        return;
+    }
+    if (estado_.Calculando) {
+        e->ignore();
+        return;
+    }
+    if (!estado_.BaseGuardada &&
+        CuadroMensaje::Catalogo(this, 39, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
+            CuadroMensaje::Respuesta::Si) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void Form1::Salir() {
+    if (estado_.Calculando) return;
+    if (!estado_.BaseGuardada &&
+        CuadroMensaje::Catalogo(this, 39, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
+            CuadroMensaje::Respuesta::Si)
+        return;
+    cierrePrograma_ = true;
+    close();
+}
+
+QString Form1::Texto(const char* espanol, const char* ingles) const {
+    return QString::fromUtf8(orbimalla::EsEspanol(estado_.Idioma) ? espanol : ingles);
 }

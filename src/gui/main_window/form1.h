@@ -1,18 +1,122 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <memory>
 
 #include "core/estado_programa.h"
+#include "core/formato.h"
+#include "filters/config_filtros.h"
+#include "platform/dialogo_fichero.h"
 
-// The main window: owns the player's system for the whole run.
+class QAction;
+class QMenu;
+class Ajustes;
+class BarraHerramientas;
+class PanelContadores;
+class PanelEspera;
+class PanelFicheros;
+class PanelFiltros;
+class PanelReduccion;
+class PanelSeleccion;
+
+// The main window: owns the player's system (EstadoPrograma) and the filter settings for the
+// whole run, and turns its controls into engine calls. The controls live in panels; this class
+// holds the flows that span them (calculation, files, import, reports, language, closing).
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     orbimalla::EstadoPrograma& Estado() { return estado_; }
+    orbimalla::ConfigFiltros& Filtros() { return config_filtros_; }
+    // The installation settings (reports folder); a test may point them at its own file.
+    void UsarAjustes(std::shared_ptr<Ajustes> ajustes);
+
+    // --- Operations of the window ---------------------------------------------------------------
+    void ActualizarContadores();
+    void ActualizarTotales();
+    void CalcularCombinacion();
+    void NuevaBaseXML();
+    void AbrirBaseXML();
+    void GuardarBaseXML();
+    void ImportarASCII();
+    void VerResumenFiltros();
+    void VerInformeEliminadas();
+    void CambiarIdioma(int16_t idioma);
+    void DeshabilitarControles();
+    void HabilitarControles();
+    void Salir();
+
+    // The panels, for the tests and the screenshots.
+    PanelSeleccion* Seleccion() const { return seleccion_; }
+    PanelContadores* Contadores() const { return contadores_; }
+    PanelReduccion* Reduccion() const { return reduccion_; }
+    PanelFiltros* PanelDeFiltros() const { return filtros_; }
+    PanelFicheros* Ficheros() const { return ficheros_; }
+    BarraHerramientas* Barra() const { return barra_; }
+    PanelEspera* Espera() const { return espera_; }
+
+signals:
+    // A calculation or an import has finished and the window is usable again.
+    void trabajoTerminado();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void ConstruirPaneles();
+    void ConstruirMenus();
+    void ConectarEventos();
     void CentrarEnPantalla();
+    void AplicarEstilo();
+
+    void SeleccionCambiada();
+    void ElegirModoBase(int i);
+    void AbrirFiltro(int i);
+    void AbrirGarantias();
+    void AbrirEscrutador();
+    void AbrirAnalisis();
+    void AbrirSellado();
+    void AbrirAyuda();
+    void AbrirWeb();
+    void AbrirAcercaDe();
+    void RatonFondo();
+    int MultiplicadorEstrellas() const;
+    bool DesdeFichero() const;
+    QString Texto(const char* espanol, const char* ingles) const;
+    void EliminadasACero();
 
     orbimalla::EstadoPrograma estado_;
+    orbimalla::ConfigFiltros config_filtros_;
+    orbimalla::Separadores sep_;
+    std::shared_ptr<Ajustes> ajustes_;
+    DialogoFichero dialogo_;
+    bool titulosOriginales_ = true;
+    bool cierrePrograma_ = false;
+
+    PanelSeleccion* seleccion_ = nullptr;
+    PanelContadores* contadores_ = nullptr;
+    PanelReduccion* reduccion_ = nullptr;
+    PanelFiltros* filtros_ = nullptr;
+    PanelFicheros* ficheros_ = nullptr;
+    BarraHerramientas* barra_ = nullptr;
+    PanelEspera* espera_ = nullptr;
+
+    QMenu* menuArchivo = nullptr;
+    QMenu* menuDesarrollos = nullptr;
+    QMenu* menuUtilidades = nullptr;
+    QMenu* menuAyuda = nullptr;
+    QAction* menuNuevaBaseXML = nullptr;
+    QAction* menuAbrirBaseXML = nullptr;
+    QAction* menuGuardarBaseXML = nullptr;
+    QAction* menuSalir = nullptr;
+    QAction* menuCalcularCombinacion = nullptr;
+    QAction* menuAnalisis = nullptr;
+    QAction* menuGarantiasYPremios = nullptr;
+    QAction* menuEscrutador = nullptr;
+    QAction* menuManual = nullptr;
+    QAction* menuWeb = nullptr;
+    QAction* menuAcercade = nullptr;
 };

@@ -1,0 +1,51 @@
+#include "main_window/etiqueta_clic.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+EtiquetaClic::EtiquetaClic(const QString& nombre, QWidget* padre) : QLabel(padre) {
+    setObjectName(nombre);
+    setMouseTracking(true);
+}
+
+void EtiquetaClic::PonerImagen(const QString& recurso, QSize tamano) {
+    setPixmap(ImagenSvg(recurso, tamano, devicePixelRatioF() > 1.0 ? devicePixelRatioF() : 2.0));
+    setFixedSize(tamano);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void EtiquetaClic::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pulsado_ = true;
+    QLabel::mousePressEvent(e);
+}
+
+void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
+    const bool era = pulsado_;
+    pulsado_ = false;
+    if (era && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void EtiquetaClic::mouseMoveEvent(QMouseEvent* e) {
+    emit raton();
+    QLabel::mouseMoveEvent(e);
+}
+
+void EtiquetaClic::enterEvent(QEnterEvent* e) {
+    emit raton();
+    QLabel::enterEvent(e);
+}
+
+QPixmap ImagenSvg(const QString& recurso, QSize tamano, qreal escala) {
+    QSvgRenderer svg(recurso);
+    QPixmap pm(tamano * escala);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    p.end();
+    pm.setDevicePixelRatio(escala);
+    return pm;
+}

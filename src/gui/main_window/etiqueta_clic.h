@@ -1,0 +1,29 @@
+#pragma once
+#include <QLabel>
+
+// A label or image that reacts like the old form controls: a click, and a notice whenever the
+// pointer moves over it (hover highlighting). Disabled labels receive neither.
+class EtiquetaClic : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtiquetaClic(const QString& nombre, QWidget* padre = nullptr);
+
+    // An image: the SVG drawn at the given size.
+    void PonerImagen(const QString& recurso, QSize tamano);
+
+signals:
+    void clic();
+    void raton();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+
+private:
+    bool pulsado_ = false;
+};
+
+// Image drawn from an SVG of the resources at the device's pixel ratio.
+QPixmap ImagenSvg(const QString& recurso, QSize tamano, qreal escala = 2.0);

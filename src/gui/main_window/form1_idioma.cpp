@@ -1,0 +1,58 @@
+// Form1: the run-time language switch. Every text the main window owns is set here.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include "core/combinatoria.h"
+#include "main_window/barra_herramientas.h"
+#include "main_window/form1.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_espera.h"
+#include "main_window/panel_ficheros.h"
+#include "main_window/panel_filtros.h"
+#include "main_window/panel_reduccion.h"
+#include "main_window/panel_seleccion.h"
+#include "main_window/web_fabricante.h"
+
+void Form1::CambiarIdioma(int16_t idioma) {
+    if (idioma != orbimalla::kEspanol && idioma != orbimalla::kIngles) return;
+    const bool es = idioma == orbimalla::kEspanol;
+    auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+
+    menuArchivo->setTitle(t("&Archivo", "&File"));
+    menuNuevaBaseXML->setText(t("Nueva Base en XML", "New XML File"));
+    menuAbrirBaseXML->setText(t("Abrir Base en XML", "Open XML File"));
+    menuGuardarBaseXML->setText(t("Guardar Base en XML", "Save XML File"));
+    menuSalir->setText(t("Salir", "Exit"));
+    menuDesarrollos->setTitle(t("&Desarrollos", "&Developments"));
+    menuCalcularCombinacion->setText(t("Calcular Combinación", "Generate Combination"));
+    menuAnalisis->setText(t("Análisis", "Analysis"));
+    menuGarantiasYPremios->setText(t("Garantías y Premios", "Guarantees and Percentages"));
+    menuUtilidades->setTitle(t("&Utilidades", "&Utilities"));
+    menuEscrutador->setText(t("Escrutador", "Checker"));
+    menuAyuda->setTitle(t("A&yuda", "&Help"));
+    menuManual->setText(t("Manual", "Help file"));
+    menuWeb->setText(QString("Web: ") + kWebFabricanteVisible);
+    menuAcercade->setText(t("Acerca de ...", "About ..."));
+
+    seleccion_->AplicarIdioma(idioma);
+    filtros_->AplicarIdioma(idioma);
+    reduccion_->AplicarIdioma(idioma);
+    ficheros_->AplicarIdioma(idioma);
+    titulosOriginales_ = false;
+    contadores_->AplicarIdioma(idioma, false);
+    barra_->AplicarIdioma(idioma);
+    espera_->PonerTitulo(t("Guardando por favor espere ...", "Saving please wait ..."));
+
+    // The three values derived from the selection, rebuilt in the new language.
+    const int n = estado_.Base.ContarNumeros();
+    const int m = estado_.Base.ContarEstrellas();
+    seleccion_->lblTipoCombinacion->setText(QString::number(n) + t(" Números y ", " Numbers and ") +
+                                            QString::number(m) + t(" Estrellas", " Stars"));
+    int64_t iniciales = 0;
+    if (m > 1)
+        iniciales = DesdeFichero() ? contadores_->Cuenta(PanelContadores::kCondicionadas)
+                                   : static_cast<int64_t>(orbimalla::Combinaciones(n, orbimalla::kNumerosPorApuesta));
+    contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);
+    ActualizarTotales();
+}

@@ -1,0 +1,119 @@
+#include "main_window/panel_contadores.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/constantes.h"
+#include "main_window/etiqueta_clic.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr const char* kBordeApagado = "QFrame#BordeCalcular{border:2px solid transparent; border-radius:8px;}";
+constexpr const char* kBordeEncendido =
+    "QFrame#BordeCalcular{border:2px solid #e0a020; border-radius:8px; background:#fff6dc;}";
+}  // namespace
+
+PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWidget* padre)
+    : QFrame(padre), sep_(separadores) {
+    setObjectName("picApuestas");
+    setMouseTracking(true);
+    auto* raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(12, 8, 12, 8);
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(8);
+    rejilla->setVerticalSpacing(5);
+    raiz->addLayout(rejilla, 1);
+
+    static const char* titulos[] = {"lblTitApuestasIniciales", "lblTitApuestasCondicionadas",
+                                    "lblTitApuestasReducidas"};
+    static const char* cuentas[] = {"lblApuestasIniciales", "lblApuestasCondicionadas", "lblApuestasReducidas"};
+    static const char* multiplicadores[] = {"lblEstrellasInicialesAUX", "lblEstrellasCondicionadasAUX",
+                                            "lblEstrellasReducidasAUX"};
+    static const char* totales[] = {"txtTOTALInicialesAUX", "txtTOTALCondicionadasAUX", "txtTOTALReducidasAUX"};
+    for (int f = 0; f < 3; ++f) {
+        lblTit[f] = new QLabel(this);
+        lblTit[f]->setObjectName(titulos[f]);
+        lblTit[f]->setMinimumWidth(150);
+        lblApuestas[f] = new QLabel("0", this);
+        lblApuestas[f]->setObjectName(cuentas[f]);
+        lblApuestas[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblApuestas[f]->setMinimumWidth(90);
+        lblApuestas[f]->setProperty("cuenta", true);
+        auto* por = new QLabel("x", this);
+        lblEstrellasAUX[f] = new QLabel("0", this);
+        lblEstrellasAUX[f]->setObjectName(multiplicadores[f]);
+        lblEstrellasAUX[f]->setAlignment(Qt::AlignCenter);
+        lblEstrellasAUX[f]->setMinimumWidth(26);
+        auto* igual = new QLabel("=", this);
+        txtTOTAL[f] = new QLineEdit("0", this);
+        txtTOTAL[f]->setObjectName(totales[f]);
+        txtTOTAL[f]->setReadOnly(true);
+        txtTOTAL[f]->setAlignment(Qt::AlignRight);
+        txtTOTAL[f]->setFixedWidth(110);
+        rejilla->addWidget(lblTit[f], f, 0);
+        rejilla->addWidget(lblApuestas[f], f, 1);
+        rejilla->addWidget(por, f, 2);
+        rejilla->addWidget(lblEstrellasAUX[f], f, 3);
+        rejilla->addWidget(igual, f, 4);
+        rejilla->addWidget(txtTOTAL[f], f, 5);
+    }
+
+    BordeCalcular = new QFrame(this);
+    BordeCalcular->setObjectName("BordeCalcular");
+    BordeCalcular->setStyleSheet(kBordeApagado);
+    auto* borde = new QHBoxLayout(BordeCalcular);
+    borde->setContentsMargins(4, 4, 4, 4);
+    lblCalcular = new EtiquetaClic("lblCalcular", BordeCalcular);
+    lblCalcular->setCursor(Qt::PointingHandCursor);
+    lblCalcular->setStyleSheet("font-size:15px; font-weight:bold; color:#1f5a2a;");
+    // The caption keeps its leading blanks: they leave room for the icon drawn at its left.
+    auto* icono = new EtiquetaClic("imgIconoCalcular", BordeCalcular);
+    icono->PonerImagen(":/iconos/calcular.svg", QSize(34, 34));
+    borde->addWidget(icono);
+    borde->addWidget(lblCalcular);
+    raiz->addSpacing(10);
+    raiz->addWidget(BordeCalcular, 0, Qt::AlignVCenter);
+    connect(lblCalcular, &EtiquetaClic::clic, this, &PanelContadores::calcular);
+    connect(icono, &EtiquetaClic::clic, this, &PanelContadores::calcular);
+    connect(lblCalcular, &EtiquetaClic::raton, this, &PanelContadores::ratonCalcular);
+    connect(icono, &EtiquetaClic::raton, this, &PanelContadores::ratonCalcular);
+}
+
+void PanelContadores::PonerCuenta(Fila fila, int64_t cuenta) {
+    cuentas_[fila] = cuenta;
+    lblApuestas[fila]->setText(Q(orbimalla::FormatoMiles(cuenta, sep_)));
+    if (fila == kIniciales) lblApuestas[fila]->setToolTip(Q(orbimalla::FormatoPrecio(cuenta, sep_)));
+}
+
+void PanelContadores::MostrarLeidas(int64_t leidas) {
+    lblApuestas[kIniciales]->setText(QString::number(leidas));
+}
+
+void PanelContadores::ActualizarTotales(int multiplicador) {
+    multiplicador_ = multiplicador;
+    for (int f = 0; f < 3; ++f) {
+        lblEstrellasAUX[f]->setText(QString::number(multiplicador));
+        totales_[f] = cuentas_[f] * multiplicador;
+        txtTOTAL[f]->setText(Q(orbimalla::FormatoMiles(totales_[f], sep_)));
+        txtTOTAL[f]->setToolTip(Q(orbimalla::FormatoPrecio(totales_[f], sep_)));
+    }
+}
+
+void PanelContadores::ResaltarCalcular(bool si) { BordeCalcular->setStyleSheet(si ? kBordeEncendido : kBordeApagado); }
+
+void PanelContadores::AplicarIdioma(int16_t idioma, bool titulosOriginales) {
+    const bool es = orbimalla::EsEspanol(idioma);
+    lblTit[kIniciales]->setText(es ? "Apu. Iniciales :" : "Tickets .......:");
+    if (titulosOriginales) {
+        // The designed captions, before the language is switched for the first time.
+        lblTit[kCondicionadas]->setText("Apu. Condicionadas :");
+        lblTit[kReducidas]->setText("Apu. Reducidas :");
+    } else {
+        lblTit[kCondicionadas]->setText(es ? "Apu.condicionadas :" : "Filter tickets .........:");
+        lblTit[kReducidas]->setText(es ? "Apu. reducidas :" : "Covered tickets ...:");
+    }
+    lblCalcular->setText(es ? "    Calcular" : "    Generate");
+    lblCalcular->setToolTip(es ? "Calcular" : "Generate Combination");
+}

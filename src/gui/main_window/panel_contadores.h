@@ -1,0 +1,54 @@
+#pragma once
+#include <QFrame>
+#include <array>
+#include <cstdint>
+
+#include "core/formato.h"
+
+class QLabel;
+class QLineEdit;
+class EtiquetaClic;
+
+// The counters panel `picApuestas`: three rows of combinations x star multiplier = bets, the
+// price of each as a tooltip, and the Calcular button with its highlight border. The counts are
+// kept as integers and only formatted for display.
+class PanelContadores : public QFrame {
+    Q_OBJECT
+public:
+    enum Fila { kIniciales = 0, kCondicionadas = 1, kReducidas = 2 };
+
+    explicit PanelContadores(const orbimalla::Separadores& separadores, QWidget* padre = nullptr);
+
+    // Sets a row's combination count; the initial row also gets its price as tooltip.
+    void PonerCuenta(Fila fila, int64_t cuenta);
+    int64_t Cuenta(Fila fila) const { return cuentas_[fila]; }
+    // The number shown in a row's total box (combinations x multiplier).
+    int64_t Total(Fila fila) const { return totales_[fila]; }
+    int Multiplicador() const { return multiplicador_; }
+
+    // Shows the multiplier in the three rows and recomputes the totals and their prices.
+    void ActualizarTotales(int multiplicador);
+
+    // Text shown while the import reads bets, before the count is final.
+    void MostrarLeidas(int64_t leidas);
+
+    void ResaltarCalcular(bool si);
+    void AplicarIdioma(int16_t idioma, bool titulosOriginales);
+
+    std::array<QLabel*, 3> lblTit{};
+    std::array<QLabel*, 3> lblApuestas{};
+    std::array<QLabel*, 3> lblEstrellasAUX{};
+    std::array<QLineEdit*, 3> txtTOTAL{};
+    EtiquetaClic* lblCalcular;
+    QFrame* BordeCalcular;
+
+signals:
+    void calcular();
+    void ratonCalcular();
+
+private:
+    const orbimalla::Separadores& sep_;
+    std::array<int64_t, 3> cuentas_{};
+    std::array<int64_t, 3> totales_{};
+    int multiplicador_ = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+#include <QFrame>
+#include <array>
+
+#include "core/aleatorio.h"
+#include "core/estado_programa.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class EtiquetaClic;
+
+// The base selection: the 50-number grid with its row and column images, the star grid, the
+// select-all / clear images and the random pickers. The grid shows CombinacionBase, which this
+// panel changes on the user's clicks; every change is announced with `cambiada` so that the
+// window can mark the base as unsaved and refresh the counters.
+class PanelSeleccion : public QFrame {
+    Q_OBJECT
+public:
+    PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre = nullptr);
+
+    // Redraws every cell from the selection.
+    void Refrescar();
+
+    // Operations of the grid (each ends by announcing the change).
+    void AlternarNumero(int k);
+    void AlternarEstrella(int k);
+    void AlternarFila(int r);
+    void AlternarColumna(int c);
+    void InicializarNumeros();
+    void SeleccionarNumeros();
+    void InicializarEstrellas();
+    void SeleccionarEstrellas();
+    void AlazarNumeros();
+    void AlazarEstrellas();
+
+    // Numbers, stars, row and column images and the random pickers.
+    void HabilitarRejilla(bool si);
+    // The quick selection images (all / none of numbers and stars).
+    void MostrarRapidas(bool si);
+    void HabilitarRapidas(bool si);
+
+    void AplicarIdioma(int16_t idioma);
+
+    QLabel* lblTitNumeros;
+    QLabel* lblTipoCombinacion;
+    std::array<EtiquetaClic*, 50> lblNumero{};
+    std::array<EtiquetaClic*, 11> lblEstrella{};
+    std::array<QLabel*, 11> imgEstrella{};
+    std::array<EtiquetaClic*, 9> imgINIFila{};
+    std::array<EtiquetaClic*, 6> imgINIColumna{};
+    EtiquetaClic* imgININumeros;
+    EtiquetaClic* imgALLNumeros;
+    EtiquetaClic* imgINIEstrellas;
+    EtiquetaClic* imgALLEstrellas;
+    QComboBox* cboNumeros;
+    QComboBox* cboEstrellas;
+    QPushButton* cmdAlazar;
+    QPushButton* cmdAlazarEstrellas;
+
+signals:
+    void cambiada();
+
+private:
+    void PintarNumero(int k);
+    void PintarEstrella(int k);
+    void ElegirAlAzar(int total, int cuantos, bool numeros);
+
+    orbimalla::CombinacionBase& base_;
+    orbimalla::Aleatorio azar_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Settings of one file dialog, kept by the caller between calls. The filter text is a series of
+// description and pattern pairs, each item followed by "|" ("Fichero BASE (*.XML)|*.XML|...").
+struct DialogoFichero {
+    QString filtro;
+    int indiceFiltro = 1;  // 1-based; the dialog writes back the one the user last chose
+    QString nombre;        // proposed name (in)
+    QString titulo;
+};
+
+// The system's open and save dialogs. Both return the chosen full path, trimmed, or empty text
+// when the user cancels. The open dialog only accepts an existing file; the save dialog asks
+// before it overwrites one. Tests queue the paths the dialogs will "choose".
+class ServicioDialogos {
+public:
+    static QString MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d);
+    static QString MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d);
+
+    // --- Test hooks ---------------------------------------------------------------------------
+    // While paths are queued no dialog is shown: each call takes the next one (empty = cancel).
+    static void EncolarRuta(const QString& ruta);
+    static void Restablecer();
+    struct Registro {
+        bool guardar;
+        QString titulo;
+        QString filtro;
+        QString nombre;
+    };
+    static const QList<Registro>& Mostrados();
+};
+
+// Turns "desc|pat|desc|pat|" into the toolkit's filter list; the patterns also match their
+// lower- and upper-case forms, since the files' names on disk may use either.
+QStringList FiltrosDialogo(const QString& filtro);
