@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 
 #include "core/constantes.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 namespace {
 constexpr int kCasilla = 50;
@@ -34,7 +34,7 @@ BarraHerramientas::BarraHerramientas(QWidget* padre) : QFrame(padre) {
     fila->addWidget(ShapeBorde[8]->parentWidget());
 }
 
-EtiquetaClic* BarraHerramientas::Boton(int borde, const char* nombre, const char* recurso, QSize tamano) {
+ControlClic* BarraHerramientas::Boton(int borde, const char* nombre, const char* recurso, QSize tamano) {
     auto* casilla = new QWidget(this);
     casilla->setFixedSize(kCasilla, kCasilla);
     casilla->setMouseTracking(true);
@@ -44,11 +44,11 @@ EtiquetaClic* BarraHerramientas::Boton(int borde, const char* nombre, const char
     marco->setStyleSheet("QFrame{border:2px solid #4a86c5; border-radius:9px; background:#e4effa;}");
     marco->hide();
     ShapeBorde[borde] = marco;
-    auto* img = new EtiquetaClic(nombre, casilla);
+    auto* img = new ControlClic(nombre, casilla);
     img->PonerImagen(recurso, tamano);
     img->move((kCasilla - tamano.width()) / 2, (kCasilla - tamano.height()) / 2);
     img->raise();
-    connect(img, &EtiquetaClic::raton, this, [this, borde] { MostrarBorde(borde); });
+    connect(img, &ControlClic::raton, this, [this, borde] { MostrarBorde(borde); });
     return img;
 }
 
@@ -61,7 +61,8 @@ void BarraHerramientas::MostrarBorde(int k) {
 }
 
 void BarraHerramientas::Habilitar(bool si) {
-    for (auto* i : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSellado, imgEspana, imgInglaterra, imgAyuda})
+    for (auto* i : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSellado, imgEspana,
+                    imgInglaterra, imgAyuda})
         i->setEnabled(si);
 }
 

@@ -2,13 +2,13 @@
 #include <QFrame>
 #include <array>
 
-class EtiquetaClic;
+class ControlClic;
 
 // The toolbar images, each over a hidden rounded frame `ShapeBorde` that shows while the pointer
 // is over it.
 class BarraHerramientas : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit BarraHerramientas(QWidget* padre = nullptr);
 
     void OcultarBordes();
@@ -16,16 +16,16 @@ public:
     void Habilitar(bool si);
     void AplicarIdioma(int16_t idioma);
 
-    EtiquetaClic* imgCalcular;
-    EtiquetaClic* imgGarantias;
-    EtiquetaClic* imgEscrutador;
-    EtiquetaClic* imgAnalisis;
-    EtiquetaClic* imgSellado;
-    EtiquetaClic* imgEspana;
-    EtiquetaClic* imgInglaterra;
-    EtiquetaClic* imgAyuda;
+    ControlClic* imgCalcular;
+    ControlClic* imgGarantias;
+    ControlClic* imgEscrutador;
+    ControlClic* imgAnalisis;
+    ControlClic* imgSellado;
+    ControlClic* imgEspana;
+    ControlClic* imgInglaterra;
+    ControlClic* imgAyuda;
     std::array<QFrame*, 9> ShapeBorde{};
 
-private:
-    EtiquetaClic* Boton(int borde, const char* nombre, const char* recurso, QSize tamano);
+  private:
+    ControlClic* Boton(int borde, const char* nombre, const char* recurso, QSize tamano);
 };

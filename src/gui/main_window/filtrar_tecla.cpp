@@ -21,4 +21,6 @@ bool FiltroTeclaDigitos::eventFilter(QObject* objeto, QEvent* evento) {
     return QObject::eventFilter(objeto, evento);
 }
 
-void FiltrarTecla(QLineEdit* caja) { caja->installEventFilter(new FiltroTeclaDigitos(caja)); }
+void FiltrarTecla(QLineEdit* caja) {
+    caja->installEventFilter(new FiltroTeclaDigitos(caja));
+}

@@ -7,7 +7,7 @@ class QLineEdit;
 // refused with a beep. Installed on a box once; keys without a character (arrows, Delete) pass.
 class FiltroTeclaDigitos : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };

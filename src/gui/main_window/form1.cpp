@@ -5,11 +5,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "main_window/barra_herramientas.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_espera.h"
 #include "main_window/panel_ficheros.h"
@@ -20,7 +21,9 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
 
-static void IniciarRecursos() { Q_INIT_RESOURCE(orbimalla); }
+static void IniciarRecursos() {
+    Q_INIT_RESOURCE(orbimalla);
+}
 
 namespace {
 constexpr const char* kVersion = "3.7Z";
@@ -57,7 +60,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), sep_(SeparadoresSistema()) 
 
 Form1::~Form1() = default;
 
-void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) { ajustes_ = std::move(ajustes); }
+void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) {
+    ajustes_ = std::move(ajustes);
+}
 
 void Form1::ConstruirPaneles() {
     auto* fondo = new QWidget(this);
@@ -131,9 +136,9 @@ void Form1::ConstruirMenus() {
 void Form1::ConectarEventos() {
     connect(seleccion_, &PanelSeleccion::cambiada, this, &Form1::SeleccionCambiada);
     connect(ficheros_, &PanelFicheros::modoElegido, this, &Form1::ElegirModoBase);
-    connect(ficheros_->imgINICombinacion, &EtiquetaClic::clic, this, &Form1::NuevaBaseXML);
-    connect(ficheros_->cmdAbrirBASE, &EtiquetaClic::clic, this, &Form1::AbrirBaseXML);
-    connect(ficheros_->cmdGuardarBASE, &EtiquetaClic::clic, this, &Form1::GuardarBaseXML);
+    connect(ficheros_->imgINICombinacion, &ControlClic::clic, this, &Form1::NuevaBaseXML);
+    connect(ficheros_->cmdAbrirBASE, &ControlClic::clic, this, &Form1::AbrirBaseXML);
+    connect(ficheros_->cmdGuardarBASE, &ControlClic::clic, this, &Form1::GuardarBaseXML);
     connect(ficheros_->cmdDesdeFichero, &QPushButton::clicked, this, &Form1::ImportarASCII);
     connect(reduccion_, &PanelReduccion::tipoCambiado, this, [this] {
         if (!DesdeFichero()) ActualizarContadores();
@@ -143,18 +148,19 @@ void Form1::ConectarEventos() {
     connect(filtros_, &PanelFiltros::verResumen, this, &Form1::VerResumenFiltros);
     connect(filtros_, &PanelFiltros::verEliminadas, this, &Form1::VerInformeEliminadas);
     connect(contadores_, &PanelContadores::calcular, this, &Form1::CalcularCombinacion);
-    connect(contadores_, &PanelContadores::ratonCalcular, this, [this] { contadores_->ResaltarCalcular(true); });
-    connect(barra_->imgCalcular, &EtiquetaClic::clic, this, &Form1::CalcularCombinacion);
-    connect(barra_->imgGarantias, &EtiquetaClic::clic, this, &Form1::AbrirGarantias);
-    connect(barra_->imgEscrutador, &EtiquetaClic::clic, this, &Form1::AbrirEscrutador);
-    connect(barra_->imgAnalisis, &EtiquetaClic::clic, this, &Form1::AbrirAnalisis);
-    connect(barra_->imgSellado, &EtiquetaClic::clic, this, &Form1::AbrirSellado);
-    connect(barra_->imgAyuda, &EtiquetaClic::clic, this, &Form1::AbrirAyuda);
-    connect(barra_->imgEspana, &EtiquetaClic::clic, this, [this] {
+    connect(contadores_, &PanelContadores::ratonCalcular, this,
+            [this] { contadores_->ResaltarCalcular(true); });
+    connect(barra_->imgCalcular, &ControlClic::clic, this, &Form1::CalcularCombinacion);
+    connect(barra_->imgGarantias, &ControlClic::clic, this, &Form1::AbrirGarantias);
+    connect(barra_->imgEscrutador, &ControlClic::clic, this, &Form1::AbrirEscrutador);
+    connect(barra_->imgAnalisis, &ControlClic::clic, this, &Form1::AbrirAnalisis);
+    connect(barra_->imgSellado, &ControlClic::clic, this, &Form1::AbrirSellado);
+    connect(barra_->imgAyuda, &ControlClic::clic, this, &Form1::AbrirAyuda);
+    connect(barra_->imgEspana, &ControlClic::clic, this, [this] {
         estado_.Idioma = orbimalla::kEspanol;
         CambiarIdioma(orbimalla::kEspanol);
     });
-    connect(barra_->imgInglaterra, &EtiquetaClic::clic, this, [this] {
+    connect(barra_->imgInglaterra, &ControlClic::clic, this, [this] {
         estado_.Idioma = orbimalla::kIngles;
         CambiarIdioma(orbimalla::kIngles);
     });
@@ -178,8 +184,8 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove || evento->type() == QEvent::Enter) {
         if (objeto == contadores_)
             contadores_->ResaltarCalcular(false);
-        else if (objeto == centralWidget() || objeto == seleccion_ || objeto == ficheros_ || objeto == filtros_ ||
-                 objeto == barra_)
+        else if (objeto == centralWidget() || objeto == seleccion_ || objeto == ficheros_ ||
+                 objeto == filtros_ || objeto == barra_)
             RatonFondo();
     }
     return QMainWindow::eventFilter(objeto, evento);

@@ -24,7 +24,7 @@ class PanelSeleccion;
 // holds the flows that span them (calculation, files, import, reports, language, closing).
 class Form1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -57,15 +57,15 @@ public:
     BarraHerramientas* Barra() const { return barra_; }
     PanelEspera* Espera() const { return espera_; }
 
-signals:
+  signals:
     // A calculation or an import has finished and the window is usable again.
     void trabajoTerminado();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+  private:
     void ConstruirPaneles();
     void ConstruirMenus();
     void ConectarEventos();

@@ -17,7 +17,9 @@
 void Form1::CambiarIdioma(int16_t idioma) {
     if (idioma != orbimalla::kEspanol && idioma != orbimalla::kIngles) return;
     const bool es = idioma == orbimalla::kEspanol;
-    auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+    auto t = [es](const char* espanol, const char* ingles) {
+        return QString::fromUtf8(es ? espanol : ingles);
+    };
 
     menuArchivo->setTitle(t("&Archivo", "&File"));
     menuNuevaBaseXML->setText(t("Nueva Base en XML", "New XML File"));
@@ -51,8 +53,9 @@ void Form1::CambiarIdioma(int16_t idioma) {
                                             QString::number(m) + t(" Estrellas", " Stars"));
     int64_t iniciales = 0;
     if (m > 1)
-        iniciales = DesdeFichero() ? contadores_->Cuenta(PanelContadores::kCondicionadas)
-                                   : static_cast<int64_t>(orbimalla::Combinaciones(n, orbimalla::kNumerosPorApuesta));
+        iniciales = DesdeFichero()
+                        ? contadores_->Cuenta(PanelContadores::kCondicionadas)
+                        : static_cast<int64_t>(orbimalla::Combinaciones(n, orbimalla::kNumerosPorApuesta));
     contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);
     ActualizarTotales();
 }

@@ -9,7 +9,7 @@
 
 #include "core/combinatoria.h"
 #include "main_window/barra_herramientas.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_ficheros.h"
@@ -17,8 +17,11 @@
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
 #include "platform/cuadro_mensaje.h"
+#include "reduction/estrellas.h"
 
-bool Form1::DesdeFichero() const { return ficheros_->ModoBase() == 1; }
+bool Form1::DesdeFichero() const {
+    return estado_.Modo == orbimalla::ModoBase::DesdeFichero;
+}
 
 void Form1::SeleccionCambiada() {
     estado_.BaseGuardada = false;
@@ -40,25 +43,16 @@ void Form1::ActualizarContadores() {
     ActualizarTotales();
 }
 
-// Star pairs each number combination is played with, for the star type in force.
 int Form1::MultiplicadorEstrellas() const {
-    if (DesdeFichero()) return 1;
-    const int s = estado_.Base.ContarEstrellas();
-    if (s <= 1) return 0;
-    switch (reduccion_->cboTipoReduccionEstrellas->currentIndex()) {
-        case 0:
-            return s * (s - 1) / 2;
-        case 1:
-            return s == orbimalla::kEstrellas ? 5 : (s + 1) / 2;
-        case 2:
-        case 3:
-            return 1;
-        default:
-            return 0;
-    }
+    return orbimalla::MultiplicadorEstrellas(
+        DesdeFichero() ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero,
+        estado_.Base.ContarEstrellas(),
+        static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex()));
 }
 
-void Form1::ActualizarTotales() { contadores_->ActualizarTotales(MultiplicadorEstrellas()); }
+void Form1::ActualizarTotales() {
+    contadores_->ActualizarTotales(MultiplicadorEstrellas());
+}
 
 void Form1::EliminadasACero() {
     estado_.EliminadasPorFiltro.fill(0);
@@ -82,6 +76,7 @@ void Form1::ElegirModoBase(int i) {
     ficheros_->txtFicheroASCII->setToolTip(QString());
 
     const bool fichero = i == 1;
+    estado_.Modo = fichero ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero;
     ficheros_->MostrarModo(i);
     seleccion_->HabilitarRejilla(!fichero);
     seleccion_->MostrarRapidas(!fichero);
@@ -97,9 +92,9 @@ void Form1::DeshabilitarControles() {
     seleccion_->HabilitarRapidas(false);
     filtros_->HabilitarTodo(false);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             ficheros_->imgINICombinacion, reduccion_, contadores_, ficheros_->optBase[0], ficheros_->optBase[1],
-             ficheros_->cmdAbrirBASE, ficheros_->cmdGuardarBASE, ficheros_->txtFicheroBASE,
-             ficheros_->cmdDesdeFichero, ficheros_->txtFicheroASCII})
+             ficheros_->imgINICombinacion, reduccion_, contadores_, ficheros_->optBase[0],
+             ficheros_->optBase[1], ficheros_->cmdAbrirBASE, ficheros_->cmdGuardarBASE,
+             ficheros_->txtFicheroBASE, ficheros_->cmdDesdeFichero, ficheros_->txtFicheroASCII})
         w->setEnabled(false);
 }
 
@@ -110,9 +105,9 @@ void Form1::HabilitarControles() {
     seleccion_->HabilitarRapidas(true);
     filtros_->HabilitarTodo(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             ficheros_->imgINICombinacion, reduccion_, contadores_, ficheros_->optBase[0], ficheros_->optBase[1],
-             ficheros_->cmdAbrirBASE, ficheros_->cmdGuardarBASE, ficheros_->txtFicheroBASE,
-             ficheros_->cmdDesdeFichero, ficheros_->txtFicheroASCII})
+             ficheros_->imgINICombinacion, reduccion_, contadores_, ficheros_->optBase[0],
+             ficheros_->optBase[1], ficheros_->cmdAbrirBASE, ficheros_->cmdGuardarBASE,
+             ficheros_->txtFicheroBASE, ficheros_->cmdDesdeFichero, ficheros_->txtFicheroASCII})
         w->setEnabled(true);
     // In from-file mode the grid is filled only by the import.
     if (DesdeFichero()) seleccion_->HabilitarRejilla(false);

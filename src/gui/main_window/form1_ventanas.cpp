@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "filters/abrir_dialogo_filtro.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_filtros.h"
@@ -19,6 +20,9 @@ void Form1::AbrirFiltro(int i) {
     estado_.BaseGuardada = false;
     if (i == orbimalla::kGrupos) config_filtros_.PaginaGrupos = 1;
     if (i == orbimalla::kGruposRelacionados) config_filtros_.GrupoRelacionadoActual = 1;
+    orbimalla::FiltrosActivados activados = filtros_->Activados();
+    AbrirDialogoFiltro(i, config_filtros_, activados, estado_.Base, estado_.Idioma, this);
+    filtros_->PonerActivados(activados);
 }
 
 // The result windows read R (reduced combinations) and T (the reduced total box).
@@ -57,6 +61,8 @@ void Form1::AbrirAyuda() {
 }
 
 // Any failure to open the web site is ignored.
-void Form1::AbrirWeb() { AbrirDocumento::AbrirDireccion(kWebFabricante); }
+void Form1::AbrirWeb() {
+    AbrirDocumento::AbrirDireccion(kWebFabricante);
+}
 
 void Form1::AbrirAcercaDe() {}

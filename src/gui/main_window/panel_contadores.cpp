@@ -6,11 +6,14 @@
 #include <QLineEdit>
 
 #include "core/constantes.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-constexpr const char* kBordeApagado = "QFrame#BordeCalcular{border:2px solid transparent; border-radius:8px;}";
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+constexpr const char* kBordeApagado =
+    "QFrame#BordeCalcular{border:2px solid transparent; border-radius:8px;}";
 constexpr const char* kBordeEncendido =
     "QFrame#BordeCalcular{border:2px solid #e0a020; border-radius:8px; background:#fff6dc;}";
 }  // namespace
@@ -24,22 +27,25 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(8);
     rejilla->setVerticalSpacing(5);
-    raiz->addLayout(rejilla, 1);
+    raiz->addLayout(rejilla);
+    raiz->addStretch(1);
 
     static const char* titulos[] = {"lblTitApuestasIniciales", "lblTitApuestasCondicionadas",
                                     "lblTitApuestasReducidas"};
-    static const char* cuentas[] = {"lblApuestasIniciales", "lblApuestasCondicionadas", "lblApuestasReducidas"};
+    static const char* cuentas[] = {"lblApuestasIniciales", "lblApuestasCondicionadas",
+                                    "lblApuestasReducidas"};
     static const char* multiplicadores[] = {"lblEstrellasInicialesAUX", "lblEstrellasCondicionadasAUX",
                                             "lblEstrellasReducidasAUX"};
-    static const char* totales[] = {"txtTOTALInicialesAUX", "txtTOTALCondicionadasAUX", "txtTOTALReducidasAUX"};
+    static const char* totales[] = {"txtTOTALInicialesAUX", "txtTOTALCondicionadasAUX",
+                                    "txtTOTALReducidasAUX"};
     for (int f = 0; f < 3; ++f) {
         lblTit[f] = new QLabel(this);
         lblTit[f]->setObjectName(titulos[f]);
-        lblTit[f]->setMinimumWidth(150);
+        lblTit[f]->setMinimumWidth(170);
         lblApuestas[f] = new QLabel("0", this);
         lblApuestas[f]->setObjectName(cuentas[f]);
         lblApuestas[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblApuestas[f]->setMinimumWidth(90);
+        lblApuestas[f]->setMinimumWidth(110);
         lblApuestas[f]->setProperty("cuenta", true);
         auto* por = new QLabel("x", this);
         lblEstrellasAUX[f] = new QLabel("0", this);
@@ -65,20 +71,20 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
     BordeCalcular->setStyleSheet(kBordeApagado);
     auto* borde = new QHBoxLayout(BordeCalcular);
     borde->setContentsMargins(4, 4, 4, 4);
-    lblCalcular = new EtiquetaClic("lblCalcular", BordeCalcular);
+    lblCalcular = new ControlClic("lblCalcular", BordeCalcular);
     lblCalcular->setCursor(Qt::PointingHandCursor);
     lblCalcular->setStyleSheet("font-size:15px; font-weight:bold; color:#1f5a2a;");
     // The caption keeps its leading blanks: they leave room for the icon drawn at its left.
-    auto* icono = new EtiquetaClic("imgIconoCalcular", BordeCalcular);
+    auto* icono = new ControlClic("imgIconoCalcular", BordeCalcular);
     icono->PonerImagen(":/iconos/calcular.svg", QSize(34, 34));
     borde->addWidget(icono);
     borde->addWidget(lblCalcular);
     raiz->addSpacing(10);
     raiz->addWidget(BordeCalcular, 0, Qt::AlignVCenter);
-    connect(lblCalcular, &EtiquetaClic::clic, this, &PanelContadores::calcular);
-    connect(icono, &EtiquetaClic::clic, this, &PanelContadores::calcular);
-    connect(lblCalcular, &EtiquetaClic::raton, this, &PanelContadores::ratonCalcular);
-    connect(icono, &EtiquetaClic::raton, this, &PanelContadores::ratonCalcular);
+    connect(lblCalcular, &ControlClic::clic, this, &PanelContadores::calcular);
+    connect(icono, &ControlClic::clic, this, &PanelContadores::calcular);
+    connect(lblCalcular, &ControlClic::raton, this, &PanelContadores::ratonCalcular);
+    connect(icono, &ControlClic::raton, this, &PanelContadores::ratonCalcular);
 }
 
 void PanelContadores::PonerCuenta(Fila fila, int64_t cuenta) {
@@ -101,7 +107,9 @@ void PanelContadores::ActualizarTotales(int multiplicador) {
     }
 }
 
-void PanelContadores::ResaltarCalcular(bool si) { BordeCalcular->setStyleSheet(si ? kBordeEncendido : kBordeApagado); }
+void PanelContadores::ResaltarCalcular(bool si) {
+    BordeCalcular->setStyleSheet(si ? kBordeEncendido : kBordeApagado);
+}
 
 void PanelContadores::AplicarIdioma(int16_t idioma, bool titulosOriginales) {
     const bool es = orbimalla::EsEspanol(idioma);

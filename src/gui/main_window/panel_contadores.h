@@ -7,14 +7,14 @@
 
 class QLabel;
 class QLineEdit;
-class EtiquetaClic;
+class ControlClic;
 
 // The counters panel `picApuestas`: three rows of combinations x star multiplier = bets, the
 // price of each as a tooltip, and the Calcular button with its highlight border. The counts are
 // kept as integers and only formatted for display.
 class PanelContadores : public QFrame {
     Q_OBJECT
-public:
+  public:
     enum Fila { kIniciales = 0, kCondicionadas = 1, kReducidas = 2 };
 
     explicit PanelContadores(const orbimalla::Separadores& separadores, QWidget* padre = nullptr);
@@ -39,14 +39,14 @@ public:
     std::array<QLabel*, 3> lblApuestas{};
     std::array<QLabel*, 3> lblEstrellasAUX{};
     std::array<QLineEdit*, 3> txtTOTAL{};
-    EtiquetaClic* lblCalcular;
+    ControlClic* lblCalcular;
     QFrame* BordeCalcular;
 
-signals:
+  signals:
     void calcular();
     void ratonCalcular();
 
-private:
+  private:
     const orbimalla::Separadores& sep_;
     std::array<int64_t, 3> cuentas_{};
     std::array<int64_t, 3> totales_{};

@@ -37,7 +37,8 @@ void PanelEspera::Mostrar(const QString& titulo, const QColor& color) {
     if (color.isValid()) PonerColor(color);
     barra->hide();
     adjustSize();
-    if (parentWidget()) move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
+    if (parentWidget())
+        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     raise();
     show();
     Timer1->start();
@@ -54,7 +55,9 @@ void PanelEspera::PonerColor(const QColor& color) {
     lbltituloProgress->setPalette(p);
 }
 
-void PanelEspera::PonerTitulo(const QString& titulo) { lbltituloProgress->setText(titulo); }
+void PanelEspera::PonerTitulo(const QString& titulo) {
+    lbltituloProgress->setText(titulo);
+}
 
 // Each channel: a uniform value times 256, rounded and capped at 255.
 void PanelEspera::Colorear() {

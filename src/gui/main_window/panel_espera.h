@@ -11,7 +11,7 @@ class QTimer;
 // works: its title `lbltituloProgress` takes a random colour at every tick of `Timer1`.
 class PanelEspera : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit PanelEspera(QWidget* padre = nullptr);
 
     // Shows the panel with a title and starts the timer (5 ms).
@@ -24,7 +24,7 @@ public:
     QTimer* Timer1;
     int Ticks() const { return ticks_; }
 
-private:
+  private:
     void Colorear();
     void PonerColor(const QColor& color);
     orbimalla::Aleatorio azar_;

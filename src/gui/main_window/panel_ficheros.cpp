@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/constantes.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 PanelFicheros::PanelFicheros(QWidget* padre) : QFrame(padre) {
     setObjectName("picFicheros");
@@ -42,7 +42,7 @@ PanelFicheros::PanelFicheros(QWidget* padre) : QFrame(padre) {
     raiz->addLayout(modos);
 
     auto hacerImagen = [this](const char* nombre, const char* recurso) {
-        auto* img = new EtiquetaClic(nombre, this);
+        auto* img = new ControlClic(nombre, this);
         img->PonerImagen(recurso, QSize(24, 24));
         return img;
     };
@@ -80,7 +80,9 @@ PanelFicheros::PanelFicheros(QWidget* padre) : QFrame(padre) {
     MostrarModo(0);
 }
 
-int PanelFicheros::ModoBase() const { return optBase[1]->isChecked() ? 1 : 0; }
+int PanelFicheros::ModoBase() const {
+    return optBase[1]->isChecked() ? 1 : 0;
+}
 
 void PanelFicheros::PonerModoSinAviso(int i) {
     const QSignalBlocker b0(optBase[0]), b1(optBase[1]);

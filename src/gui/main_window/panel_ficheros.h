@@ -6,13 +6,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class EtiquetaClic;
+class ControlClic;
 
 // Where the base comes from: the two base mode options, the XML base box with its open, save and
 // new images, and the ASCII file box with its import button (shown in from-file mode only).
 class PanelFicheros : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit PanelFicheros(QWidget* padre = nullptr);
 
     int ModoBase() const;
@@ -27,13 +27,13 @@ public:
     QLabel* lblTitDesdeCero;
     QLabel* lblTitDesdeFichero;
     QLineEdit* txtFicheroBASE;
-    EtiquetaClic* cmdAbrirBASE;
-    EtiquetaClic* cmdGuardarBASE;
-    EtiquetaClic* imgINICombinacion;
+    ControlClic* cmdAbrirBASE;
+    ControlClic* cmdGuardarBASE;
+    ControlClic* imgINICombinacion;
     QLabel* lblTitFichero;
     QLineEdit* txtFicheroASCII;
     QPushButton* cmdDesdeFichero;
 
-signals:
+  signals:
     void modoElegido(int i);
 };

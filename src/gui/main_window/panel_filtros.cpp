@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/constantes.h"
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 namespace {
 constexpr const char* kCaptionNormal = "color:#000080; text-decoration:none;";
@@ -28,12 +28,12 @@ PanelFiltros::PanelFiltros(const orbimalla::Separadores& separadores, QWidget* p
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
+    g->setVerticalSpacing(7);
     raiz->addLayout(g);
     for (int i = 0; i < orbimalla::kNumFiltros; ++i) {
         chkFiltros[i] = new QCheckBox(this);
         chkFiltros[i]->setObjectName(QString("chkFiltros_%1").arg(i));
-        lblFiltro[i] = new EtiquetaClic(QString("lblFiltro_%1").arg(i), this);
+        lblFiltro[i] = new ControlClic(QString("lblFiltro_%1").arg(i), this);
         lblFiltro[i]->setCursor(Qt::PointingHandCursor);
         lblFiltro[i]->setMinimumWidth(150);
         lblNumeroELiminadas[i] = new QLabel("-", this);
@@ -44,13 +44,13 @@ PanelFiltros::PanelFiltros(const orbimalla::Separadores& separadores, QWidget* p
         g->addWidget(chkFiltros[i], i, 0);
         g->addWidget(lblFiltro[i], i, 1);
         g->addWidget(lblNumeroELiminadas[i], i, 2);
-        connect(lblFiltro[i], &EtiquetaClic::clic, this, [this, i] { emit abrirFiltro(i); });
-        connect(lblFiltro[i], &EtiquetaClic::raton, this, [this, i] { ResaltarCaption(i); });
+        connect(lblFiltro[i], &ControlClic::clic, this, [this, i] { emit abrirFiltro(i); });
+        connect(lblFiltro[i], &ControlClic::raton, this, [this, i] { ResaltarCaption(i); });
     }
     g->setColumnStretch(1, 1);
 
     auto hacerImagen = [this](const char* nombre, const char* recurso) {
-        auto* img = new EtiquetaClic(nombre, this);
+        auto* img = new ControlClic(nombre, this);
         img->PonerImagen(recurso, QSize(24, 24));
         return img;
     };
@@ -65,11 +65,11 @@ PanelFiltros::PanelFiltros(const orbimalla::Separadores& separadores, QWidget* p
     pie->addWidget(cmdVerInformeEliminadas);
     raiz->addStretch(1);
     raiz->addLayout(pie);
-    connect(imgDesactivarFiltros, &EtiquetaClic::clic, this, [this] {
+    connect(imgDesactivarFiltros, &ControlClic::clic, this, [this] {
         for (auto* c : chkFiltros) c->setChecked(false);
     });
-    connect(cmdVerResumenFiltros, &EtiquetaClic::clic, this, &PanelFiltros::verResumen);
-    connect(cmdVerInformeEliminadas, &EtiquetaClic::clic, this, &PanelFiltros::verEliminadas);
+    connect(cmdVerResumenFiltros, &ControlClic::clic, this, &PanelFiltros::verResumen);
+    connect(cmdVerInformeEliminadas, &ControlClic::clic, this, &PanelFiltros::verEliminadas);
     CaptionsNormales();
 }
 
@@ -90,7 +90,8 @@ void PanelFiltros::Guiones() {
 void PanelFiltros::MostrarEliminadas(const std::array<int32_t, 10>& eliminadas) {
     for (int i = 0; i < orbimalla::kNumFiltros; ++i)
         if (chkFiltros[i]->isChecked())
-            lblNumeroELiminadas[i]->setText(QString::fromStdString(orbimalla::FormatoMiles(eliminadas[i], sep_)));
+            lblNumeroELiminadas[i]->setText(
+                QString::fromStdString(orbimalla::FormatoMiles(eliminadas[i], sep_)));
 }
 
 void PanelFiltros::CaptionsNormales() {
@@ -107,20 +108,24 @@ void PanelFiltros::HabilitarTodo(bool si) {
         chkFiltros[i]->setEnabled(si);
         lblFiltro[i]->setEnabled(si);
     }
-    for (auto* img : {imgDesactivarFiltros, cmdVerResumenFiltros, cmdVerInformeEliminadas}) img->setEnabled(si);
+    for (auto* img : {imgDesactivarFiltros, cmdVerResumenFiltros, cmdVerInformeEliminadas})
+        img->setEnabled(si);
 }
 
 void PanelFiltros::AplicarIdioma(int16_t idioma) {
     const bool es = orbimalla::EsEspanol(idioma);
     lblTitFiltros->setText(es ? "Filtros" : "Filters");
     for (int i = 0; i < orbimalla::kNumFiltros; ++i) {
-        lblFiltro[i]->setText(QString::fromUtf8(es ? orbimalla::kFiltros[i].espanol : orbimalla::kFiltros[i].ingles));
-        lblNumeroELiminadas[i]->setToolTip(es ? "Número de apuestas eliminadas por el filtro" : "Filter tickets");
+        lblFiltro[i]->setText(
+            QString::fromUtf8(es ? orbimalla::kFiltros[i].espanol : orbimalla::kFiltros[i].ingles));
+        lblNumeroELiminadas[i]->setToolTip(es ? "Número de apuestas eliminadas por el filtro"
+                                              : "Filter tickets");
     }
     imgDesactivarFiltros->setToolTip(es ? "Desactiva todos los filtros sin borrarlos" : "Off all filters");
-    cmdVerResumenFiltros->setToolTip(es ? "Muestra en el Bloc de Notas un resumen de la combinación BASE y sus "
-                                          "filtros activos"
-                                        : "View summary of numbers, stars and filters on notepad");
+    cmdVerResumenFiltros->setToolTip(
+        es ? "Muestra en el Bloc de Notas un resumen de la combinación BASE y sus "
+             "filtros activos"
+           : "View summary of numbers, stars and filters on notepad");
     cmdVerInformeEliminadas->setToolTip(es ? "Ver informe de apuestas eliminadas en el Bloc de Notas"
                                            : "View summary of eliminated tickets on notepad");
 }

@@ -7,14 +7,14 @@
 
 class QCheckBox;
 class QLabel;
-class EtiquetaClic;
+class ControlClic;
 
 // The filter panel: the ten on/off boxes (`FiltrosActivados`), the captions that open the
 // dialogs, the per-filter counts of the last calculation, the switch-all-off image and the two
 // report images.
 class PanelFiltros : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit PanelFiltros(const orbimalla::Separadores& separadores, QWidget* padre = nullptr);
 
     orbimalla::FiltrosActivados Activados() const;
@@ -32,17 +32,17 @@ public:
 
     QLabel* lblTitFiltros;
     std::array<QCheckBox*, 10> chkFiltros{};
-    std::array<EtiquetaClic*, 10> lblFiltro{};
+    std::array<ControlClic*, 10> lblFiltro{};
     std::array<QLabel*, 10> lblNumeroELiminadas{};
-    EtiquetaClic* imgDesactivarFiltros;
-    EtiquetaClic* cmdVerResumenFiltros;
-    EtiquetaClic* cmdVerInformeEliminadas;
+    ControlClic* imgDesactivarFiltros;
+    ControlClic* cmdVerResumenFiltros;
+    ControlClic* cmdVerInformeEliminadas;
 
-signals:
+  signals:
     void abrirFiltro(int i);
     void verResumen();
     void verEliminadas();
 
-private:
+  private:
     const orbimalla::Separadores& sep_;
 };

@@ -14,7 +14,7 @@ class QRadioButton;
 // The reduction options panel `picOpcionesReduccion`: its controls are `ConfigReduccion`.
 class PanelReduccion : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit PanelReduccion(QWidget* padre = nullptr);
 
     orbimalla::ConfigReduccion Config() const;
@@ -38,14 +38,14 @@ public:
     QCheckBox* chkAleatorio;
     QLabel* lblTitAleatorio;
 
-signals:
+  signals:
     // Either list changed (reduction type or star type).
     void tipoCambiado();
     void raton();
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     void ElegirOpcion(int i);
 };

@@ -9,7 +9,7 @@
 #include <numeric>
 #include <vector>
 
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 namespace {
 // The grid's colours: a marked cell is opaque light yellow.
@@ -24,7 +24,8 @@ constexpr int kColumnas = 6;
 constexpr int kFilas = 9;
 }  // namespace
 
-PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre) : QFrame(padre), base_(base) {
+PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
+    : QFrame(padre), base_(base) {
     setObjectName("picSeleccion");
     setMouseTracking(true);
 
@@ -51,28 +52,28 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
     rejilla->setHorizontalSpacing(3);
     rejilla->setVerticalSpacing(2);
     for (int c = 0; c < kColumnas; ++c) {
-        auto* img = new EtiquetaClic(QString("imgINIColumna_%1").arg(c), this);
+        auto* img = new ControlClic(QString("imgINIColumna_%1").arg(c), this);
         img->PonerImagen(":/iconos/columna.svg", QSize(14, 14));
         imgINIColumna[c] = img;
         rejilla->addWidget(img, 0, c + 1, Qt::AlignCenter);
-        connect(img, &EtiquetaClic::clic, this, [this, c] { AlternarColumna(c); });
+        connect(img, &ControlClic::clic, this, [this, c] { AlternarColumna(c); });
     }
     for (int r = 0; r < kFilas; ++r) {
-        auto* img = new EtiquetaClic(QString("imgINIFila_%1").arg(r), this);
+        auto* img = new ControlClic(QString("imgINIFila_%1").arg(r), this);
         img->PonerImagen(":/iconos/fila.svg", QSize(14, 14));
         imgINIFila[r] = img;
         rejilla->addWidget(img, r + 1, 0, Qt::AlignCenter);
-        connect(img, &EtiquetaClic::clic, this, [this, r] { AlternarFila(r); });
+        connect(img, &ControlClic::clic, this, [this, r] { AlternarFila(r); });
     }
     for (int k = 0; k < orbimalla::kNumeros; ++k) {
-        auto* l = new EtiquetaClic(QString("lblNumero_%1").arg(k), this);
+        auto* l = new ControlClic(QString("lblNumero_%1").arg(k), this);
         l->setText(QString::number(k + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(32, 23);
         l->setCursor(Qt::PointingHandCursor);
         lblNumero[k] = l;
         rejilla->addWidget(l, k % kFilas + 1, k / kFilas + 1);
-        connect(l, &EtiquetaClic::clic, this, [this, k] { AlternarNumero(k); });
+        connect(l, &ControlClic::clic, this, [this, k] { AlternarNumero(k); });
     }
     fila->addLayout(rejilla);
 
@@ -88,14 +89,14 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
         img->setPixmap(ImagenSvg(":/iconos/estrella.svg", QSize(38, 38)));
         img->setFixedSize(38, 38);
         imgEstrella[k] = img;
-        auto* l = new EtiquetaClic(QString("lblEstrella_%1").arg(k), img);
+        auto* l = new ControlClic(QString("lblEstrella_%1").arg(k), img);
         l->setText(QString::number(k + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(9, 11, 20, 18);
         l->setCursor(Qt::PointingHandCursor);
         lblEstrella[k] = l;
         estrellas->addWidget(img, k % 4, k / 4);
-        connect(l, &EtiquetaClic::clic, this, [this, k] { AlternarEstrella(k); });
+        connect(l, &ControlClic::clic, this, [this, k] { AlternarEstrella(k); });
     }
     columnaEstrellas->addLayout(estrellas);
     columnaEstrellas->addStretch(1);
@@ -103,7 +104,7 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
 
     // Quick selection images and random pickers.
     auto hacerImagen = [this](const char* nombre, const char* recurso) {
-        auto* img = new EtiquetaClic(nombre, this);
+        auto* img = new ControlClic(nombre, this);
         img->PonerImagen(recurso, QSize(22, 22));
         return img;
     };
@@ -111,10 +112,10 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
     imgALLNumeros = hacerImagen("imgALLNumeros", ":/iconos/todos.svg");
     imgINIEstrellas = hacerImagen("imgINIEstrellas", ":/iconos/borrar.svg");
     imgALLEstrellas = hacerImagen("imgALLEstrellas", ":/iconos/todos.svg");
-    connect(imgININumeros, &EtiquetaClic::clic, this, &PanelSeleccion::InicializarNumeros);
-    connect(imgALLNumeros, &EtiquetaClic::clic, this, &PanelSeleccion::SeleccionarNumeros);
-    connect(imgINIEstrellas, &EtiquetaClic::clic, this, &PanelSeleccion::InicializarEstrellas);
-    connect(imgALLEstrellas, &EtiquetaClic::clic, this, &PanelSeleccion::SeleccionarEstrellas);
+    connect(imgININumeros, &ControlClic::clic, this, &PanelSeleccion::InicializarNumeros);
+    connect(imgALLNumeros, &ControlClic::clic, this, &PanelSeleccion::SeleccionarNumeros);
+    connect(imgINIEstrellas, &ControlClic::clic, this, &PanelSeleccion::InicializarEstrellas);
+    connect(imgALLEstrellas, &ControlClic::clic, this, &PanelSeleccion::SeleccionarEstrellas);
 
     cboNumeros = new QComboBox(this);
     cboNumeros->setObjectName("cboNumeros");
@@ -180,7 +181,8 @@ void PanelSeleccion::AlternarEstrella(int k) {
 // A row decides by its first number: marked clears the whole row, unmarked fills it.
 void PanelSeleccion::AlternarFila(int r) {
     const bool marcar = !base_.Numero(r + 1);
-    for (int numero = r + 1; numero <= orbimalla::kNumeros; numero += kFilas) base_.MarcarNumero(numero, marcar);
+    for (int numero = r + 1; numero <= orbimalla::kNumeros; numero += kFilas)
+        base_.MarcarNumero(numero, marcar);
     Refrescar();
     emit cambiada();
 }
@@ -256,7 +258,8 @@ void PanelSeleccion::HabilitarRejilla(bool si) {
     for (auto* l : lblEstrella) l->setEnabled(si);
     for (auto* i : imgINIFila) i->setEnabled(si);
     for (auto* i : imgINIColumna) i->setEnabled(si);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboNumeros, cmdAlazar, cboEstrellas, cmdAlazarEstrellas})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboNumeros, cmdAlazar, cboEstrellas, cmdAlazarEstrellas})
         w->setEnabled(si);
 }
 
@@ -279,6 +282,7 @@ void PanelSeleccion::AplicarIdioma(int16_t idioma) {
     cmdAlazar->setToolTip(es ? "Genera X números al azar" : "Generate X random numbers");
     cmdAlazarEstrellas->setText(es ? "Azar" : "Rand");
     cmdAlazarEstrellas->setToolTip(es ? "Genera X estrellas al azar" : "Generate X random stars");
-    for (auto* i : imgINIColumna) i->setToolTip(es ? "Marca/Desmarca esta columna" : "Unmark/Mark this column");
+    for (auto* i : imgINIColumna)
+        i->setToolTip(es ? "Marca/Desmarca esta columna" : "Unmark/Mark this column");
     for (auto* i : imgINIFila) i->setToolTip(es ? "Marca/Desmarca esta fila" : "Unmark/Mark this row");
 }

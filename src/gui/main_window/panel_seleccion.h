@@ -8,7 +8,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class EtiquetaClic;
+class ControlClic;
 
 // The base selection: the 50-number grid with its row and column images, the star grid, the
 // select-all / clear images and the random pickers. The grid shows CombinacionBase, which this
@@ -16,7 +16,7 @@ class EtiquetaClic;
 // window can mark the base as unsaved and refresh the counters.
 class PanelSeleccion : public QFrame {
     Q_OBJECT
-public:
+  public:
     PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre = nullptr);
 
     // Redraws every cell from the selection.
@@ -44,24 +44,24 @@ public:
 
     QLabel* lblTitNumeros;
     QLabel* lblTipoCombinacion;
-    std::array<EtiquetaClic*, 50> lblNumero{};
-    std::array<EtiquetaClic*, 11> lblEstrella{};
+    std::array<ControlClic*, 50> lblNumero{};
+    std::array<ControlClic*, 11> lblEstrella{};
     std::array<QLabel*, 11> imgEstrella{};
-    std::array<EtiquetaClic*, 9> imgINIFila{};
-    std::array<EtiquetaClic*, 6> imgINIColumna{};
-    EtiquetaClic* imgININumeros;
-    EtiquetaClic* imgALLNumeros;
-    EtiquetaClic* imgINIEstrellas;
-    EtiquetaClic* imgALLEstrellas;
+    std::array<ControlClic*, 9> imgINIFila{};
+    std::array<ControlClic*, 6> imgINIColumna{};
+    ControlClic* imgININumeros;
+    ControlClic* imgALLNumeros;
+    ControlClic* imgINIEstrellas;
+    ControlClic* imgALLEstrellas;
     QComboBox* cboNumeros;
     QComboBox* cboEstrellas;
     QPushButton* cmdAlazar;
     QPushButton* cmdAlazarEstrellas;
 
-signals:
+  signals:
     void cambiada();
 
-private:
+  private:
     void PintarNumero(int k);
     void PintarEstrella(int k);
     void ElegirAlAzar(int total, int cuantos, bool numeros);

@@ -44,4 +44,6 @@ void AbrirDocumento::Restablecer() {
     Pruebas() = EstadoPruebas{};
 }
 
-const QStringList& AbrirDocumento::Abiertos() { return Pruebas().abiertos; }
+const QStringList& AbrirDocumento::Abiertos() {
+    return Pruebas().abiertos;
+}

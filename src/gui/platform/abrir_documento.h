@@ -4,7 +4,7 @@
 
 // Opens a local document (a report, the manual) in the desktop's default application for its type.
 class AbrirDocumento {
-public:
+  public:
     // False when the desktop could not open it.
     static bool Abrir(const QString& ruta);
     // A web address in the browser; only http and https addresses are opened.

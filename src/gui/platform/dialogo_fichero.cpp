@@ -26,7 +26,8 @@ QString Mostrar(QWidget* padre, DialogoFichero& d, bool guardar) {
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setNameFilters(filtros);
-    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size()) dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
+        dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
     if (!d.nombre.isEmpty()) dialogo.selectFile(d.nombre);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     const int elegido = filtros.indexOf(dialogo.selectedNameFilter());
@@ -54,15 +55,23 @@ QStringList FiltrosDialogo(const QString& filtro) {
     return r;
 }
 
-QString ServicioDialogos::MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d) { return Mostrar(padre, d, false); }
+QString ServicioDialogos::MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d) {
+    return Mostrar(padre, d, false);
+}
 
-QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d) { return Mostrar(padre, d, true); }
+QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d) {
+    return Mostrar(padre, d, true);
+}
 
-void ServicioDialogos::EncolarRuta(const QString& ruta) { Pruebas().rutas.enqueue(ruta); }
+void ServicioDialogos::EncolarRuta(const QString& ruta) {
+    Pruebas().rutas.enqueue(ruta);
+}
 
 void ServicioDialogos::Restablecer() {
     Pruebas().rutas.clear();
     Pruebas().mostrados.clear();
 }
 
-const QList<ServicioDialogos::Registro>& ServicioDialogos::Mostrados() { return Pruebas().mostrados; }
+const QList<ServicioDialogos::Registro>& ServicioDialogos::Mostrados() {
+    return Pruebas().mostrados;
+}

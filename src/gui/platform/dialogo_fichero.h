@@ -17,7 +17,7 @@ struct DialogoFichero {
 // when the user cancels. The open dialog only accepts an existing file; the save dialog asks
 // before it overwrites one. Tests queue the paths the dialogs will "choose".
 class ServicioDialogos {
-public:
+  public:
     static QString MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d);
     static QString MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d);
 

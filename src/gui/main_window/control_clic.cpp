@@ -1,39 +1,40 @@
-#include "main_window/etiqueta_clic.h"
+#include "main_window/control_clic.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
-EtiquetaClic::EtiquetaClic(const QString& nombre, QWidget* padre) : QLabel(padre) {
+ControlClic::ControlClic(const QString& nombre, QWidget* padre) : QLabel(padre) {
     setObjectName(nombre);
     setMouseTracking(true);
 }
 
-void EtiquetaClic::PonerImagen(const QString& recurso, QSize tamano) {
+void ControlClic::PonerImagen(const QString& recurso, QSize tamano) {
     setPixmap(ImagenSvg(recurso, tamano, devicePixelRatioF() > 1.0 ? devicePixelRatioF() : 2.0));
     setFixedSize(tamano);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
 }
 
-void EtiquetaClic::mousePressEvent(QMouseEvent* e) {
+void ControlClic::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) pulsado_ = true;
     QLabel::mousePressEvent(e);
 }
 
-void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
+void ControlClic::mouseReleaseEvent(QMouseEvent* e) {
     const bool era = pulsado_;
     pulsado_ = false;
     if (era && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clic();
     QLabel::mouseReleaseEvent(e);
 }
 
-void EtiquetaClic::mouseMoveEvent(QMouseEvent* e) {
+void ControlClic::mouseMoveEvent(QMouseEvent* e) {
     emit raton();
-    QLabel::mouseMoveEvent(e);
+    // Handled here: the panel behind must not see it, or it would undo the highlight.
+    e->accept();
 }
 
-void EtiquetaClic::enterEvent(QEnterEvent* e) {
+void ControlClic::enterEvent(QEnterEvent* e) {
     emit raton();
     QLabel::enterEvent(e);
 }

@@ -3,25 +3,25 @@
 
 // A label or image that reacts like the old form controls: a click, and a notice whenever the
 // pointer moves over it (hover highlighting). Disabled labels receive neither.
-class EtiquetaClic : public QLabel {
+class ControlClic : public QLabel {
     Q_OBJECT
-public:
-    explicit EtiquetaClic(const QString& nombre, QWidget* padre = nullptr);
+  public:
+    explicit ControlClic(const QString& nombre, QWidget* padre = nullptr);
 
     // An image: the SVG drawn at the given size.
     void PonerImagen(const QString& recurso, QSize tamano);
 
-signals:
+  signals:
     void clic();
     void raton();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 
-private:
+  private:
     bool pulsado_ = false;
 };
 
