@@ -11,6 +11,7 @@
 
 #include "main_window/barra_herramientas.h"
 #include "main_window/control_clic.h"
+#include "main_window/form1_trabajos.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_espera.h"
 #include "main_window/panel_ficheros.h"
@@ -58,7 +59,14 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), sep_(SeparadoresSistema()) 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { cierrePrograma_ = true; });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // A calculation still running is told to stop and waited for: it works on this window's state.
+    if (calculo_) {
+        calculo_->puente.detener = true;
+        calculo_->hilo->wait();
+    }
+    if (importacion_) importacion_->hilo->wait();
+}
 
 void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) {
     ajustes_ = std::move(ajustes);

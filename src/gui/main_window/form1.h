@@ -5,6 +5,7 @@
 
 #include "core/estado_programa.h"
 #include "core/formato.h"
+#include "files/informes.h"
 #include "filters/config_filtros.h"
 #include "platform/dialogo_fichero.h"
 
@@ -74,6 +75,12 @@ class Form1 : public QMainWindow {
 
     void SeleccionCambiada();
     void ElegirModoBase(int i);
+    bool Trabajando() const;
+    void CalculoTerminado();
+    void ImportacionTerminada();
+    void PrepararDialogoBase(const char* tituloEs, const char* tituloEn);
+    orbimalla::DatosInforme DatosParaInforme() const;
+    void MostrarInforme(const char* nombre, const std::string& texto);
     void AbrirFiltro(int i);
     void AbrirGarantias();
     void AbrirEscrutador();
@@ -95,6 +102,10 @@ class Form1 : public QMainWindow {
     DialogoFichero dialogo_;
     bool titulosOriginales_ = true;
     bool cierrePrograma_ = false;
+    struct Calculo;
+    struct Importacion;
+    std::unique_ptr<Calculo> calculo_;
+    std::unique_ptr<Importacion> importacion_;
 
     PanelSeleccion* seleccion_ = nullptr;
     PanelContadores* contadores_ = nullptr;

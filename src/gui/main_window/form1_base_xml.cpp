@@ -1,14 +1,30 @@
 // Form1: the XML base file (new, open, save).
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
+#include "files/base_xml.h"
 #include "main_window/form1.h"
+#include "main_window/panel_contadores.h"
 #include "main_window/panel_ficheros.h"
 #include "main_window/panel_filtros.h"
+#include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
 #include "platform/cuadro_mensaje.h"
 
 namespace {
-constexpr const char* kSinGuardar = "Sin guardar.xml";
+
+// The part of the path after its last folder separator.
+QString NombreFichero(const QString& ruta) {
+    return QFileInfo(ruta).fileName();
+}
+
+}  // namespace
+
+void Form1::PrepararDialogoBase(const char* tituloEs, const char* tituloEn) {
+    dialogo_.filtro = Texto("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|",
+                            "Base File (*.XML)|*.XML|All Files (*.*)|*.*|");
+    dialogo_.titulo = Texto(tituloEs, tituloEn);
 }
 
 void Form1::NuevaBaseXML() {
@@ -21,7 +37,7 @@ void Form1::NuevaBaseXML() {
     seleccion_->Refrescar();
     ActualizarContadores();
     orbimalla::InicializarFiltros(config_filtros_);
-    ficheros_->txtFicheroBASE->setText(kSinGuardar);
+    ficheros_->txtFicheroBASE->setText(orbimalla::kNombreBaseSinGuardar);
     ficheros_->txtFicheroBASE->setToolTip(QString());
     ficheros_->txtFicheroASCII->clear();
     ficheros_->txtFicheroASCII->setToolTip(QString());
@@ -30,6 +46,62 @@ void Form1::NuevaBaseXML() {
     estado_.BaseGuardada = true;
 }
 
-void Form1::AbrirBaseXML() {}
+void Form1::GuardarBaseXML() {
+    PrepararDialogoBase("Guardar una BASE de ORBIMALLA en XML", "Save XML file");
+    dialogo_.nombre = ficheros_->txtFicheroBASE->text().isEmpty() ? QString(orbimalla::kNombreBaseSinGuardar)
+                                                                  : ficheros_->txtFicheroBASE->text();
+    const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, dialogo_);
+    if (ruta.isEmpty()) return;
+    orbimalla::DatosXMLBase datos =
+        orbimalla::FechaHoraActuales(ficheros_->txtFicheroASCII->toolTip().toStdString());
+    const std::string texto = orbimalla::GenerarXMLBase(estado_, config_filtros_, filtros_->Activados(),
+                                                        reduccion_->Config(), datos);
+    const orbimalla::ResultadoGuardarXML r =
+        orbimalla::GuardarBaseXML(ruta.toStdString(), texto, estado_.Idioma);
+    if (!r.ok) {
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensaje), orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    ficheros_->txtFicheroBASE->setText(NombreFichero(ruta));
+    estado_.BaseGuardada = true;
+}
 
-void Form1::GuardarBaseXML() {}
+void Form1::AbrirBaseXML() {
+    if (!estado_.BaseGuardada &&
+        CuadroMensaje::Catalogo(this, 10, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
+            CuadroMensaje::Respuesta::Si)
+        return;
+    PrepararDialogoBase("Abrir una BASE de ORBIMALLA en XML", "Open XML file");
+    dialogo_.nombre.clear();
+    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, dialogo_);
+    if (ruta.isEmpty()) return;
+    ficheros_->txtFicheroBASE->setText(NombreFichero(ruta));
+    ficheros_->txtFicheroBASE->setToolTip(ruta);
+
+    orbimalla::SituacionApertura actual;
+    actual.Base = estado_.Base;
+    actual.CombinacionGanadora = estado_.CombinacionGanadora;
+    actual.Activados = filtros_->Activados();
+    actual.Reduccion = reduccion_->Config();
+    actual.Modo = estado_.Modo;
+    const orbimalla::ResultadoAperturaXML r =
+        orbimalla::AbrirBaseXML(ruta.toStdString(), actual, estado_.Idioma);
+
+    orbimalla::FiltrosActivados activados = actual.Activados;
+    orbimalla::ConfigReduccion reduccion = actual.Reduccion;
+    orbimalla::AplicarAperturaXML(r, estado_, config_filtros_, activados, reduccion);
+    filtros_->PonerActivados(activados);
+    filtros_->Guiones();
+    seleccion_->Refrescar();
+    // Setting the lists acts as the user's choice (the counters follow in from-zero mode).
+    reduccion_->PonerConfig(reduccion);
+    if (r.CombinacionLeida || r.ReduccionLeida) ActualizarContadores();
+
+    if (!r.MensajeErrores.empty())
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeErrores),
+                               orbimalla::EstiloMensaje::Error);
+    if (r.BaseDesdeASCII)
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeBaseASCII),
+                               orbimalla::EstiloMensaje::Aviso);
+    estado_.BaseGuardada = true;
+}

@@ -9,6 +9,7 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/web_fabricante.h"
 #include "platform/abrir_documento.h"
+#include "platform/abrir_url.h"
 #include "platform/cuadro_mensaje.h"
 
 namespace {
@@ -62,7 +63,7 @@ void Form1::AbrirAyuda() {
 
 // Any failure to open the web site is ignored.
 void Form1::AbrirWeb() {
-    AbrirDocumento::AbrirDireccion(kWebFabricante);
+    AbrirUrl::Abrir(QUrl(kWebFabricante));
 }
 
 void Form1::AbrirAcercaDe() {}

@@ -24,17 +24,6 @@ bool AbrirDocumento::Abrir(const QString& ruta) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
-bool AbrirDocumento::AbrirDireccion(const QString& url) {
-    const QUrl direccion(url);
-    if (direccion.scheme() != "http" && direccion.scheme() != "https") return false;
-    auto& p = Pruebas();
-    if (p.registrando) {
-        p.abiertos << url;
-        return p.resultado;
-    }
-    return QDesktopServices::openUrl(direccion);
-}
-
 void AbrirDocumento::Registrar(bool resultado) {
     Pruebas().registrando = true;
     Pruebas().resultado = resultado;

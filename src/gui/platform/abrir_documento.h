@@ -7,8 +7,6 @@ class AbrirDocumento {
   public:
     // False when the desktop could not open it.
     static bool Abrir(const QString& ruta);
-    // A web address in the browser; only http and https addresses are opened.
-    static bool AbrirDireccion(const QString& url);
 
     // --- Test hooks ---------------------------------------------------------------------------
     // While recording, nothing is opened: the paths are kept and Abrir answers `resultado`.

@@ -1,0 +1,128 @@
+// Form1: "Calcular". The engine's CalcularCombinacion runs on a worker thread; its reports come
+// back through PuenteCalculo as queued calls, so the window repaints and Timer1 keeps ticking
+// however long the filters or the reduction take.
+#include <QLineEdit>
+#include <QPointer>
+#include <QThread>
+
+#include "main_window/form1.h"
+#include "main_window/form1_trabajos.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_espera.h"
+#include "main_window/panel_filtros.h"
+#include "main_window/panel_reduccion.h"
+#include "main_window/puente_calculo.h"
+#include "platform/cuadro_mensaje.h"
+#include "reduction/frm_ventana_proceso.h"
+
+bool Form1::Trabajando() const {
+    return calculo_ != nullptr || importacion_ != nullptr;
+}
+
+void Form1::CalcularCombinacion() {
+    if (Trabajando()) return;
+    calculo_ = std::make_unique<Calculo>(this);
+    Calculo& c = *calculo_;
+    c.activados = filtros_->Activados();
+    c.reduccion = reduccion_->Config();
+
+    // The engine reads the selection and the settings while it runs: nothing on the window may
+    // change them until it returns, so the controls stay disabled for the whole calculation
+    // (the reduction window is modal over it in any case).
+    estado_.Calculando = true;
+    DeshabilitarControles();
+
+    PuenteCalculo& p = c.puente;
+    p.alEspera = [this](bool visible) {
+        if (visible) {
+            contadores_->PonerCuenta(PanelContadores::kReducidas, 0);
+            filtros_->Guiones();
+            espera_->Mostrar(Texto("Analizando ...", "Generating ..."), QColor(0, 0, 128));
+        } else {
+            espera_->Ocultar();
+        }
+    };
+    p.alFase = [this](const QString& texto) { espera_->PonerTitulo(texto); };
+    p.alCondicionadas = [this](int32_t condicionadas, std::array<int32_t, orbimalla::kNumFiltros> eliminadas,
+                               orbimalla::FiltrosActivados activados) {
+        contadores_->PonerCuenta(PanelContadores::kCondicionadas, condicionadas);
+        filtros_->Guiones();
+        for (int i = 0; i < orbimalla::kNumFiltros; ++i)
+            if (!activados[i]) eliminadas[i] = 0;
+        filtros_->MostrarEliminadas(eliminadas);
+    };
+    p.alAbrirVentana = [this] {
+        auto* v = new frmVentanaProceso(calculo_->puente.detener, estado_.Idioma, sep_, this);
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        calculo_->ventana = v;
+        v->open();
+    };
+    p.alCerrarVentana = [this] {
+        if (calculo_->ventana) calculo_->ventana->Terminar();
+    };
+    p.alInicio = [this](const QString& tipo, int32_t apuestas) {
+        if (calculo_->ventana) calculo_->ventana->MostrarInicio(tipo, apuestas);
+    };
+    p.alAvance = [this](int porcentaje) {
+        if (calculo_->ventana) calculo_->ventana->Avance(porcentaje);
+    };
+    p.alRecuento = [this](bool activo) {
+        if (calculo_->ventana) calculo_->ventana->MostrarRecuento(activo);
+    };
+    p.alCiclo = [this](int64_t ciclo) {
+        if (calculo_->ventana) calculo_->ventana->MostrarCiclo(ciclo);
+    };
+    p.alResultado = [this](int32_t apuestas, int64_t ciclo) {
+        if (calculo_->ventana) calculo_->ventana->PublicarResultado(apuestas, ciclo);
+        contadores_->PonerCuenta(PanelContadores::kReducidas, apuestas);
+    };
+
+    c.hilo = QThread::create([this, &c] {
+        c.resultado =
+            orbimalla::CalcularCombinacion(estado_, config_filtros_, c.activados, c.reduccion, c.puente);
+    });
+    c.hilo->setObjectName("hiloCalculo");
+    connect(c.hilo, &QThread::finished, this, &Form1::CalculoTerminado);
+    c.hilo->start();
+}
+
+void Form1::CalculoTerminado() {
+    std::unique_ptr<Calculo> c = std::move(calculo_);
+    c->hilo->wait();
+    delete c->hilo;
+    if (c->ventana) c->ventana->Terminar();
+    espera_->Ocultar();
+    const orbimalla::ResultadoCalculo& r = c->resultado;
+
+    // The reduction may have corrected the two target texts ("" or above 100 becomes "100").
+    reduccion_->txtPorcentaje->setText(QString::fromStdString(c->reduccion.Porcentaje));
+    reduccion_->txtNColumnas->setText(QString::fromStdString(c->reduccion.NuApuestas));
+
+    HabilitarControles();
+    estado_.Calculando = false;
+    using orbimalla::FinCalculo;
+    switch (r.fin) {
+        case FinCalculo::FaltanNumeros:
+        case FinCalculo::FaltanEstrellas:
+            CuadroMensaje::Catalogo(this, r.mensaje, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
+            break;
+        case FinCalculo::SinCondicionadas:
+            contadores_->PonerCuenta(PanelContadores::kCondicionadas, 0);
+            contadores_->PonerCuenta(PanelContadores::kReducidas, 0);
+            ActualizarTotales();
+            CuadroMensaje::Catalogo(this, r.mensaje, estado_.Idioma, orbimalla::EstiloMensaje::Error);
+            break;
+        case FinCalculo::Error:
+            contadores_->PonerCuenta(PanelContadores::kCondicionadas, 0);
+            contadores_->PonerCuenta(PanelContadores::kReducidas, 0);
+            ActualizarTotales();
+            CuadroMensaje::Mostrar(this, QString::fromStdString(r.texto), orbimalla::EstiloMensaje::Error);
+            break;
+        case FinCalculo::Completo:
+            contadores_->PonerCuenta(PanelContadores::kCondicionadas, r.condicionadas);
+            contadores_->PonerCuenta(PanelContadores::kReducidas, r.reducidas);
+            ActualizarTotales();
+            break;
+    }
+    emit trabajoTerminado();
+}

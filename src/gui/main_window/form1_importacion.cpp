@@ -1,0 +1,119 @@
+// Form1: importing an ASCII bet file as the base of the system. The file is read and its repeats
+// removed on a worker thread; the count read so far shows in the initial-bets counter.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QThread>
+#include <atomic>
+
+#include "files/importacion_ascii.h"
+#include "main_window/form1.h"
+#include "main_window/form1_trabajos.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_espera.h"
+#include "main_window/panel_ficheros.h"
+#include "main_window/panel_filtros.h"
+#include "main_window/panel_reduccion.h"
+#include "main_window/panel_seleccion.h"
+#include "platform/cuadro_mensaje.h"
+
+void Form1::ImportarASCII() {
+    if (Trabajando()) return;
+    DialogoFichero d;
+    d.filtro = Texto(
+        "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos "
+        "(*.*)|*.*|",
+        "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
+    d.indiceFiltro = 1;
+    d.titulo = Texto("Abrir Fichero", "Open File");
+    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
+    if (ruta.isEmpty()) return;
+
+    estado_.Calculando = true;
+    DeshabilitarControles();
+    EliminadasACero();
+    estado_.Base.LimpiarNumeros();
+    estado_.Base.LimpiarEstrellas();
+    seleccion_->Refrescar();
+    ActualizarContadores();
+    ficheros_->txtFicheroASCII->setText(QFileInfo(ruta).fileName());
+    ficheros_->txtFicheroASCII->setToolTip(ruta);
+    espera_->Mostrar(Texto("Analizando ...", "Generating ..."), QColor(0, 0, 128));
+
+    importacion_ = std::make_unique<Importacion>();
+    Importacion& im = *importacion_;
+    im.progreso = std::make_unique<ProgresoVentana>(this, contadores_);
+    const int16_t idioma = estado_.Idioma;
+    im.hilo = QThread::create([&im, ruta, idioma] {
+        im.resultado = orbimalla::ImportarFicheroASCII(ruta.toStdString(), idioma, *im.progreso);
+    });
+    connect(im.hilo, &QThread::finished, this, &Form1::ImportacionTerminada);
+    im.hilo->start();
+}
+
+void Form1::ImportacionTerminada() {
+    std::unique_ptr<Importacion> im = std::move(importacion_);
+    im->hilo->wait();
+    delete im->hilo;
+    espera_->Ocultar();
+    orbimalla::ImportacionASCII& r = im->resultado;
+    using Estado = orbimalla::ImportacionASCII::Estado;
+
+    auto terminar = [this] {
+        ActualizarTotales();
+        HabilitarControles();
+        estado_.Calculando = false;
+        emit trabajoTerminado();
+    };
+    auto descartar = [this] {
+        orbimalla::DescartarImportacionASCII(estado_);
+        seleccion_->Refrescar();
+        ActualizarContadores();
+    };
+
+    if (r.LimiteAlcanzado)
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.AvisoLimite), orbimalla::EstiloMensaje::Aviso);
+    if (r.estado == Estado::Error || r.estado == Estado::Detenida) {
+        if (r.estado == Estado::Error)
+            CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeError),
+                                   orbimalla::EstiloMensaje::Error);
+        descartar();
+        terminar();
+        return;
+    }
+    contadores_->PonerCuenta(PanelContadores::kIniciales, r.Leidas);
+    if (r.estado == Estado::SinApuestas) {
+        estado_.NumApuestasImportadas = 0;
+        CuadroMensaje::Catalogo(this, 6, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
+        contadores_->PonerCuenta(PanelContadores::kCondicionadas, 0);
+        terminar();
+        return;
+    }
+
+    // The numbers and stars of the file are marked as a click would mark them.
+    estado_.Base = r.Marcadas;
+    seleccion_->Refrescar();
+    estado_.BaseGuardada = false;
+    ActualizarContadores();
+    if (r.PreguntarEstrellas) {
+        reduccion_->cboTipoReduccionEstrellas->setCurrentIndex(3);
+        if (CuadroMensaje::Mostrar(this, QString::fromStdString(r.PreguntaEstrellas),
+                                   orbimalla::EstiloMensaje::Pregunta) != CuadroMensaje::Respuesta::Si) {
+            descartar();
+            terminar();
+            return;
+        }
+    }
+    const int32_t distintas = r.Distintas;
+    const QString aviso = QString::fromStdString(r.AvisoRepetidas);
+    orbimalla::AplicarImportacionASCII(estado_, std::move(r));
+    contadores_->PonerCuenta(PanelContadores::kIniciales, distintas);
+    if (!aviso.isEmpty()) CuadroMensaje::Mostrar(this, aviso, orbimalla::EstiloMensaje::Aviso);
+    seleccion_->lblTipoCombinacion->setText(
+        QString::number(estado_.Base.ContarNumeros()) + Texto(" Números y ", " Numbers and ") +
+        QString::number(estado_.Base.ContarEstrellas()) + Texto(" Estrellas", " Stars"));
+    contadores_->PonerCuenta(PanelContadores::kCondicionadas, distintas);
+    terminar();
+}

@@ -1,0 +1,58 @@
+// Form1: the two text reports, written into the reports folder and shown in the desktop's text
+// viewer.
+#include <QLineEdit>
+
+#include "files/informes.h"
+#include "main_window/form1.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_ficheros.h"
+#include "main_window/panel_filtros.h"
+#include "main_window/web_fabricante.h"
+#include "platform/abrir_documento.h"
+#include "platform/ajustes.h"
+#include "platform/cuadro_mensaje.h"
+
+orbimalla::DatosInforme Form1::DatosParaInforme() const {
+    orbimalla::DatosInforme d;
+    d.separadores = sep_;
+    d.web = kWebFabricanteVisible;
+    d.nombre_base = ficheros_->txtFicheroBASE->text().toStdString();
+    d.base_ascii = ficheros_->txtFicheroASCII->toolTip().toStdString();
+    d.apuestas_condicionadas = contadores_->Cuenta(PanelContadores::kCondicionadas);
+    d.apuestas_reducidas = contadores_->Cuenta(PanelContadores::kReducidas);
+    d.multiplicador = contadores_->Multiplicador();
+    return d;
+}
+
+void Form1::MostrarInforme(const char* nombre, const std::string& texto) {
+    if (!ajustes_) ajustes_ = std::make_shared<Ajustes>();
+    QString error;
+    if (!ajustes_->PrepararCarpetaInformes(&error)) {
+        CuadroMensaje::Mostrar(
+            this, QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" + error + ")",
+            orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    const orbimalla::ResultadoInforme r =
+        orbimalla::EscribirInforme(ajustes_->CarpetaInformes().toStdString(), nombre, texto, estado_.Idioma);
+    if (!r.ok) {
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensaje), orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    const QString ruta = QString::fromStdString(r.ruta.string());
+    if (!AbrirDocumento::Abrir(ruta))
+        CuadroMensaje::Mostrar(
+            this, QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" + ruta + ")",
+            orbimalla::EstiloMensaje::Error);
+}
+
+void Form1::VerResumenFiltros() {
+    MostrarInforme(
+        orbimalla::kFicheroInformeResumen,
+        orbimalla::InformeResumen(estado_, config_filtros_, filtros_->Activados(), DatosParaInforme()));
+}
+
+void Form1::VerInformeEliminadas() {
+    MostrarInforme(orbimalla::kFicheroInformeEliminadas,
+                   orbimalla::InformeEliminadas(estado_, filtros_->Activados(), DatosParaInforme()));
+}

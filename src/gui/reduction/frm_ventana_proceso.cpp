@@ -1,0 +1,146 @@
+#include "reduction/frm_ventana_proceso.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/constantes.h"
+#include "main_window/control_clic.h"
+
+namespace {
+// The bar's frame is 3,300 twips wide and the bar grows 33 twips per percent (15 twips a pixel).
+constexpr int kAnchoFondo = 220;
+constexpr double kPixelesPorCiento = 2.2;
+}  // namespace
+
+frmVentanaProceso::frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma,
+                                     const orbimalla::Separadores& separadores, QWidget* padre)
+    : QDialog(padre), detener_(detener), idioma_(idioma), sep_(separadores) {
+    setObjectName("frmVentanaProceso");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setStyleSheet(
+        "QDialog#frmVentanaProceso{background:#f7f9fc;}"
+        "QLabel[valor=\"true\"]{color:#0b3a75; font-weight:bold;}");
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(16, 14, 16, 14);
+    raiz->setSpacing(10);
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(12);
+    g->setVerticalSpacing(6);
+    auto par = [&](int fila, QLabel*& titulo, const char* nombreTitulo, QLabel*& valor,
+                   const char* nombreValor) {
+        titulo = new QLabel(this);
+        titulo->setObjectName(nombreTitulo);
+        valor = new QLabel(this);
+        valor->setObjectName(nombreValor);
+        valor->setProperty("valor", true);
+        valor->setMinimumWidth(120);
+        g->addWidget(titulo, fila, 0);
+        g->addWidget(valor, fila, 1);
+    };
+    par(0, lblTitTipo, "lblTitTipo", lblTipo, "lblTipo");
+    par(1, lblTitApuestas, "lblTitApuestas", lblApuestasVP, "lblApuestasVP");
+    par(2, lblTitPrecio, "lblTitPrecio", lblPrecioVP, "lblPrecioVP");
+    par(3, lblTitCicloActual, "lblTitCicloActual", lblCiclos, "lblCiclos");
+
+    cmdDETENER = new ControlClic("cmdDETENER", this);
+    cmdDETENER->PonerImagen(":/iconos/detener.svg", QSize(44, 44));
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(g, 1);
+    arriba->addWidget(cmdDETENER, 0, Qt::AlignVCenter);
+    raiz->addLayout(arriba);
+
+    picFondoProgressBar = new QFrame(this);
+    picFondoProgressBar->setObjectName("picFondoProgressBar");
+    picFondoProgressBar->setFixedSize(kAnchoFondo + 4, 18);
+    picFondoProgressBar->setStyleSheet(
+        "QFrame#picFondoProgressBar{background:#ffffff; border:1px solid #8aa4c0; border-radius:3px;}");
+    lblProgressBar = new QLabel(picFondoProgressBar);
+    lblProgressBar->setObjectName("lblProgressBar");
+    lblProgressBar->setStyleSheet(
+        "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #6aa7e0,stop:1 #2c5f9e);"
+        "border-radius:2px;");
+    lblProgressBar->setGeometry(2, 2, 0, 14);
+    raiz->addWidget(picFondoProgressBar, 0, Qt::AlignHCenter);
+
+    connect(cmdDETENER, &ControlClic::clic, this, [this] { detener_ = true; });
+
+    AplicarIdioma();
+    lblCiclos->setText("0");
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (padre) move(padre->geometry().center() - rect().center());
+}
+
+void frmVentanaProceso::AplicarIdioma() {
+    const bool es = orbimalla::EsEspanol(idioma_);
+    setWindowTitle(es ? "Reduciendo..." : "Covering...");
+    lblTitTipo->setText(es ? "Tipo :" : "Type :");
+    lblTitApuestas->setText(es ? "Apuestas :" : "Tickets :");
+    lblTitPrecio->setText(es ? "Precio :" : "Price :");
+    lblTitCicloActual->setText(es ? "Ciclo actual :" : "Current cycle :");
+    cmdDETENER->setToolTip(es ? "Detener el proceso" : "Stop");
+}
+
+// The price is the count times 2 as a plain integer.
+QString frmVentanaProceso::Precio(int64_t apuestas) const {
+    return QString::number(apuestas * orbimalla::kPrecioApuesta) + " Euros";
+}
+
+void frmVentanaProceso::MostrarInicio(const QString& tipo, int32_t apuestas) {
+    lblCiclos->setText("0");
+    Avance(0);
+    lblTipo->setText(tipo);
+    lblApuestasVP->setText(QString::fromStdString(orbimalla::FormatoMiles(apuestas, sep_)));
+    lblApuestasVP->setToolTip(QString());
+    lblPrecioVP->setText(Precio(apuestas));
+}
+
+void frmVentanaProceso::Avance(int porcentaje) {
+    const int ancho = static_cast<int>(std::max(0, std::min(100, porcentaje)) * kPixelesPorCiento);
+    lblProgressBar->resize(ancho, lblProgressBar->height());
+}
+
+int frmVentanaProceso::AnchoBarra() const {
+    return lblProgressBar->width();
+}
+
+void frmVentanaProceso::MostrarRecuento(bool activo) {
+    lblCiclos->setText(activo ? (orbimalla::EsEspanol(idioma_) ? "Analizando ..." : "Generating ...") : "0");
+}
+
+void frmVentanaProceso::MostrarCiclo(int64_t ciclo) {
+    lblCiclos->setText(QString::number(ciclo));
+}
+
+void frmVentanaProceso::PublicarResultado(int32_t apuestas, int64_t ciclo) {
+    lblApuestasVP->setText(QString::fromStdString(orbimalla::FormatoMiles(apuestas, sep_)));
+    lblApuestasVP->setToolTip((orbimalla::EsEspanol(idioma_) ? "Obtenida en el ciclo: " : "Cycle: ") +
+                              QString::number(ciclo));
+    lblPrecioVP->setText(Precio(apuestas));
+}
+
+void frmVentanaProceso::Terminar() {
+    terminado_ = true;
+    detener_ = true;
+    Avance(0);
+    close();
+}
+
+void frmVentanaProceso::closeEvent(QCloseEvent* e) {
+    if (terminado_ || detener_) {
+        QDialog::closeEvent(e);
+        accept();
+        return;
+    }
+    e->ignore();
+}
+
+// Escape behaves like the frame's close.
+void frmVentanaProceso::reject() {
+    if (terminado_ || detener_) QDialog::reject();
+}
