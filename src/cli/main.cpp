@@ -1,17 +1,41 @@
+// orbimalla-cli: the desktop program's engine from the command line, for scripts, automated
+// checks and big reductions on machines without a display.
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <iostream>
 
+#include "comandos.h"
+#include "comun.h"
+
 int main(int argc, char** argv) {
+    using namespace orbimalla::cli;
     CLI::App app{"orbimalla-cli: ORBIMALLA's systems from the command line"};
     app.set_version_flag("--version", "orbimalla-cli 3.7Z");
-    app.require_subcommand(0, 1);
+    app.require_subcommand(1);
+    std::function<int()> accion;
+    RegistrarCalc(app, accion);
+    RegistrarImport(app, accion);
+    RegistrarCheck(app, accion);
+    RegistrarGuarantees(app, accion);
+    RegistrarAnalyze(app, accion);
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        const int r = app.exit(e);
-        return e.get_exit_code() == 0 ? 0 : (r == 0 ? 0 : 2);
+        app.exit(e);
+        return kUso;
     }
-    std::cout << app.help();
-    return 0;
+    InstalarSenales();
+    try {
+        return accion ? accion() : kUso;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "ERROR: out of memory\n";
+        return kRechazado;
+    }
 }

@@ -1,0 +1,19 @@
+#include "comandos.h"
+#include "files/base_xml.h"
+
+namespace orbimalla::cli {
+
+// Opens the base as the main window does in from-zero mode, on a freshly started program: grid
+// empty, winning combination 1..7, boxes unticked, reduction options at their defaults.
+std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, BaseCargada& b) {
+    SituacionApertura actual;
+    actual.Modo = ModoBase::DesdeCero;
+    const ResultadoAperturaXML r = AbrirBaseXML(ruta, actual, idioma);
+    if (!r.MensajeErrores.empty()) b.avisos.push_back(r.MensajeErrores);
+    if (!r.MensajeBaseASCII.empty()) b.avisos.push_back(r.MensajeBaseASCII);
+    b.estado.Idioma = idioma;
+    AplicarAperturaXML(r, b.estado, b.filtros, b.activados, b.reduccion);
+    return std::nullopt;
+}
+
+}  // namespace orbimalla::cli

@@ -1,0 +1,171 @@
+// orbimalla-cli calc: opens a base file as the desktop program does and runs "Calcular" on it.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "calculation/calcular_combinacion.h"
+#include "comandos.h"
+#include "comun.h"
+
+namespace orbimalla::cli {
+
+namespace {
+
+struct OpcionesCalc {
+    Comunes comunes;
+    std::string base;
+    std::string modo = "percent";
+    int64_t max_ciclos = 1;
+    double limite_segundos = 0;  // 0: none
+    std::string salida_apuestas;
+};
+
+// Stops the reduction after N finished cycles, after the time limit, or on a signal; the best
+// result already published is kept, as when the user presses the stop button.
+class ObservadorCli : public ObservadorCalculo {
+public:
+    ObservadorCli(const OpcionesCalc& o) : o_(o) {}
+
+    void Fase(const std::string& texto) override { barra_.Fase(texto); }
+    void Avance(int p) override { barra_.Avance(p); }
+    void MostrarInicio(const std::string& tipo, int32_t apuestas) override {
+        inicio_ = std::chrono::steady_clock::now();
+        tipo_ = tipo;
+        barra_.Fase(tipo + " " + std::to_string(apuestas));
+    }
+    void MostrarRecuento(bool activo) override { barra_.Fase(activo ? "..." : tipo_); }
+    void MostrarCiclo(int64_t ciclo) override {
+        ciclos_ = ciclo;
+        barra_.Fase(tipo_ + " #" + std::to_string(ciclo) + (publicados_ ? " " + std::to_string(mejor_) : ""));
+    }
+    void PublicarResultado(int32_t apuestas, int64_t) override {
+        ++publicados_;
+        mejor_ = apuestas;
+    }
+    bool Detener() override {
+        if (SenalRecibida()) {
+            senal_ = true;
+            return true;
+        }
+        if (o_.max_ciclos > 0 && ciclos_ >= o_.max_ciclos) return true;
+        if (o_.limite_segundos > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count() >= o_.limite_segundos)
+            return true;
+        return false;
+    }
+    void Terminar() { barra_.Terminar(); }
+    bool PorSenal() const { return senal_; }
+    int Publicados() const { return publicados_; }
+
+private:
+    const OpcionesCalc& o_;
+    BarraProgreso barra_;
+    std::string tipo_;
+    std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
+    int64_t ciclos_ = 0;
+    int publicados_ = 0;
+    int32_t mejor_ = 0;
+    bool senal_ = false;
+};
+
+nlohmann::json Filas(const TablaApuestas& t) {
+    nlohmann::json filas = nlohmann::json::array();
+    for (int32_t f = 1; f <= t.Filas(); ++f) {
+        nlohmann::json fila = nlohmann::json::array();
+        for (int c = 1; c <= t.Columnas(); ++c) fila.push_back(t(f, c));
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+bool EscribirApuestas(const std::string& ruta, const TablaApuestas& t, std::string& error) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        error = "cannot write " + ruta;
+        return false;
+    }
+    char linea[32];
+    for (int32_t r = 1; r <= t.Filas(); ++r) {
+        const uint8_t* a = t.Fila(r);
+        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3], a[4],
+                      a[5], a[6]);
+        f << linea;
+    }
+    f.flush();
+    if (!f) {
+        error = "cannot write " + ruta;
+        return false;
+    }
+    return true;
+}
+
+int Ejecutar(OpcionesCalc& o) {
+    const int16_t idioma = o.comunes.Idioma();
+    BaseCargada b;
+    if (const auto error = CargarBase(o.base, idioma, b)) return Rechazar(o.comunes, *error);
+    for (const auto& aviso : b.avisos) std::cerr << aviso << "\n";
+    b.reduccion.ModoNuApuestas = o.modo == "bets";
+
+    ObservadorCli observador(o);
+    const ResultadoCalculo r = CalcularCombinacion(b.estado, b.filtros, b.activados, b.reduccion, observador);
+    observador.Terminar();
+
+    if (r.fin == FinCalculo::Error) return Rechazar(o.comunes, r.texto);
+    const bool rechazado = r.fin != FinCalculo::Completo;  // messages 9, 11 and 12
+    if (rechazado) std::cerr << r.texto << "\n";
+    if (observador.PorSenal() && r.reduccionEjecutada && observador.Publicados() == 0) {
+        std::cerr << (EsEspanol(idioma) ? "Detenido antes de obtener un resultado" : "Stopped before any result")
+                  << "\n";
+        return kDetenido;
+    }
+    if (!rechazado && !o.salida_apuestas.empty()) {
+        std::string error;
+        if (!EscribirApuestas(o.salida_apuestas, b.estado.TablaReducidas, error)) return Rechazar(o.comunes, error);
+    }
+
+    const EstadoPrograma& e = b.estado;
+    if (o.comunes.json) {
+        nlohmann::json eliminadas = nlohmann::json::array();
+        for (int i = 0; i < kNumFiltros; ++i)
+            eliminadas.push_back(b.activados[i] ? nlohmann::json(r.eliminadasPorFiltro[i]) : nlohmann::json());
+        nlohmann::json j = {
+            {"initial", r.iniciales},
+            {"eliminated", eliminadas},
+            {"conditioned", r.condicionadas},
+            {"reduced", r.reducidas},
+            {"multiplier", r.totales.multiplicador},
+            {"total", e.TablaReducidas.Filas()},
+            {"complete_system", e.SistemaCompleto},
+            {"cycles", r.ciclos},
+            {"best_cycle", r.reduccionEjecutada && r.cicloResultado > 0 ? nlohmann::json(r.cicloResultado)
+                                                                         : nlohmann::json()},
+            {"message", rechazado ? nlohmann::json(r.mensaje) : nlohmann::json()},
+            {"bets", Filas(e.TablaReducidas)},
+        };
+        ImprimirJson(j);
+    } else if (!rechazado) {
+        std::cout << TextoResumenCalculo(r, b.activados, e, idioma);
+    }
+    return rechazado ? kRechazado : kHecho;
+}
+
+}  // namespace
+
+void RegistrarCalc(CLI::App& app, std::function<int()>& accion) {
+    auto o = std::make_shared<OpcionesCalc>();
+    auto* sub = app.add_subcommand("calc", "Run \"Calcular\" on an XML base file");
+    sub->add_option("BASE.xml", o->base, "The base file")->required()->check(CLI::ExistingFile);
+    sub->add_option("--mode", o->modo, "Reduction target: coverage percentage or number of bets")
+        ->check(CLI::IsMember({"percent", "bets"}))
+        ->capture_default_str();
+    sub->add_option("--max-cycles", o->max_ciclos, "Stop the reduction after N finished cycles")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    sub->add_option("--time-limit", o->limite_segundos, "Stop the reduction after SECONDS")->check(CLI::PositiveNumber);
+    sub->add_option("--bets-out", o->salida_apuestas, "Write the final bets as an ASCII bet file");
+    AnadirComunes(*sub, o->comunes);
+    sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
+}
+
+}  // namespace orbimalla::cli

@@ -1,0 +1,80 @@
+// orbimalla-cli import: the main window's import of an ASCII bet file, its star question answered Yes.
+#include <iostream>
+
+#include "comandos.h"
+#include "comun.h"
+#include "files/importacion_ascii.h"
+#include "messages/catalogo_mensajes.h"
+
+namespace orbimalla::cli {
+
+namespace {
+
+struct OpcionesImport {
+    Comunes comunes;
+    std::string fichero;
+};
+
+class ProgresoCli : public ProgresoImportacion {
+public:
+    void Avance(int p) override { barra.Avance(p); }
+    bool Detener() override { return SenalRecibida(); }
+    BarraProgreso barra;
+};
+
+int Ejecutar(const OpcionesImport& o) {
+    const int16_t idioma = o.comunes.Idioma();
+    ProgresoCli progreso;
+    progreso.barra.Fase(o.fichero);
+    ImportacionASCII imp = ImportarFicheroASCII(o.fichero, idioma, progreso);
+    progreso.barra.Terminar();
+    switch (imp.estado) {
+        case ImportacionASCII::Estado::Error: return Rechazar(o.comunes, imp.MensajeError);
+        case ImportacionASCII::Estado::SinApuestas: return Rechazar(o.comunes, TextoMensaje(6, idioma));
+        case ImportacionASCII::Estado::Detenida: return kDetenido;
+        case ImportacionASCII::Estado::Importada: break;
+    }
+    if (imp.LimiteAlcanzado) std::cerr << imp.AvisoLimite << "\n";
+    if (!imp.AvisoRepetidas.empty()) std::cerr << imp.AvisoRepetidas << "\n";
+
+    nlohmann::json numeros = nlohmann::json::array(), estrellas = nlohmann::json::array();
+    for (int k = 1; k <= kNumeros; ++k)
+        if (imp.Marcadas.Numero(k)) numeros.push_back(k);
+    for (int k = 1; k <= kEstrellas; ++k)
+        if (imp.Marcadas.Estrella(k)) estrellas.push_back(k);
+
+    if (o.comunes.json) {
+        nlohmann::json combinaciones = nlohmann::json::array();
+        const TablaApuestas& t = imp.TablaImportadas;
+        for (int32_t f = 1; f <= imp.Distintas; ++f) {
+            const uint8_t* a = t.Fila(f);
+            combinaciones.push_back({a[0], a[1], a[2], a[3], a[4]});
+        }
+        ImprimirJson({{"read", imp.Leidas},
+                      {"distinct", imp.Distintas},
+                      {"repeated", imp.Repetidas},
+                      {"limit_reached", imp.LimiteAlcanzado},
+                      {"numbers", numeros},
+                      {"stars", estrellas},
+                      {"combinations", combinaciones}});
+        return kHecho;
+    }
+    const bool es = EsEspanol(idioma);
+    std::cout << numeros.size() << (es ? " Números y " : " Numbers and ") << estrellas.size()
+              << (es ? " Estrellas" : " Stars") << "\n"
+              << (es ? "Apuestas leídas: " : "Tickets read: ") << imp.Leidas << "\n"
+              << (es ? "Apu. Iniciales : " : "Tickets : ") << FormatoMiles(imp.Distintas, Separadores()) << "\n";
+    return kHecho;
+}
+
+}  // namespace
+
+void RegistrarImport(CLI::App& app, std::function<int()>& accion) {
+    auto o = std::make_shared<OpcionesImport>();
+    auto* sub = app.add_subcommand("import", "Import an ASCII bet file as the base of a system");
+    sub->add_option("FILE", o->fichero, "The ASCII bet file")->required();
+    AnadirComunes(*sub, o->comunes);
+    sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
+}
+
+}  // namespace orbimalla::cli

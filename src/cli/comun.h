@@ -1,0 +1,56 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+
+#include "core/formato.h"
+#include "core/progreso.h"
+
+namespace orbimalla::cli {
+
+// Exit status of every subcommand.
+enum Salida : int { kHecho = 0, kRechazado = 1, kUso = 2, kDetenido = 3 };
+
+// Options every subcommand takes.
+struct Comunes {
+    std::string lang = "es";
+    bool json = false;
+    int16_t Idioma() const { return lang == "en" ? kIngles : kEspanol; }
+};
+void AnadirComunes(CLI::App& sub, Comunes& c);
+
+// Numbers are printed as in the C locale: no grouping, "." for decimals.
+inline Separadores Separadores() { return SeparadoresC(); }
+
+// SIGINT and SIGTERM set this flag; long work reads it at its service points.
+void InstalarSenales();
+bool SenalRecibida();
+
+// Prints a refused input: the program's message on stderr, and with --json {"error": message}
+// on stdout. Returns kRechazado.
+int Rechazar(const Comunes& c, const std::string& mensaje);
+
+void ImprimirJson(const nlohmann::json& j);
+
+// A progress bar on stderr, drawn only when stderr is a terminal; stops on a signal.
+class BarraProgreso : public Progreso {
+public:
+    BarraProgreso();
+    ~BarraProgreso() override;
+    void Fase(const std::string& texto) override;
+    void Avance(int porcentaje) override;
+    bool Detener() override { return SenalRecibida(); }
+    void Terminar();
+
+private:
+    void Dibujar();
+    bool activa_;
+    std::string fase_;
+    int porcentaje_ = -1;
+    std::chrono::steady_clock::time_point ultimo_{};
+};
+
+}  // namespace orbimalla::cli

@@ -1,0 +1,231 @@
+// Runs the real orbimalla-cli binary and compares its output with values worked out by hand.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct Ejecucion {
+    int salida = -1;
+    std::string out;
+    std::string err;
+    json Json() const { return json::parse(out); }
+};
+
+std::string Fixture(const std::string& nombre) { return std::string(ORBIMALLA_FIXTURES) + "/cli/" + nombre; }
+
+Ejecucion Ejecutar(const std::string& argumentos) {
+    const fs::path err = fs::temp_directory_path() / ("orbimalla_cli_err_" + std::to_string(::getpid()));
+    const std::string orden = std::string(ORBIMALLA_CLI) + " " + argumentos + " 2>" + err.string();
+    Ejecucion e;
+    FILE* p = ::popen(orden.c_str(), "r");
+    if (!p) return e;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) e.out.append(buf.data(), n);
+    const int estado = ::pclose(p);
+    e.salida = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    std::ifstream f(err);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    e.err = ss.str();
+    fs::remove(err);
+    return e;
+}
+
+TEST(CliCalc, SinReduccionDaElSistemaCompleto) {
+    const auto e = Ejecutar("calc " + Fixture("siete_sin_reduccion.xml") + " --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["initial"], 21);
+    EXPECT_EQ(j["conditioned"], 21);
+    EXPECT_EQ(j["reduced"], 21);
+    EXPECT_EQ(j["multiplier"], 1);  // two stars, "2 (n)": one pair
+    EXPECT_EQ(j["total"], 21);
+    EXPECT_EQ(j["complete_system"], true);
+    EXPECT_EQ(j["cycles"], 0);
+    EXPECT_TRUE(j["best_cycle"].is_null());
+    EXPECT_TRUE(j["message"].is_null());
+    ASSERT_EQ(j["eliminated"].size(), 10u);
+    for (const auto& v : j["eliminated"]) EXPECT_TRUE(v.is_null());
+    ASSERT_EQ(j["bets"].size(), 21u);
+    EXPECT_EQ(j["bets"][0], json({1, 2, 3, 4, 5, 1, 2}));
+    EXPECT_EQ(j["bets"][20], json({3, 4, 5, 6, 7, 1, 2}));
+}
+
+// Sums 15..20 over 1..7 keep the twelve bets whose two missing numbers add up to 8 or more; the
+// reduction "4 (n-1)" then covers each of them with a bet sharing at least four numbers.
+TEST(CliCalc, FiltroYReduccionCubrenLasCondicionadas) {
+    const fs::path salida = fs::temp_directory_path() / "orbimalla_cli_apuestas.txt";
+    const auto e = Ejecutar("calc " + Fixture("siete_suma_reducida.xml") + " --json --bets-out " + salida.string());
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["initial"], 21);
+    EXPECT_EQ(j["eliminated"][6], 9);
+    EXPECT_TRUE(j["eliminated"][0].is_null());
+    EXPECT_EQ(j["conditioned"], 12);
+    EXPECT_EQ(j["complete_system"], false);
+    EXPECT_EQ(j["best_cycle"], 1);
+    const int r = j["reduced"];
+    EXPECT_GT(r, 0);
+    EXPECT_LT(r, 12);
+    ASSERT_EQ(j["bets"].size(), static_cast<std::size_t>(r));
+
+    std::vector<std::set<int>> elegidas;
+    for (const auto& b : j["bets"]) elegidas.push_back({b[0], b[1], b[2], b[3], b[4]});
+    int cubiertas = 0;
+    for (int a = 1; a <= 7; ++a)
+        for (int b = a + 1; b <= 7; ++b) {
+            if (a + b < 8) continue;  // eliminated by the sum filter
+            std::set<int> apuesta;
+            for (int x = 1; x <= 7; ++x)
+                if (x != a && x != b) apuesta.insert(x);
+            for (const auto& el : elegidas) {
+                int comunes = 0;
+                for (int x : apuesta) comunes += el.count(x);
+                if (comunes >= 4) {
+                    ++cubiertas;
+                    break;
+                }
+            }
+        }
+    EXPECT_EQ(cubiertas, 12);
+
+    // The bets file reads back as the same bets, one per line with CR LF.
+    std::ifstream f(salida, std::ios::binary);
+    std::string texto((std::istreambuf_iterator<char>(f)), {});
+    char primera[32];
+    const auto& b0 = j["bets"][0];
+    std::snprintf(primera, sizeof primera, "%02d %02d %02d %02d %02d %02d %02d\r\n", b0[0].get<int>(),
+                  b0[1].get<int>(), b0[2].get<int>(), b0[3].get<int>(), b0[4].get<int>(), b0[5].get<int>(),
+                  b0[6].get<int>());
+    EXPECT_EQ(texto.substr(0, 22), primera);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), r);
+    const auto leido = Ejecutar("import " + salida.string() + " --json");
+    ASSERT_EQ(leido.salida, 0) << leido.err;
+    EXPECT_EQ(leido.Json()["distinct"], r);
+    fs::remove(salida);
+}
+
+TEST(CliCalc, MensajesQueRechazanElCalculo) {
+    struct Caso { const char* fixture; int mensaje; const char* texto; };
+    for (const Caso c : {Caso{"siete_sin_supervivientes.xml", 12, "ERROR: Se han generado 0 apuestas"},
+                         Caso{"cuatro_numeros.xml", 9, "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"}}) {
+        const auto e = Ejecutar(std::string("calc ") + Fixture(c.fixture) + " --json");
+        EXPECT_EQ(e.salida, 1) << c.fixture;
+        EXPECT_NE(e.err.find(c.texto), std::string::npos) << e.err;
+        EXPECT_EQ(e.Json()["message"], c.mensaje);
+    }
+    const auto en = Ejecutar("calc " + Fixture("cuatro_numeros.xml") + " --lang en");
+    EXPECT_EQ(en.salida, 1);
+    EXPECT_NE(en.err.find("WARNING: MINIMUM 5 NUMBERS"), std::string::npos);
+}
+
+TEST(CliImport, RepetidasYEstrellas) {
+    const auto e = Ejecutar("import " + Fixture("importar_repetidas.txt") + " --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["read"], 3);
+    EXPECT_EQ(j["distinct"], 2);
+    EXPECT_EQ(j["repeated"], 1);
+    EXPECT_EQ(j["limit_reached"], false);
+    EXPECT_EQ(j["numbers"], json({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(j["stars"], json({1, 2, 3}));
+    EXPECT_EQ(j["combinations"], json({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}}));
+}
+
+TEST(CliImport, FicheroRechazado) {
+    const auto e = Ejecutar("import " + Fixture("numero_fuera.txt") + " --json");
+    EXPECT_EQ(e.salida, 1);
+    const std::string error = e.Json()["error"];
+    EXPECT_EQ(error.rfind("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (", 0), 0u) << error;
+    EXPECT_EQ(e.err.substr(0, error.size()), error);
+}
+
+// 5+2, 5+0, 4+2, 0+0, 2+1, 5+1 and 0+2 against 1 2 3 4 5 + 1 2.
+TEST(CliCheck, SieteApuestasSonDosBoletos) {
+    const auto e = Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2 --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["tickets"], 2);
+    EXPECT_EQ(j["bets"], 7);
+    EXPECT_DOUBLE_EQ(j["cost"].get<double>(), 14.0);
+    EXPECT_EQ(j["categories"], json({1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1}));
+    const std::string resumen = j["summary"];
+    EXPECT_NE(resumen.find("14.00"), std::string::npos) << resumen;
+    EXPECT_NE(resumen.find("De 5 + 2 :  1"), std::string::npos);
+    const auto texto = Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2");
+    EXPECT_EQ(texto.out, resumen + "\n");
+}
+
+TEST(CliCheck, CombinacionIncompletaYUso) {
+    const auto e = Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,0,1,2");
+    EXPECT_EQ(e.salida, 1);
+    EXPECT_NE(e.err.find("AVISO: HAY QUE SELECCIONAR 5 NUMEROS Y 2 ESTRELLAS PARA ESCRUTAR"), std::string::npos);
+    EXPECT_EQ(Ejecutar("check " + Fixture("siete_apuestas.txt")).salida, 2);
+    EXPECT_EQ(Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,12").salida, 2);
+    EXPECT_EQ(Ejecutar("calc").salida, 2);
+    EXPECT_EQ(Ejecutar("nosuch").salida, 2);
+}
+
+// One bet 1..5 against the six five-number draws of 1..6: one draw matches all five numbers,
+// the other five match four.
+TEST(CliGuarantees, SistemaTotalDeSeisNumeros) {
+    const auto e = Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3,4,5,6 --level 5 --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["scenarios"], 6);
+    ASSERT_EQ(j["rows"].size(), 6u);
+    EXPECT_EQ(j["rows"][0]["level"], 5);
+    EXPECT_EQ(j["rows"][0]["count"], 1);
+    EXPECT_NEAR(j["rows"][0]["percent"].get<double>(), 100.0 / 6, 1e-9);
+    EXPECT_EQ(j["rows"][0]["percent_text"], "016.667% 5 si 5");
+    EXPECT_EQ(j["rows"][0]["min"], json({1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(j["rows"][1]["count"], 5);
+    EXPECT_NEAR(j["rows"][1]["percent"].get<double>(), 100.0, 1e-9);
+    EXPECT_EQ(j["rows"][1]["max"], json({1, 0, 0, 0, 0}));
+    for (int i = 2; i < 6; ++i) {
+        EXPECT_EQ(j["rows"][i]["count"], 0);
+        EXPECT_TRUE(j["rows"][i]["min"].is_null());
+    }
+    const auto escenarios = Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --scenarios " +
+                                     Fixture("tres_apuestas.txt") + " --json --lang en");
+    ASSERT_EQ(escenarios.salida, 0) << escenarios.err;
+    const json s = escenarios.Json();
+    EXPECT_EQ(s["scenarios"], 3);
+    EXPECT_EQ(s["rows"][0]["count"], 1);  // 1 2 3 4 5
+    EXPECT_EQ(s["rows"][1]["count"], 1);  // 1 2 3 4 6
+    EXPECT_EQ(s["rows"][5]["count"], 1);  // 10 20 30 40 50
+    EXPECT_EQ(s["rows"][0]["percent_text"], "033.333% 5 if 5");
+    EXPECT_EQ(Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3").salida, 2);
+}
+
+TEST(CliAnalyze, FrecuenciasYParejas) {
+    const auto e = Ejecutar("analyze " + Fixture("tres_apuestas.txt") + " --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["bets"], 3);
+    json numeros = json::array();
+    for (int n = 1; n <= 50; ++n) numeros.push_back(n <= 4 ? 2 : (n == 5 || n == 6 || n % 10 == 0) ? 1 : 0);
+    EXPECT_EQ(j["numbers"], numeros);
+    EXPECT_EQ(j["stars"], json({3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(j["pairs"], json({{1, 2, 2}, {1, 3, 1}}));
+    const auto texto = Ejecutar("analyze " + Fixture("tres_apuestas.txt") + " --percent");
+    ASSERT_EQ(texto.salida, 0);
+    EXPECT_NE(texto.out.find("33.33 %"), std::string::npos) << texto.out;
+}
+
+}  // namespace
