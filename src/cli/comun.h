@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/constantes.h"
 #include "core/formato.h"
 #include "core/progreso.h"
 
