@@ -18,7 +18,7 @@ struct OpcionesAnalisis {
 
 int Ejecutar(const OpcionesAnalisis& o) {
     const int16_t idioma = o.comunes.Idioma();
-    LecturaASCII lectura;
+    CombinacionNueva lectura;
     if (const auto error = LeerApuestasCli(o.fichero, idioma, lectura)) return Rechazar(o.comunes, *error);
     const FrecuenciasAnalisis f = ContarFrecuencias(lectura.Apuestas, lectura.Leidas);
     if (!o.comunes.json) {

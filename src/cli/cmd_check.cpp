@@ -29,7 +29,7 @@ int Ejecutar(const OpcionesCheck& o) {
     const CombinacionGanadoraT ganadora = LeerCombinacionGanadora(seleccion);
     if (!CombinacionUsable(ganadora)) return Rechazar(o.comunes, TextoCombinacionNoUsable(idioma));
 
-    LecturaASCII lectura;
+    CombinacionNueva lectura;
     if (const auto error = LeerApuestasCli(o.fichero, idioma, lectura)) return Rechazar(o.comunes, *error);
 
     const ResultadoEscrutinio r = Escrutar(lectura.Apuestas, lectura.Leidas, ganadora);

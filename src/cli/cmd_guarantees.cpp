@@ -46,14 +46,14 @@ nlohmann::json Fila(const ResultadoGarantias& r, int nivel, int16_t idioma) {
 
 int Ejecutar(const OpcionesGarantias& o) {
     const int16_t idioma = o.comunes.Idioma();
-    LecturaASCII apuestas;
+    CombinacionNueva apuestas;
     if (const auto error = LeerApuestasCli(o.fichero, idioma, apuestas)) return Rechazar(o.comunes, *error);
 
     TablaApuestas escenarios;
     int32_t total = 0;
     int k = 5;
     if (!o.escenarios.empty()) {
-        LecturaASCII lectura;
+        CombinacionNueva lectura;
         if (const auto error = LeerApuestasCli(o.escenarios, idioma, lectura)) return Rechazar(o.comunes, *error);
         escenarios = std::move(lectura.Apuestas);
         total = lectura.Leidas;

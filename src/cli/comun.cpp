@@ -33,7 +33,8 @@ bool SenalRecibida() { return senal.load(); }
 int Rechazar(const Comunes& c, const std::string& mensaje) {
     std::cerr << mensaje << "\n";
     if (c.json) ImprimirJson({{"error", mensaje}});
-    return kRechazado;
+    // Work abandoned because of SIGINT/SIGTERM is a stop, not a refusal.
+    return SenalRecibida() ? kDetenido : kRechazado;
 }
 
 void ImprimirJson(const nlohmann::json& j) { std::cout << j.dump() << "\n"; }

@@ -2,19 +2,20 @@
 
 #include <iostream>
 
-#include "messages/catalogo_mensajes.h"
-
 namespace orbimalla::cli {
 
-std::optional<std::string> LeerApuestasCli(const std::string& ruta, int16_t idioma, LecturaASCII& lectura) {
+std::optional<std::string> LeerApuestasCli(const std::string& ruta, int16_t idioma, CombinacionNueva& lectura) {
     BarraProgreso barra;
-    lectura = ImportarApuestasEscrutinio(ruta, idioma, barra);
+    barra.Fase(ruta);
+    lectura = ImportarCombinacionNueva(ruta, idioma, barra);
     barra.Terminar();
-    if (lectura.estado == LecturaASCII::Estado::Detenida)
-        return std::string(EsEspanol(idioma) ? "Detenido" : "Stopped");
-    if (lectura.estado == LecturaASCII::Estado::Error) return MensajeErrorImportacion(lectura.error, idioma);
-    if (lectura.LimiteAlcanzado) std::cerr << MensajeLimiteImportacion(idioma) << "\n";
-    if (lectura.Leidas == 0) return TextoMensaje(6, idioma);
+    switch (lectura.estado) {
+        case CombinacionNueva::Estado::Importada: break;
+        case CombinacionNueva::Estado::Detenida: return std::string(EsEspanol(idioma) ? "Detenido" : "Stopped");
+        case CombinacionNueva::Estado::SinApuestas:
+        case CombinacionNueva::Estado::Error: return lectura.Mensaje;
+    }
+    if (lectura.LimiteAlcanzado) std::cerr << lectura.AvisoLimite << "\n";
     return std::nullopt;
 }
 
