@@ -4,7 +4,9 @@
 
 #include "ayuda_dialogos.h"
 #include "filters/frm_filtro_altosbajos.h"
+#include "filters/frm_filtro_decenas.h"
 #include "filters/frm_filtro_paresimpares.h"
+#include "filters/frm_filtro_seguidos.h"
 
 using namespace orbimalla;
 
@@ -77,6 +79,50 @@ class AciertosTest : public QObject {
                  QColor(255, 255, 255));
         Clic(Control<QPushButton>(&p, "cmdVolver"));
         QVERIFY(!p.isVisible());
+    }
+
+    void seguidosLimitanElPickerDe1a5() {
+        frmFiltroSEGUIDOS d(config, activados, base, kIngles, nullptr);
+        d.show();
+        QCOMPARE(Control<QLabel>(&d, "lblSeguidos")->text(), QString("FOLLOWED NUMBERS"));
+        QCOMPARE(Control<QLabel>(&d, "lblEjemplos_3")->text(), QString("01 02 03 04 09->4"));
+        EnElPicker([](frmAciertos* p) {
+            QCOMPARE(p->MinimoAcierto, int16_t(1));
+            auto* cero = Control<QLabel>(p, "lblAciertos_0");
+            QVERIFY(!cero->isEnabled());
+            Clic(Control<QLabel>(p, "imgTodos"));
+            Clic(cero);
+            QVERIFY(!p->SeleccionAciertos.Permite(0));  // the disabled label did not toggle
+            QCOMPARE(Control<QLabel>(p, "imgTodos")->toolTip(), QString("Select all"));
+            QCOMPARE(Control<QPushButton>(p, "cmdVolver")->text(), QString("&Back"));
+        });
+        Clic(Control<QPushButton>(&d, "cmdModificar"));
+        QCOMPARE(Control<QLineEdit>(&d, "txtNumero")->text(), QString("1,2,3,4,5"));
+        config.NumerosSeguidos.Poner(0, true);  // e.g. read from a file; out of the picker's reach
+        EnElPicker([](frmAciertos* p) { Clic(Control<QLabel>(p, "imgNinguno")); });
+        Clic(Control<QPushButton>(&d, "cmdModificar"));
+        // Clearing works on 1..5 only: count 0 stays as it came in.
+        QCOMPARE(Control<QLineEdit>(&d, "txtNumero")->text(), QString("0"));
+        QVERIFY(activados[kSeguidos]);
+    }
+
+    void figurasSeGuardanAlCerrar() {
+        config.FigurasDecenas.Poner(2, true);
+        frmFiltroDECENAS d(config, activados, base, kEspanol, nullptr);
+        d.show();
+        QCOMPARE(d.windowTitle(), QString("DECENAS"));
+        QCOMPARE(Control<QLabel>(&d, "lbl4050")->text(), QString("del 40 al 50 : "));
+        auto* f2 = Control<QCheckBox>(&d, "chkFigura_1");
+        QVERIFY(f2->isChecked());
+        QCOMPARE(f2->text(), QString("2."));
+        Clic(f2);
+        Clic(Control<QCheckBox>(&d, "chkFigura_6"));
+        QVERIFY(activados[kDecenas]);
+        QVERIFY(config.FigurasDecenas.Permite(2));  // not yet
+        QVERIFY(d.close());                         // the window's close box stores them too
+        ConjuntoFiguras esperado;
+        esperado.Poner(7, true);
+        QCOMPARE(config.FigurasDecenas, esperado);
     }
 
     void paresEImparesGuardaAlMomento() {

@@ -9,6 +9,7 @@
 
 #include "core/estado_programa.h"
 #include "filters/config_filtros.h"
+#include "messages/catalogo_mensajes.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -119,6 +120,10 @@ class DialogoFiltro : public QDialog {
 
   protected:
     QString T(const char* espanol, const char* ingles) const { return Texto(idioma_, espanol, ingles); }
+    // A catalogue message in the dialog's language.
+    QString Mensaje(int numero) const {
+        return QString::fromStdString(orbimalla::TextoMensaje(numero, idioma_));
+    }
     // Ticks this filter's box on the main window.
     void ActivarFiltro() { activados_[static_cast<std::size_t>(filtro_)] = true; }
     // The close check and whatever is stored at the close; false keeps the dialog open.

@@ -1,0 +1,60 @@
+#include "filters/frm_filtro_decenas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmFiltroDECENAS::frmFiltroDECENAS(orbimalla::ConfigFiltros& config, orbimalla::FiltrosActivados& activados,
+                                   const orbimalla::CombinacionBase& base, int16_t idioma, QWidget* padre)
+    : DialogoFiltro(orbimalla::kDecenas, config, activados, base, idioma, padre) {
+    setObjectName("frmFiltroDECENAS");
+    setWindowTitle(T("DECENAS", "TENS"));
+    auto* principal = new QVBoxLayout(this);
+    auto* titulo = new QLabel(T("DECENAS", "TENS"), this);
+    titulo->setObjectName("lblTitDecenas");
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    principal->addWidget(titulo, 0, Qt::AlignHCenter);
+
+    auto* cuerpo = new QHBoxLayout;
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(6);
+    struct Fila {
+        const char* sufijo;
+        const char* espanol;
+        const char* ingles;
+        orbimalla::ConjuntoAciertos& conjunto;
+    };
+    const Fila filas[] = {
+        {"0109", "del 01 al 09 : ", "from 01 to 09 : ", config_.Decena0109},
+        {"1019", "del 10 al 19 : ", "from 10 to 19 : ", config_.Decena1019},
+        {"2029", "del 20 al 29 : ", "from 20 to 29 : ", config_.Decena2029},
+        {"3039", "del 30 al 39 : ", "from 30 to 39 : ", config_.Decena3039},
+        {"4050", "del 40 al 50 : ", "from 40 to 50 : ", config_.Decena4050},
+    };
+    int r = 0;
+    for (const auto& f : filas) {
+        auto* etiqueta = new QLabel(T(f.espanol, f.ingles), this);
+        etiqueta->setObjectName(QString("lbl") + f.sufijo);
+        auto* caja = CrearListaAciertos(QString("txtAciertos") + f.sufijo, f.conjunto);
+        rejilla->addWidget(etiqueta, r, 0);
+        rejilla->addWidget(caja, r, 1);
+        rejilla->addWidget(CrearBotonModificar(QString("cmdModificar") + f.sufijo, "M", caja, f.conjunto), r,
+                           2);
+        ++r;
+    }
+    rejilla->setRowStretch(r, 1);
+    cuerpo->addLayout(rejilla);
+    cuerpo->addSpacing(16);
+    cuerpo->addWidget(CrearFiguras(config_.FigurasDecenas), 0, Qt::AlignTop);
+    principal->addLayout(cuerpo);
+    principal->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);
+    FijarTamano();
+}
+
+bool frmFiltroDECENAS::AlCerrar() {
+    config_.FigurasDecenas = LeerFiguras();
+    return true;
+}

@@ -1,0 +1,164 @@
+#include "filters/frm_filtro_grurelacionados.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "filters/comprobaciones_filtros.h"
+#include "filters/frm_aciertos.h"
+
+frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(orbimalla::ConfigFiltros& config,
+                                                   orbimalla::FiltrosActivados& activados,
+                                                   const orbimalla::CombinacionBase& base, int16_t idioma,
+                                                   QWidget* padre)
+    : DialogoFiltro(orbimalla::kGruposRelacionados, config, activados, base, idioma, padre) {
+    setObjectName("frmFiltroGRURELACIONADOS");
+    // No close command on the frame: the button checks the groups before the dialog goes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(T("GRUPOS RELACIONADOS", "RELATED GROUPS") + " (Max. " +
+                   QString::number(orbimalla::kNumGruposRelacionados) + ")");
+    if (config_.GrupoRelacionadoActual < 1 ||
+        config_.GrupoRelacionadoActual > orbimalla::kNumGruposRelacionados)
+        config_.GrupoRelacionadoActual = 1;
+
+    auto* principal = new QVBoxLayout(this);
+    numero_grupo_ = new QLabel(this);
+    numero_grupo_->setObjectName("lblNumeroGrupo");
+    QFont grande = numero_grupo_->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.25);
+    numero_grupo_->setFont(grande);
+    principal->addWidget(numero_grupo_, 0, Qt::AlignHCenter);
+
+    auto* subgrupos = new QGridLayout;
+    subgrupos->setHorizontalSpacing(18);
+    subgrupos->setVerticalSpacing(8);
+    for (int k = 0; k < kPorPagina; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        auto* bloque = new QVBoxLayout;
+        auto* cabecera = new QHBoxLayout;
+        titulos_[i] = new QLabel(this);
+        titulos_[i]->setObjectName(QString("lblTitGrupo_%1").arg(k));
+        QFont negrita = titulos_[i]->font();
+        negrita.setBold(true);
+        titulos_[i]->setFont(negrita);
+        auto* limpiar = new ImagenBoton(":/filtros/borrar.svg", 20, this);
+        limpiar->setObjectName(QString("imgININumeros_%1").arg(k));
+        cabecera->addWidget(titulos_[i]);
+        cabecera->addStretch(1);
+        cabecera->addWidget(limpiar);
+        bloque->addLayout(cabecera);
+        rejillas_[i] =
+            new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), this);
+        rejillas_[i]->Habilitar(base_);
+        bloque->addWidget(rejillas_[i]);
+        connect(rejillas_[i], &RejillaNumeros::numeroPulsado, this, [this, i] {
+            Actual().Subgrupos[i] = rejillas_[i]->Leer();
+            ActivarFiltro();
+        });
+        connect(limpiar, &EtiquetaClic::clic, this, [this, i] {
+            rejillas_[i]->Limpiar();
+            Actual().Subgrupos[i] = {};
+        });
+        subgrupos->addLayout(bloque, k / 2, k % 2);
+    }
+    principal->addLayout(subgrupos);
+
+    auto* tit_aciertos = new QLabel(
+        T("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS", "SUCCESSES IN ANYONE OF THE SUBGROUPS"), this);
+    tit_aciertos->setObjectName("lblTitAciertos");
+    QFont negrita = tit_aciertos->font();
+    negrita.setBold(true);
+    tit_aciertos->setFont(negrita);
+    principal->addSpacing(6);
+    principal->addWidget(tit_aciertos, 0, Qt::AlignHCenter);
+    auto* condiciones = new QHBoxLayout;
+    for (int k = 0; k < kPorPagina; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        condiciones_[i] = new QLineEdit(this);
+        condiciones_[i]->setObjectName(QString("txtAciertos_%1").arg(k));
+        condiciones_[i]->setReadOnly(true);
+        condiciones_[i]->setFixedWidth(80);
+        auto* modificar = new QPushButton(T("Modificar", "Modify"), this);
+        modificar->setObjectName(QString("cmdModificar_%1").arg(k));
+        modificar->setAutoDefault(false);
+        connect(modificar, &QPushButton::clicked, this, [this, i] {
+            EditarAciertos(this, idioma_, Actual().Condiciones[i], condiciones_[i]);
+            ActivarFiltro();
+        });
+        condiciones->addWidget(condiciones_[i]);
+        condiciones->addWidget(modificar);
+        if (k + 1 < kPorPagina) condiciones->addSpacing(12);
+    }
+    principal->addLayout(condiciones);
+
+    auto* botones = new QHBoxLayout;
+    menos_ = new QPushButton("-", this);
+    menos_->setObjectName("cmdMENOSBloque");
+    mas_ = new QPushButton("+", this);
+    mas_->setObjectName("cmdMASBloque");
+    for (auto* b : {menos_, mas_}) {
+        b->setFixedWidth(36);
+        b->setAutoDefault(false);
+    }
+    connect(menos_, &QPushButton::clicked, this, [this] { Paginar(-1); });
+    connect(mas_, &QPushButton::clicked, this, [this] { Paginar(+1); });
+    auto* volver = new QPushButton(T("&Volver", "&Back"), this);
+    volver->setObjectName("cmdVolver");
+    volver->setAutoDefault(false);
+    connect(volver, &QPushButton::clicked, this, &frmFiltroGRURELACIONADOS::Volver);
+    botones->addWidget(menos_);
+    botones->addWidget(mas_);
+    botones->addStretch(1);
+    botones->addWidget(volver);
+    principal->addLayout(botones);
+
+    MostrarPagina();
+    FijarTamano();
+}
+
+void frmFiltroGRURELACIONADOS::MostrarPagina() {
+    const int grupo = config_.GrupoRelacionadoActual;
+    const int desplazamiento = kPorPagina * (grupo - 1);
+    numero_grupo_->setText(T("GRUPO ", "GROUP ") + QString::number(grupo));
+    auto& actual = Actual();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kPorPagina); ++i) {
+        rejillas_[i]->Mostrar(actual.Subgrupos[i]);
+        condiciones_[i]->setText(TextoAciertos(actual.Condiciones[i]));
+        titulos_[i]->setText(T("SUBGRUPO ", "SUBGROUP ") +
+                             QString::number(desplazamiento + static_cast<int>(i) + 1));
+    }
+    menos_->setEnabled(grupo > 1);
+    mas_->setEnabled(grupo < orbimalla::kNumGruposRelacionados);
+}
+
+void frmFiltroGRURELACIONADOS::Paginar(int paso) {
+    const int grupo = config_.GrupoRelacionadoActual + paso;
+    if (grupo < 1 || grupo > orbimalla::kNumGruposRelacionados) return;
+    config_.GrupoRelacionadoActual = static_cast<int16_t>(grupo);
+    MostrarPagina();
+}
+
+void frmFiltroGRURELACIONADOS::Volver() {
+    if (const auto error = ComprobarGruposRelacionados(config_)) {
+        MostrarErrorTexto(Mensaje(24) + QString::number(error.indice) + " : " + Mensaje(error.mensaje));
+        return;
+    }
+    for (auto& grupo : config_.GruposRelacionados) CompactarSubgrupos(grupo);
+    CerrarDesdePrograma();
+}
+
+void frmFiltroGRURELACIONADOS::CerrarDesdePrograma() {
+    cierre_permitido_ = true;
+    accept();
+}
+
+void frmFiltroGRURELACIONADOS::closeEvent(QCloseEvent* e) {
+    if (!cierre_permitido_) {
+        e->ignore();
+        return;
+    }
+    DialogoFiltro::closeEvent(e);
+}
