@@ -132,6 +132,11 @@ class CalculoTest : public QObject {
         QVERIFY(v->isVisible());
         QVERIFY(f.Estado().Calculando);
         QVERIFY(!f.close());
+        // The engine reads the selection while it runs: the window's controls stay disabled.
+        QVERIFY(!f.findChild<QWidget*>("lblNumero_0")->isEnabled());
+        QVERIFY(!f.findChild<QMenu*>("menuArchivo")->isEnabled());
+        QVERIFY(!f.findChild<QWidget*>("chkFiltros_0")->isEnabled());
+        QVERIFY(!f.findChild<QWidget*>("imgEspana")->isEnabled());
 
         QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
         QVERIFY(fin.wait(15000));
@@ -143,6 +148,8 @@ class CalculoTest : public QObject {
         QCOMPARE(Texto(f, "txtTOTALReducidasAUX"), QString::number(r));
         QCOMPARE(Texto(f, "lblApuestasCondicionadas"), QString("792"));
         QVERIFY(!f.Estado().Calculando);
+        QVERIFY(f.findChild<QWidget*>("lblNumero_0")->isEnabled());
+        QVERIFY(f.findChild<QMenu*>("menuArchivo")->isEnabled());
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
     }
 
