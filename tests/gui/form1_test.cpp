@@ -253,6 +253,25 @@ class Form1Test : public QObject {
         }
     }
 
+    // A caption opens its filter's dialog modally; the base counts as changed.
+    void captionAbreElDialogo() {
+        Form1 f;
+        f.show();
+        QVERIFY(f.Estado().BaseGuardada);
+        f.Filtros().PaginaGrupos = 7;
+        QString titulo;
+        QTimer::singleShot(100, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                titulo = d->objectName();
+                d->close();
+            }
+        });
+        Pulsar(f, "lblFiltro_3");
+        QVERIFY(!titulo.isEmpty());
+        QVERIFY(!f.Estado().BaseGuardada);
+        QCOMPARE(f.Filtros().PaginaGrupos, int16_t{1});
+    }
+
     void filtrosDesactivarYHover() {
         Form1 f;
         f.show();
