@@ -1,6 +1,7 @@
 #include "filters/controles_filtro.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "filters/frm_aciertos.h"
 #include "platform/cuadro_mensaje.h"
@@ -292,8 +294,13 @@ ConjuntoFiguras DialogoFiltro::LeerFiguras() const {
 }
 
 void DialogoFiltro::FijarTamano() {
-    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    // Wide enough for the caption in the frame's title bar too (icon and close button aside).
+    QFont titulo = font();
+    titulo.setBold(true);
+    const int ancho_titulo = QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 110;
+    QSize tamano = sizeHint();
+    tamano.setWidth(std::max(tamano.width(), ancho_titulo));
+    setFixedSize(tamano);
 }
 
 void DialogoFiltro::showEvent(QShowEvent* e) {

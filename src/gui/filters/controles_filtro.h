@@ -145,7 +145,7 @@ class DialogoFiltro : public QDialog {
     QWidget* CrearFiguras(const orbimalla::ConjuntoFiguras& figuras);
     orbimalla::ConjuntoFiguras LeerFiguras() const;
 
-    // Fixes the size to what the layout needs, once every control is in place.
+    // Fixes the size to what the layout and the caption need, once every control is in place.
     void FijarTamano();
 
     void showEvent(QShowEvent* e) override;
