@@ -1,0 +1,214 @@
+#include "analysis/frm_analisis.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "help/recursos.h"
+
+using orbimalla::EsEspanol;
+
+namespace {
+
+constexpr int kAnchoVentana = 900;
+constexpr int kAltoVentana = 640;
+
+QString Texto(int16_t idioma, const char* es, const char* en) {
+    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
+}
+
+QLabel* Caption(const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(22);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* Valor(const QString& nombre, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedSize(64, 20);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setStyleSheet(QStringLiteral("background: white;"));
+    return l;
+}
+
+QChartView* VistaGrafico(const QString& nombre, QWidget* padre) {
+    auto* grafico = new QChart;
+    grafico->legend()->hide();
+    grafico->setMargins(QMargins(2, 2, 2, 2));
+    auto* vista = new QChartView(grafico, padre);
+    vista->setObjectName(nombre);
+    vista->setRenderHint(QPainter::Antialiasing);
+    vista->setMinimumHeight(210);
+    return vista;
+}
+
+}  // namespace
+
+frmAnalisis::frmAnalisis(orbimalla::EstadoPrograma& estado, QWidget* padre)
+    : DialogoSinCerrar(padre), estado_(estado), carpeta_informes_(QCoreApplication::applicationDirPath()) {
+    IniciarRecursosResultados();
+    setObjectName("frmAnalisis");
+    ConstruirVentana();
+    AplicarIdioma();
+}
+
+frmAnalisis::~frmAnalisis() = default;
+
+void frmAnalisis::ConstruirVentana() {
+    setFixedSize(kAnchoVentana, kAltoVentana);
+    auto* capa = new QVBoxLayout(this);
+    auto* arriba = new QHBoxLayout;
+
+    // Numbers: six columns of nine (1-9, 10-18, ..., 46-50), each a caption and its value.
+    auto* bloqueNumeros = new QVBoxLayout;
+    lblNumeros_ = new QLabel(this);
+    lblNumeros_->setObjectName("lblNumeros");
+    QFont negrita = lblNumeros_->font();
+    negrita.setBold(true);
+    lblNumeros_->setFont(negrita);
+    bloqueNumeros->addWidget(lblNumeros_);
+    auto* rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(3);
+    for (int n = 1; n <= 50; ++n) {
+        const int columna = (n - 1) / 9;
+        const int fila = (n - 1) % 9;
+        lblN_[n - 1] = Valor(QStringLiteral("lblN_%1").arg(n - 1), this);
+        rejilla->addWidget(Caption(QString::number(n), this), fila, columna * 2);
+        rejilla->addWidget(lblN_[n - 1], fila, columna * 2 + 1);
+    }
+    bloqueNumeros->addLayout(rejilla);
+    bloqueNumeros->addStretch();
+    arriba->addLayout(bloqueNumeros);
+    arriba->addSpacing(16);
+
+    // Stars: three columns (1-4, 5-8, 9-11).
+    auto* bloqueEstrellas = new QVBoxLayout;
+    lblEstrellas_ = new QLabel(this);
+    lblEstrellas_->setObjectName("lblEstrellas");
+    lblEstrellas_->setFont(negrita);
+    bloqueEstrellas->addWidget(lblEstrellas_);
+    auto* rejillaE = new QGridLayout;
+    rejillaE->setHorizontalSpacing(4);
+    rejillaE->setVerticalSpacing(3);
+    for (int e = 1; e <= 11; ++e) {
+        const int columna = (e - 1) / 4;
+        const int fila = (e - 1) % 4;
+        lblE_[e - 1] = Valor(QStringLiteral("lblE_%1").arg(e - 1), this);
+        rejillaE->addWidget(Caption(QString::number(e), this), fila, columna * 2);
+        rejillaE->addWidget(lblE_[e - 1], fila, columna * 2 + 1);
+    }
+    bloqueEstrellas->addLayout(rejillaE);
+    bloqueEstrellas->addSpacing(12);
+
+    auto* botones = new QGridLayout;
+    cmdSwitch_ = new QPushButton(QStringLiteral("%"), this);
+    cmdSwitch_->setObjectName("cmdSwitch");
+    cmdVerParejas_ = new QPushButton(this);
+    cmdVerParejas_->setObjectName("cmdVerParejas");
+    cmdVerAnalisis_ = new QToolButton(this);
+    cmdVerAnalisis_->setObjectName("cmdVerAnalisis");
+    cmdVerAnalisis_->setIcon(QIcon(QStringLiteral(":/resultados/informe.svg")));
+    cmdVerAnalisis_->setIconSize(QSize(32, 32));
+    cmdVerAnalisis_->setAutoRaise(true);
+    cmdVolver_ = new QPushButton(this);
+    cmdVolver_->setObjectName("cmdVolver");
+    botones->addWidget(cmdSwitch_, 0, 0);
+    botones->addWidget(cmdVerParejas_, 0, 1);
+    botones->addWidget(cmdVerAnalisis_, 1, 0, Qt::AlignLeft);
+    botones->addWidget(cmdVolver_, 1, 1);
+    bloqueEstrellas->addLayout(botones);
+    bloqueEstrellas->addStretch();
+    arriba->addLayout(bloqueEstrellas);
+    arriba->addStretch();
+    capa->addLayout(arriba);
+
+    // The bar charts of the same frequencies.
+    auto* graficos = new QHBoxLayout;
+    graficoNumeros_ = VistaGrafico(QStringLiteral("graficoNumeros"), this);
+    graficoEstrellas_ = VistaGrafico(QStringLiteral("graficoEstrellas"), this);
+    graficos->addWidget(graficoNumeros_, 4);
+    graficos->addWidget(graficoEstrellas_, 1);
+    capa->addLayout(graficos, 1);
+
+    // The star pairs float over the right part of the window while shown.
+    picParejasEstrellas_ = new QFrame(this);
+    picParejasEstrellas_->setObjectName("picParejasEstrellas");
+    picParejasEstrellas_->setFrameShape(QFrame::Box);
+    picParejasEstrellas_->setStyleSheet(
+        QStringLiteral("#picParejasEstrellas { background: #fffbe6; border: 2px solid #000080; }"));
+    auto* panel = new QVBoxLayout(picParejasEstrellas_);
+    lblParEstrellas_ = new QLabel(picParejasEstrellas_);
+    lblParEstrellas_->setObjectName("lblParEstrellas");
+    lblParEstrellas_->setFont(negrita);
+    panel->addWidget(lblParEstrellas_);
+    auto* cabeceras = new QHBoxLayout;
+    lblParNumero_ = new QLabel(QStringLiteral("Nº"), picParejasEstrellas_);
+    lblParNumero_->setObjectName("lblParNumero");
+    lblParPareja_ = new QLabel(picParejasEstrellas_);
+    lblParPareja_->setObjectName("lblParPareja");
+    lblParVeces_ = new QLabel(picParejasEstrellas_);
+    lblParVeces_->setObjectName("lblParVeces");
+    for (auto* l : {lblParNumero_, lblParPareja_, lblParVeces_}) {
+        l->setFont(negrita);
+        cabeceras->addWidget(l);
+    }
+    panel->addLayout(cabeceras);
+    txtParejas_ = new QPlainTextEdit(picParejasEstrellas_);
+    txtParejas_->setObjectName("txtParejas");
+    txtParejas_->setReadOnly(true);
+    txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    panel->addWidget(txtParejas_, 1);
+    cmdCerrar_ = new QPushButton(picParejasEstrellas_);
+    cmdCerrar_->setObjectName("cmdCerrar");
+    panel->addWidget(cmdCerrar_, 0, Qt::AlignRight);
+    picParejasEstrellas_->setGeometry(kAnchoVentana - 260, 10, 250, 380);
+    picParejasEstrellas_->hide();
+
+    connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSinCerrar::Cerrar);
+    connect(cmdCerrar_, &QPushButton::clicked, picParejasEstrellas_, &QWidget::hide);
+    ConectarAnalisis();
+}
+
+void frmAnalisis::AplicarIdioma() {
+    const int16_t id = estado_.Idioma;
+    setWindowTitle(Texto(id, "ANALISIS", "ANALYSIS"));
+    lblNumeros_->setText(Texto(id, "Números", "Numbers"));
+    lblEstrellas_->setText(Texto(id, "Estrellas", "Stars"));
+    lblParEstrellas_->setText(Texto(id, "Estrellas", "Stars"));
+    lblParPareja_->setText(Texto(id, "Pareja", "Pair"));
+    lblParVeces_->setText(Texto(id, "Veces", "Times"));
+    cmdCerrar_->setText(Texto(id, "&Cerrar", "&Close"));
+    cmdVerAnalisis_->setToolTip(
+        Texto(id, "Muestra en el Bloc de Notas el análisis", "View analysis on Notepad"));
+    cmdVerParejas_->setText(Texto(id, "Parejas", "Pairs"));
+    cmdVerParejas_->setToolTip(
+        Texto(id, "Ver análisis de parejas de estrellas", "View analysis pairs of stars"));
+    cmdVolver_->setText(Texto(id, "&Volver", "&Back"));
+    graficoNumeros_->chart()->setTitle(Texto(id, "Números", "Numbers"));
+    graficoEstrellas_->chart()->setTitle(Texto(id, "Estrellas", "Stars"));
+}
+
+void frmAnalisis::showEvent(QShowEvent* e) {
+    DialogoSinCerrar::showEvent(e);
+    Activar();
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "core/estado_programa.h"
+#include "platform/dialogo_sin_cerrar.h"
+
+class QChartView;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// Frequencies of every number, star and star pair in the current bets, as counts or as
+// percentages, with a bar chart of both and a text report. Left only through "Volver".
+class frmAnalisis : public DialogoSinCerrar {
+    Q_OBJECT
+  public:
+    frmAnalisis(orbimalla::EstadoPrograma& estado, QWidget* padre = nullptr);
+    ~frmAnalisis() override;
+
+    // Bets analysed (the first rows of TablaReducidas); the main window sets it before exec().
+    int32_t publicApuestasAnalizar = 0;
+
+    // Folder of the report; the program's folder unless told otherwise.
+    void FijarCarpetaInformes(const QString& carpeta) { carpeta_informes_ = carpeta; }
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    void ConstruirVentana();
+    void ConectarAnalisis();
+    void AplicarIdioma();
+    void Activar();
+    void MostrarValores();
+    void Cambiar();
+    void VerParejas();
+    void VerAnalisis();
+    void ActualizarGrafico();
+
+    orbimalla::EstadoPrograma& estado_;
+    QString carpeta_informes_;
+    bool porcentajes_ = false;
+    std::array<int32_t, 50> frec_numeros_{};
+    std::array<int32_t, 11> frec_estrellas_{};
+
+    std::array<QLabel*, 50> lblN_{};
+    std::array<QLabel*, 11> lblE_{};
+    QLabel* lblNumeros_ = nullptr;
+    QLabel* lblEstrellas_ = nullptr;
+    QPushButton* cmdSwitch_ = nullptr;
+    QFrame* picParejasEstrellas_ = nullptr;
+    QLabel* lblParEstrellas_ = nullptr;
+    QLabel* lblParNumero_ = nullptr;
+    QLabel* lblParPareja_ = nullptr;
+    QLabel* lblParVeces_ = nullptr;
+    QPlainTextEdit* txtParejas_ = nullptr;
+    QPushButton* cmdCerrar_ = nullptr;
+    QToolButton* cmdVerAnalisis_ = nullptr;
+    QPushButton* cmdVerParejas_ = nullptr;
+    QPushButton* cmdVolver_ = nullptr;
+    QChartView* graficoNumeros_ = nullptr;
+    QChartView* graficoEstrellas_ = nullptr;
+};

@@ -1,0 +1,84 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "core/estado_programa.h"
+#include "core/tabla_apuestas.h"
+#include "platform/dialogo_sin_cerrar.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The checker: counts the current bets, or the bets of an ASCII file, in the eighteen prize
+// categories of a winning combination picked on the grids. Left only through "Volver".
+class frmEscrutar : public DialogoSinCerrar {
+    Q_OBJECT
+  public:
+    frmEscrutar(orbimalla::EstadoPrograma& estado, QWidget* padre = nullptr);
+    ~frmEscrutar() override;
+
+    // Bets to check; the main window sets it (the reduced total, or 0) before exec().
+    int32_t ApuestasATRATAR = 0;
+
+  signals:
+    // Emitted at the end of an import, successful or not (tests wait on it).
+    void ImportacionTerminada();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+  private:
+    void ConstruirVentana();
+    void ConectarEscrutinio();
+    void AplicarIdioma();
+    void Activar();
+    void PulsarNumero(int indice);
+    void PulsarEstrella(int indice);
+    void PintarNumero(int indice);
+    void PintarEstrella(int indice);
+    void LeerCombinacionGanadora();
+    void ComprobarApuestas();
+    bool CopiarApuestasATratar();
+    void CambiarModo(int modo);
+    void AlAzar();
+    void InicializarNumeros();
+    void ImportarFichero();
+    void ImportacionAcabada();
+    void HabilitarControles(bool si);
+    bool ColorBase() const;
+
+    orbimalla::EstadoPrograma& estado_;
+    std::array<bool, 50> numero_sel_{};
+    std::array<bool, 11> estrella_sel_{};
+    orbimalla::TablaApuestas apuestas_;  // the bets to check
+    orbimalla::TablaApuestas nueva_;     // the new combination read from a file
+    int32_t apuestas_nueva_ = 0;
+    int32_t ApuestasATRATAR_inicial_ = 0;  // what the main window passed: 0 keeps optModo(0) off
+    bool activada_ = false;
+    bool importando_ = false;
+
+    std::array<QLabel*, 50> lblNumero_{};
+    std::array<QLabel*, 11> lblEstrella_{};
+    QLabel* lblNumerosGanadores_ = nullptr;
+    QLabel* lblEstrellasGanadoras_ = nullptr;
+    std::array<QRadioButton*, 2> optModo_{};
+    QLabel* lblApuCombinacionActual_ = nullptr;
+    QLabel* lblApuCombinacionNueva_ = nullptr;
+    QPushButton* cmdDesdeFichero_ = nullptr;
+    QLineEdit* txtFicheroASCII_ = nullptr;
+    QLabel* lblResumenPremios_ = nullptr;
+    QPlainTextEdit* txtPremios_ = nullptr;
+    QPushButton* cmdEscrutar_ = nullptr;
+    QPushButton* cmdAlazar_ = nullptr;
+    QCheckBox* chkNumeros_ = nullptr;
+    QCheckBox* chkEstrellas_ = nullptr;
+    QToolButton* imgININumeros_ = nullptr;
+    QPushButton* cmdVolver_ = nullptr;
+};

@@ -1,0 +1,100 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "core/estado_programa.h"
+#include "platform/dialogo_sin_cerrar.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QThread;
+class QToolButton;
+
+namespace orbimalla {
+struct ResultadoGarantias;
+}
+
+// Guarantees and percentages of the current bets over the total, imported or conditioned system,
+// numbers only. Opened modally by the main window when there are current bets; left only through
+// "Volver". The evaluation runs on a worker thread; the stop button ends it at its next check point.
+class frmGarantiasTOTAL : public DialogoSinCerrar {
+    Q_OBJECT
+  public:
+    frmGarantiasTOTAL(orbimalla::EstadoPrograma& estado, QWidget* padre = nullptr);
+    ~frmGarantiasTOTAL() override;
+
+    // Folder of the tabulated reports; the program's folder unless told otherwise.
+    void FijarCarpetaInformes(const QString& carpeta) { carpeta_informes_ = carpeta; }
+    QString CarpetaInformes() const { return carpeta_informes_; }
+
+    // True while an evaluation (or the all-levels run) is going on.
+    bool Calculando() const { return calculando_; }
+
+  signals:
+    // Emitted when a run ends, stopped or not (tests wait on it).
+    void CalculoTerminado();
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+  private:
+    void ConstruirVentana();
+    void ColocarCeldas();
+    void ConectarCalculo();
+    void AplicarIdioma();
+    void LlenarListaNiveles();
+    void CambiarSistema(int opcion);
+    void NivelElegido(int indice);
+    void AjustarFilasVisibles(int indice);
+    void CalcularGarantias();
+    void EvaluarSiguiente();
+    void EvaluacionAcabada(bool detenida);
+    void FinDelCalculo();
+    void DetenerCalculo();
+    void LimpiarTabla();
+    void MostrarResultados();
+    void VerInformeTabulado();
+    bool GenerarInformeTabulado(bool abrir);
+    int NivelSeleccionado() const;
+    int TotalEscenarios() const;
+    void HabilitarControles(bool si);
+
+    orbimalla::EstadoPrograma& estado_;
+    QString carpeta_informes_;
+    bool llenando_lista_ = false;
+    bool calculando_ = false;
+    bool todas_ = false;  // the all-levels run is going on
+    int nivel_en_curso_ = 0;
+    std::atomic<bool> detener_{false};
+    std::shared_ptr<orbimalla::ResultadoGarantias> resultado_;
+    QThread* hilo_ = nullptr;
+
+    std::array<QRadioButton*, 3> optTipoGarantias_{};
+    std::array<QLabel*, 3> lbltitulo_{};
+    QFrame* picOptionButton_ = nullptr;
+    QComboBox* cboTipoGarantias_ = nullptr;
+    QLabel* lblTituloApuestas_ = nullptr;
+    QLabel* lblApuestas_ = nullptr;
+    QLabel* lblPorcentajes_ = nullptr;
+    QLabel* lblDe_ = nullptr;
+    std::array<QLabel*, 6> lblApu_{};                 // indexed by level 0..5
+    std::array<QLabel*, 6> lblPor_{};                 // indexed by level 0..5
+    std::array<std::array<QLabel*, 6>, 6> celdas_{};  // [level][j]
+    std::array<QWidget*, 6> filas_{};                 // [level]: the whole row
+    QPlainTextEdit* txtResumen_ = nullptr;
+    QPushButton* cmdCalcularGarantias_ = nullptr;
+    QPushButton* cmdVolver_ = nullptr;
+    QToolButton* cmdVerInformeTabulado_ = nullptr;
+    QFrame* picVentanaGarantias_ = nullptr;
+    QLabel* lbltituloProgress_ = nullptr;
+    QProgressBar* lblProgressBar_ = nullptr;
+    QToolButton* cmdStop_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The maker's web site, used by the web entry of the help menu and by the About box.
+inline constexpr const char* kDireccionWeb = "https://www.kestrova.com";
+inline constexpr const char* kDireccionWebVisible = "www.kestrova.com";  // shown without scheme
+
+// Name of the user manual, shipped next to the program.
+inline constexpr const char* kNombreManual = "ayudaOrbimalla.pdf";
+
+// Where the manual is looked for: the program's own folder.
+QString RutaManual();
+
+// Opens the manual with the desktop's PDF viewer; when it is missing or nothing can open it,
+// shows message 40 in an error box. Returns whether it opened.
+bool AbrirManual(QWidget* padre, int16_t idioma, const QString& ruta = RutaManual());
+
+// Opens the maker's web site in the browser; a failure is not reported.
+void AbrirWeb();
+
+// Caption of the help menu's web entry: "Web: " and the address without scheme.
+QString TextoMenuWeb();

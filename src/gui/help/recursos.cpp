@@ -1,0 +1,11 @@
+#include "help/recursos.h"
+
+#include <QtGlobal>
+
+void IniciarRecursosResultados() {
+    static const bool hecho = [] {
+        Q_INIT_RESOURCE(resultados);
+        return true;
+    }();
+    (void)hecho;
+}
