@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "platform/abrir_documento.h"
+#include "platform/abrir_url.h"
 #include "platform/cuadro_mensaje.h"
 
 QString RutaManual() {
@@ -17,7 +18,7 @@ bool AbrirManual(QWidget* padre, int16_t idioma, const QString& ruta) {
 }
 
 void AbrirWeb() {
-    AbrirDireccionWeb(QUrl(QString::fromLatin1(kDireccionWeb)));
+    AbrirUrl::Abrir(QUrl(QString::fromLatin1(kDireccionWeb)));
 }
 
 QString TextoMenuWeb() {
