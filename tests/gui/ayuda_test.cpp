@@ -15,12 +15,12 @@ class AyudaTest : public QObject {
     void init() {
         CuadroMensaje::Restablecer();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        SimularAperturaDocumentos(true);
+        AbrirDocumento::Registrar(true);
         AbrirUrl::Grabar(true);
     }
     void cleanup() {
         CuadroMensaje::Restablecer();
-        RestablecerAperturaDocumentos();
+        AbrirDocumento::Restablecer();
         AbrirUrl::Restablecer();
     }
 
@@ -30,6 +30,7 @@ class AyudaTest : public QObject {
         const QString ruta = dir.filePath(kNombreManual);
         QVERIFY(!AbrirManual(nullptr, 1, ruta));
         QVERIFY(!AbrirManual(nullptr, 2, ruta));
+        QVERIFY(AbrirDocumento::Abiertos().isEmpty());
         const auto& m = CuadroMensaje::Mostrados();
         QCOMPARE(m.size(), 2);
         QCOMPARE(m[0].texto, QString::fromStdString(orbimalla::TextoMensaje(40, 1)));
@@ -47,7 +48,7 @@ class AyudaTest : public QObject {
         f.close();
         QVERIFY(AbrirManual(nullptr, 1, ruta));
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
-        QCOMPARE(DocumentosAbiertos(), QStringList{ruta});
+        QCOMPARE(AbrirDocumento::Abiertos(), QStringList{QFileInfo(ruta).absoluteFilePath()});
     }
 
     // A viewer that refuses the file counts as an error too.
@@ -57,7 +58,7 @@ class AyudaTest : public QObject {
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        SimularAperturaDocumentos(false);
+        AbrirDocumento::Registrar(false);
         QVERIFY(!AbrirManual(nullptr, 1, ruta));
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
     }

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include "help/recursos.h"
+#include "platform/ajustes.h"
 
 using orbimalla::EsEspanol;
 
@@ -64,7 +65,7 @@ QChartView* VistaGrafico(const QString& nombre, QWidget* padre) {
 }  // namespace
 
 frmAnalisis::frmAnalisis(orbimalla::EstadoPrograma& estado, QWidget* padre)
-    : DialogoSinCerrar(padre), estado_(estado), carpeta_informes_(QCoreApplication::applicationDirPath()) {
+    : DialogoSinCerrar(padre), estado_(estado), carpeta_informes_(Ajustes().CarpetaInformes()) {
     IniciarRecursosResultados();
     setObjectName("frmAnalisis");
     ConstruirVentana();

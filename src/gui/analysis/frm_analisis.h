@@ -24,7 +24,7 @@ class frmAnalisis : public DialogoSinCerrar {
     // Bets analysed (the first rows of TablaReducidas); the main window sets it before exec().
     int32_t publicApuestasAnalizar = 0;
 
-    // Folder of the report; the program's folder unless told otherwise.
+    // Folder of the report: the installation's reports folder unless told otherwise.
     void FijarCarpetaInformes(const QString& carpeta) { carpeta_informes_ = carpeta; }
 
   protected:

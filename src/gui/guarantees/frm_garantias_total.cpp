@@ -18,7 +18,7 @@
 #include "core/combinatoria.h"
 #include "core/formato.h"
 #include "help/recursos.h"
-#include "platform/abrir_documento.h"
+#include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
 
@@ -69,8 +69,8 @@ QLabel* Celda(const QString& nombre, QWidget* padre) {
 frmGarantiasTOTAL::frmGarantiasTOTAL(orbimalla::EstadoPrograma& estado, QWidget* padre)
     : DialogoSinCerrar(padre),
       estado_(estado),
-      carpeta_informes_(QCoreApplication::applicationDirPath()),
-      resultado_() {
+      carpeta_informes_(Ajustes().CarpetaInformes()),
+      resultado_(std::make_shared<orbimalla::ResultadoGarantias>()) {
     IniciarRecursosResultados();
     setObjectName("frmGarantiasTOTAL");
     ConstruirVentana();
@@ -312,6 +312,7 @@ void frmGarantiasTOTAL::CambiarSistema(int opcion) {
         cboTipoGarantias_->setCurrentIndex(5);
         llenando_lista_ = false;
     }
+    resultado_->Reiniciar(NivelSeleccionado());
     LimpiarTabla();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/estado_programa.h"
+#include "core/tabla_apuestas.h"
+#include "guarantees/garantias.h"
 #include "platform/dialogo_sin_cerrar.h"
 
 class QComboBox;
@@ -18,10 +20,6 @@ class QRadioButton;
 class QThread;
 class QToolButton;
 
-namespace orbimalla {
-struct ResultadoGarantias;
-}
-
 // Guarantees and percentages of the current bets over the total, imported or conditioned system,
 // numbers only. Opened modally by the main window when there are current bets; left only through
 // "Volver". The evaluation runs on a worker thread; the stop button ends it at its next check point.
@@ -31,7 +29,7 @@ class frmGarantiasTOTAL : public DialogoSinCerrar {
     frmGarantiasTOTAL(orbimalla::EstadoPrograma& estado, QWidget* padre = nullptr);
     ~frmGarantiasTOTAL() override;
 
-    // Folder of the tabulated reports; the program's folder unless told otherwise.
+    // Folder of the reports: the installation's reports folder unless told otherwise.
     void FijarCarpetaInformes(const QString& carpeta) { carpeta_informes_ = carpeta; }
     QString CarpetaInformes() const { return carpeta_informes_; }
 
@@ -64,7 +62,7 @@ class frmGarantiasTOTAL : public DialogoSinCerrar {
     void VerInformeTabulado();
     bool GenerarInformeTabulado(bool abrir);
     int NivelSeleccionado() const;
-    int TotalEscenarios() const;
+    orbimalla::SistemaGarantias SistemaElegido() const;
     void HabilitarControles(bool si);
 
     orbimalla::EstadoPrograma& estado_;
@@ -74,6 +72,8 @@ class frmGarantiasTOTAL : public DialogoSinCerrar {
     bool todas_ = false;  // the all-levels run is going on
     int nivel_en_curso_ = 0;
     std::atomic<bool> detener_{false};
+    std::atomic<bool> completo_{false};
+    orbimalla::TablaApuestas escenarios_;  // scratch table of the scenarios, reused between runs
     std::shared_ptr<orbimalla::ResultadoGarantias> resultado_;
     QThread* hilo_ = nullptr;
 

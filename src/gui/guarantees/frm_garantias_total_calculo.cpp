@@ -1,4 +1,200 @@
-#include "guarantees/frm_garantias_total.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QToolButton>
+#include <algorithm>
 
-// The evaluation is wired to the guarantees engine as soon as it is part of the build.
-void frmGarantiasTOTAL::ConectarCalculo() {}
+#include "guarantees/frm_garantias_total.h"
+#include "guarantees/garantias.h"
+#include "guarantees/textos_garantias.h"
+#include "platform/abrir_documento.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/separadores_sistema.h"
+
+namespace {
+
+// What the engine tells the window from the worker thread: the bar's share, and whether to stop.
+class ProgresoGarantias : public orbimalla::Progreso {
+public:
+    ProgresoGarantias(QProgressBar* barra, std::atomic<bool>& detener) : barra_(barra), detener_(detener) {}
+    void Avance(int porcentaje) override {
+        QMetaObject::invokeMethod(barra_, "setValue", Qt::QueuedConnection, Q_ARG(int, porcentaje));
+    }
+    bool Detener() override { return detener_.load(); }
+
+private:
+    QPointer<QProgressBar> barra_;
+    std::atomic<bool>& detener_;
+};
+
+}  // namespace
+
+void frmGarantiasTOTAL::ConectarCalculo() {
+    connect(cmdCalcularGarantias_, &QPushButton::clicked, this, &frmGarantiasTOTAL::CalcularGarantias);
+    connect(cmdStop_, &QToolButton::clicked, this, &frmGarantiasTOTAL::DetenerCalculo);
+    connect(cmdVerInformeTabulado_, &QToolButton::clicked, this, &frmGarantiasTOTAL::VerInformeTabulado);
+}
+
+orbimalla::SistemaGarantias frmGarantiasTOTAL::SistemaElegido() const {
+    if (optTipoGarantias_[1]->isChecked()) return orbimalla::SistemaGarantias::Importado;
+    if (optTipoGarantias_[2]->isChecked()) return orbimalla::SistemaGarantias::Condicionado;
+    return orbimalla::SistemaGarantias::Total;
+}
+
+void frmGarantiasTOTAL::CalcularGarantias() {
+    if (calculando_) return;
+    calculando_ = true;
+    picVentanaGarantias_->show();
+    picVentanaGarantias_->raise();
+    HabilitarControles(false);
+    detener_ = false;
+    lblProgressBar_->setValue(0);
+    todas_ = SistemaElegido() == orbimalla::SistemaGarantias::Total && cboTipoGarantias_->currentIndex() == 0;
+    if (todas_) {
+        llenando_lista_ = true;
+        nivel_en_curso_ = 1;
+    } else {
+        nivel_en_curso_ = SistemaElegido() == orbimalla::SistemaGarantias::Total ? NivelSeleccionado() : 5;
+    }
+    EvaluarSiguiente();
+}
+
+// One evaluation on the worker thread: the scenarios of the chosen set and level against the
+// current bets. The window shows nothing until it ends.
+void frmGarantiasTOTAL::EvaluarSiguiente() {
+    if (todas_) cboTipoGarantias_->setCurrentIndex(nivel_en_curso_);  // rows follow the level
+    resultado_->Reiniciar(nivel_en_curso_);
+    LimpiarTabla();
+    lblProgressBar_->setValue(0);
+
+    const auto sistema = SistemaElegido();
+    const int k = nivel_en_curso_;
+    // The current bets are the R reduced combinations: with every star pair attached the table
+    // repeats them pair by pair, and stars play no part here, so only the first R rows count.
+    const int32_t apuestas = std::min(estado_.NumApuestasReducidas, estado_.TablaReducidas.Filas());
+    auto progreso = std::make_shared<ProgresoGarantias>(lblProgressBar_, detener_);
+    auto resultado = resultado_;
+    hilo_ = QThread::create([this, sistema, k, apuestas, progreso, resultado] {
+        orbimalla::GenerarEscenarios(estado_, sistema, k, escenarios_);
+        const bool completo = orbimalla::EvaluarGarantias(escenarios_, escenarios_.Filas(), k,
+                                                          estado_.TablaReducidas, apuestas, *progreso, *resultado);
+        completo_ = completo;
+    });
+    connect(hilo_, &QThread::finished, this, [this] {
+        hilo_->wait();
+        delete hilo_;
+        hilo_ = nullptr;
+        EvaluacionAcabada(!completo_);
+    });
+    hilo_->start();
+}
+
+void frmGarantiasTOTAL::EvaluacionAcabada(bool detenida) {
+    if (detenida || detener_) {
+        // A stop shows nothing: the table stays empty with the stop message in the summary.
+        resultado_->Reiniciar(nivel_en_curso_);
+        LimpiarTabla();
+        txtResumen_->setPlainText(QString::fromStdString(orbimalla::TextoGarantiasDetenidas(estado_.Idioma)));
+        FinDelCalculo();
+        return;
+    }
+    MostrarResultados();
+    if (todas_) {
+        GenerarInformeTabulado(false);
+        if (nivel_en_curso_ < 5) {
+            ++nivel_en_curso_;
+            EvaluarSiguiente();
+            return;
+        }
+        // Back on "Todas": every row visible, level 5's table and summary on screen.
+        cboTipoGarantias_->setCurrentIndex(0);
+        MostrarResultados();
+    }
+    FinDelCalculo();
+}
+
+void frmGarantiasTOTAL::FinDelCalculo() {
+    llenando_lista_ = false;
+    todas_ = false;
+    picVentanaGarantias_->hide();
+    HabilitarControles(true);
+    calculando_ = false;
+    emit CalculoTerminado();
+}
+
+void frmGarantiasTOTAL::DetenerCalculo() {
+    detener_ = true;
+    if (txtResumen_->toPlainText().isEmpty())
+        txtResumen_->setPlainText(QString::fromStdString(orbimalla::TextoGarantiasDetenidas(estado_.Idioma)));
+}
+
+void frmGarantiasTOTAL::MostrarResultados() {
+    const auto seps = SeparadoresSistema();
+    const auto& r = *resultado_;
+    const int16_t id = estado_.Idioma;
+    for (int nivel = 0; nivel <= 5; ++nivel) {
+        lblApu_[nivel]->setText(QString::fromStdString(orbimalla::TextoCuentaGarantia(r, nivel)));
+        lblPor_[nivel]->setText(QString::fromStdString(orbimalla::TextoPorcentajeGarantia(r, nivel, id, seps)));
+        for (int j = 0; j <= nivel; ++j) {
+            const QString celda = QString::fromStdString(orbimalla::TextoCeldaGarantia(r, nivel, j));
+            celdas_[nivel][j]->setText(celda);
+            celdas_[nivel][j]->setToolTip(celda);
+        }
+    }
+    // The summary shows the rows on screen: all six after "Todas", rows up to k otherwise.
+    orbimalla::ResultadoGarantias visible = r;
+    if (cboTipoGarantias_->currentIndex() == 0) visible.Nivel = 5;
+    txtResumen_->setPlainText(QString::fromStdString(orbimalla::TextoResumenGarantias(visible, id, seps)));
+}
+
+void frmGarantiasTOTAL::VerInformeTabulado() {
+    // Every complete evaluation fills the level-5 count, even while its row is hidden.
+    if (lblApu_[5]->text().isEmpty()) {
+        CuadroMensaje::Catalogo(this, 61, estado_.Idioma, orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    GenerarInformeTabulado(true);
+}
+
+bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
+    orbimalla::ResultadoGarantias visible = *resultado_;
+    const bool todas = cboTipoGarantias_->currentIndex() == 0;
+    if (todas) visible.Nivel = 5;
+    QDir().mkpath(carpeta_informes_);  // the reports folder is made on first use
+    const auto escrito = orbimalla::EscribirInformeGarantias(visible, estado_.Idioma, SeparadoresSistema(),
+                                                              carpeta_informes_.toStdString());
+    if (!escrito.Ok) {
+        CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
+                               orbimalla::EstiloMensaje::Error);
+        return false;
+    }
+    if (!abrir) return true;
+    QStringList rutas;
+    if (todas) {
+        // The five files of the last all-levels run, si5 first.
+        for (int k = 5; k >= 1; --k)
+            rutas << QDir(carpeta_informes_).filePath(QString::fromStdString(orbimalla::NombreInformeGarantias(k)));
+    } else {
+        rutas << QString::fromStdString(escrito.Ruta.string());
+    }
+    // A file of the all-levels run that is missing is the viewer's concern; the one just written
+    // must open.
+    bool ok = true;
+    for (const auto& ruta : rutas) {
+        if (!AbrirDocumento::Abrir(ruta) && ruta == rutas.front()) ok = false;
+    }
+    if (!ok) {
+        CuadroMensaje::Mostrar(this,
+                               QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" +
+                                   QDir::toNativeSeparators(rutas.front()) + ")",
+                               orbimalla::EstiloMensaje::Error);
+        return false;
+    }
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/abrir_documento.h"
 #include "platform/abrir_url.h"
@@ -12,7 +13,9 @@ QString RutaManual() {
 }
 
 bool AbrirManual(QWidget* padre, int16_t idioma, const QString& ruta) {
-    if (AbrirDocumentoLocal(ruta)) return true;
+    // The desktop's opener may report success for a file that is not there: look first.
+    const QFileInfo manual(ruta);
+    if (manual.isFile() && AbrirDocumento::Abrir(manual.absoluteFilePath())) return true;
     CuadroMensaje::Catalogo(padre, 40, idioma, orbimalla::EstiloMensaje::Error);
     return false;
 }
