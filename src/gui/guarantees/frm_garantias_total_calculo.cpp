@@ -21,14 +21,14 @@ namespace {
 
 // What the engine tells the window from the worker thread: the bar's share, and whether to stop.
 class ProgresoGarantias : public orbimalla::Progreso {
-public:
+  public:
     ProgresoGarantias(QProgressBar* barra, std::atomic<bool>& detener) : barra_(barra), detener_(detener) {}
     void Avance(int porcentaje) override {
         QMetaObject::invokeMethod(barra_, "setValue", Qt::QueuedConnection, Q_ARG(int, porcentaje));
     }
     bool Detener() override { return detener_.load(); }
 
-private:
+  private:
     QPointer<QProgressBar> barra_;
     std::atomic<bool>& detener_;
 };
@@ -82,8 +82,8 @@ void frmGarantiasTOTAL::EvaluarSiguiente() {
     auto resultado = resultado_;
     hilo_ = QThread::create([this, sistema, k, apuestas, progreso, resultado] {
         orbimalla::GenerarEscenarios(estado_, sistema, k, escenarios_);
-        const bool completo = orbimalla::EvaluarGarantias(escenarios_, escenarios_.Filas(), k,
-                                                          estado_.TablaReducidas, apuestas, *progreso, *resultado);
+        const bool completo = orbimalla::EvaluarGarantias(
+            escenarios_, escenarios_.Filas(), k, estado_.TablaReducidas, apuestas, *progreso, *resultado);
         completo_ = completo;
     });
     connect(hilo_, &QThread::finished, this, [this] {
@@ -140,7 +140,8 @@ void frmGarantiasTOTAL::MostrarResultados() {
     const int16_t id = estado_.Idioma;
     for (int nivel = 0; nivel <= 5; ++nivel) {
         lblApu_[nivel]->setText(QString::fromStdString(orbimalla::TextoCuentaGarantia(r, nivel)));
-        lblPor_[nivel]->setText(QString::fromStdString(orbimalla::TextoPorcentajeGarantia(r, nivel, id, seps)));
+        lblPor_[nivel]->setText(
+            QString::fromStdString(orbimalla::TextoPorcentajeGarantia(r, nivel, id, seps)));
         for (int j = 0; j <= nivel; ++j) {
             const QString celda = QString::fromStdString(orbimalla::TextoCeldaGarantia(r, nivel, j));
             celdas_[nivel][j]->setText(celda);
@@ -168,7 +169,7 @@ bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
     if (todas) visible.Nivel = 5;
     QDir().mkpath(carpeta_informes_);  // the reports folder is made on first use
     const auto escrito = orbimalla::EscribirInformeGarantias(visible, estado_.Idioma, SeparadoresSistema(),
-                                                              carpeta_informes_.toStdString());
+                                                             carpeta_informes_.toStdString());
     if (!escrito.Ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
                                orbimalla::EstiloMensaje::Error);
@@ -179,7 +180,8 @@ bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
     if (todas) {
         // The five files of the last all-levels run, si5 first.
         for (int k = 5; k >= 1; --k)
-            rutas << QDir(carpeta_informes_).filePath(QString::fromStdString(orbimalla::NombreInformeGarantias(k)));
+            rutas << QDir(carpeta_informes_)
+                         .filePath(QString::fromStdString(orbimalla::NombreInformeGarantias(k)));
     } else {
         rutas << QString::fromStdString(escrito.Ruta.string());
     }

@@ -15,8 +15,8 @@ void DialogoSinCerrar::Cerrar() {
 }
 
 void DialogoSinCerrar::closeEvent(QCloseEvent* e) {
-    // Requests from the window system are spontaneous; the program's own close() is not.
-    if (e->spontaneous() && !cerrando_) {
+    // The title bar, Alt+F4 and the window manager all arrive here; only Cerrar() gets through.
+    if (!cerrando_) {
         e->ignore();
         return;
     }

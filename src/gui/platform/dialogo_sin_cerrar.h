@@ -2,15 +2,14 @@
 #include <QDialog>
 
 // A modal window that the user leaves only through its own button: the frame offers no close
-// button, and a close asked for by the window system (title bar, Alt+F4) or the Escape key is
-// refused. The program itself still closes it with Cerrar() or close(), for instance when the
-// whole program ends.
+// button, and a close asked for through the frame (title bar, Alt+F4, the window manager) or the
+// Escape key is refused. The program closes it with Cerrar(), which the way-out button calls.
 class DialogoSinCerrar : public QDialog {
     Q_OBJECT
   public:
     explicit DialogoSinCerrar(QWidget* padre = nullptr);
 
-    // Closes the window as its own way-out button does.
+    // Closes the window: its way-out button, or the program itself.
     void Cerrar();
 
   protected:
