@@ -13,7 +13,7 @@ inline constexpr int kNumeroMensajes = 63;
 std::string TextoMensaje(int numero, int16_t idioma);
 
 // How a message box looks: the box style belongs to the place that shows it.
-enum class EstiloMensaje { Error, Aviso, Pregunta };
+enum class EstiloMensaje { Error, Aviso, Pregunta, Informacion };
 
 // Every box carries this title, except the portal window's.
 inline constexpr const char* kTituloMensajes = "ORBIMA";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/analisis.h"
 #include "core/estado_programa.h"
 #include "platform/dialogo_sin_cerrar.h"
 
@@ -44,8 +45,7 @@ class frmAnalisis : public DialogoSinCerrar {
     orbimalla::EstadoPrograma& estado_;
     QString carpeta_informes_;
     bool porcentajes_ = false;
-    std::array<int32_t, 50> frec_numeros_{};
-    std::array<int32_t, 11> frec_estrellas_{};
+    orbimalla::FrecuenciasAnalisis frecuencias_;
 
     std::array<QLabel*, 50> lblN_{};
     std::array<QLabel*, 11> lblE_{};

@@ -1,5 +1,130 @@
-#include "analysis/frm_analisis.h"
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QValueAxis>
+#include <algorithm>
 
-// The counting is wired to the analysis engine as soon as it is part of the build.
-void frmAnalisis::ConectarAnalisis() {}
-void frmAnalisis::Activar() {}
+#include "analysis/analisis.h"
+#include "analysis/frm_analisis.h"
+#include "messages/catalogo_mensajes.h"
+#include "platform/abrir_documento.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/separadores_sistema.h"
+
+namespace {
+
+const char* kFondoAmarillo = "background: #ffffc0;";
+const char* kFondoBlanco = "background: white;";
+
+// Bars of one frequency table, labelled 1..n.
+void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& color) {
+    QChart* grafico = vista->chart();
+    grafico->removeAllSeries();
+    for (QAbstractAxis* eje : grafico->axes()) {
+        grafico->removeAxis(eje);
+        delete eje;
+    }
+    auto* conjunto = new QBarSet(QString());
+    conjunto->setColor(color);
+    QStringList categorias;
+    int32_t maximo = 0;
+    for (int i = 0; i < n; ++i) {
+        *conjunto << valores[i];
+        categorias << QString::number(i + 1);
+        maximo = std::max(maximo, valores[i]);
+    }
+    auto* serie = new QBarSeries;
+    serie->setBarWidth(0.8);
+    serie->append(conjunto);
+    grafico->addSeries(serie);
+    auto* ejeX = new QBarCategoryAxis;
+    ejeX->append(categorias);
+    QFont pequena = ejeX->labelsFont();
+    pequena.setPointSize(n > 20 ? 6 : 8);
+    ejeX->setLabelsFont(pequena);
+    grafico->addAxis(ejeX, Qt::AlignBottom);
+    serie->attachAxis(ejeX);
+    auto* ejeY = new QValueAxis;
+    ejeY->setRange(0, std::max<int32_t>(1, maximo));
+    ejeY->setLabelFormat(QStringLiteral("%d"));
+    ejeY->setLabelsFont(pequena);
+    grafico->addAxis(ejeY, Qt::AlignLeft);
+    serie->attachAxis(ejeY);
+}
+
+}  // namespace
+
+void frmAnalisis::ConectarAnalisis() {
+    connect(cmdSwitch_, &QPushButton::clicked, this, &frmAnalisis::Cambiar);
+    connect(cmdVerParejas_, &QPushButton::clicked, this, &frmAnalisis::VerParejas);
+    connect(cmdVerAnalisis_, &QToolButton::clicked, this, &frmAnalisis::VerAnalisis);
+}
+
+// Every opening recounts and starts on counts.
+void frmAnalisis::Activar() {
+    AplicarIdioma();
+    const int32_t n = std::clamp(publicApuestasAnalizar, 0, estado_.TablaReducidas.Filas());
+    frecuencias_ = orbimalla::ContarFrecuencias(estado_.TablaReducidas, n);
+    porcentajes_ = false;
+    cmdSwitch_->setText(QStringLiteral("%"));
+    MostrarValores();
+    ActualizarGrafico();
+}
+
+void frmAnalisis::MostrarValores() {
+    const auto seps = SeparadoresSistema();
+    auto mostrar = [&](QLabel* etiqueta, int32_t cuenta) {
+        etiqueta->setText(QString::fromStdString(
+            orbimalla::TextoFrecuencia(cuenta, frecuencias_.Apuestas, porcentajes_, seps)));
+        etiqueta->setStyleSheet(QString::fromLatin1(cuenta > 0 ? kFondoAmarillo : kFondoBlanco));
+    };
+    for (int i = 0; i < 50; ++i) mostrar(lblN_[i], frecuencias_.Numeros[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 11; ++i) mostrar(lblE_[i], frecuencias_.Estrellas[static_cast<std::size_t>(i)]);
+}
+
+void frmAnalisis::Cambiar() {
+    porcentajes_ = cmdSwitch_->text() == QStringLiteral("%");
+    cmdSwitch_->setText(porcentajes_ ? QStringLiteral("Nº") : QStringLiteral("%"));
+    MostrarValores();
+}
+
+void frmAnalisis::VerParejas() {
+    txtParejas_->clear();
+    picParejasEstrellas_->show();
+    picParejasEstrellas_->raise();
+    const auto parejas = orbimalla::ContarParejas(estado_.TablaReducidas, frecuencias_.Apuestas);
+    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas));
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (texto.endsWith('\n')) texto.chop(1);
+    txtParejas_->setPlainText(texto);
+}
+
+void frmAnalisis::VerAnalisis() {
+    QDir().mkpath(carpeta_informes_);  // the reports folder is made on first use
+    const auto escrito = orbimalla::EscribirInformeAnalisis(
+        frecuencias_, porcentajes_, estado_.Idioma, SeparadoresSistema(), carpeta_informes_.toStdString());
+    if (!escrito.Ok) {
+        CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
+                               orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    const QString ruta = QString::fromStdString(escrito.Ruta.string());
+    if (!AbrirDocumento::Abrir(ruta))
+        CuadroMensaje::Mostrar(this,
+                               QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" +
+                                   QDir::toNativeSeparators(ruta) + ")",
+                               orbimalla::EstiloMensaje::Error);
+}
+
+void frmAnalisis::ActualizarGrafico() {
+    Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, QColor(0x2f, 0x7f, 0xd0));
+    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), 11, QColor(0xe0, 0x9a, 0x10));
+}

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,7 +57,12 @@ frmEscrutar::frmEscrutar(orbimalla::EstadoPrograma& estado, QWidget* padre)
     AplicarIdioma();
 }
 
-frmEscrutar::~frmEscrutar() = default;
+frmEscrutar::~frmEscrutar() {
+    if (hilo_importacion_) {
+        hilo_importacion_->wait();
+        delete hilo_importacion_;
+    }
+}
 
 void frmEscrutar::ConstruirVentana() {
     setFixedSize(kAnchoVentana, kAltoVentana);

@@ -5,9 +5,11 @@
 
 #include "core/estado_programa.h"
 #include "core/tabla_apuestas.h"
+#include "files/importacion_ascii.h"
 #include "platform/dialogo_sin_cerrar.h"
 
 class QCheckBox;
+class QThread;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,16 +52,19 @@ class frmEscrutar : public DialogoSinCerrar {
     void AlAzar();
     void InicializarNumeros();
     void ImportarFichero();
-    void ImportacionAcabada();
+    void ImportacionAcabada(orbimalla::LecturaASCII&& lectura);
+    void RepintarGrids();
+    void AplicarModo();
     void HabilitarControles(bool si);
     bool ColorBase() const;
 
     orbimalla::EstadoPrograma& estado_;
     std::array<bool, 50> numero_sel_{};
     std::array<bool, 11> estrella_sel_{};
-    orbimalla::TablaApuestas apuestas_;  // the bets to check
-    orbimalla::TablaApuestas nueva_;     // the new combination read from a file
-    int32_t apuestas_nueva_ = 0;
+    orbimalla::TablaApuestas nueva_;                    // the new combination read from a file
+    int32_t apuestas_actual_ = 0;                       // the current bets passed on opening
+    const orbimalla::TablaApuestas* fuente_ = nullptr;  // where the bets to check are read
+    QThread* hilo_importacion_ = nullptr;
     int32_t ApuestasATRATAR_inicial_ = 0;  // what the main window passed: 0 keeps optModo(0) off
     bool activada_ = false;
     bool importando_ = false;

@@ -1,6 +1,242 @@
-#include "checker/frm_escrutar.h"
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QToolButton>
+#include <memory>
 
-// The check and the import are wired to the checker engine as soon as it is part of the build.
-void frmEscrutar::ConectarEscrutinio() {}
-void frmEscrutar::Activar() {}
-void frmEscrutar::CambiarModo(int) {}
+#include "checker/escrutinio.h"
+#include "checker/frm_escrutar.h"
+#include "core/aleatorio.h"
+#include "files/importacion_ascii.h"
+#include "messages/catalogo_mensajes.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/dialogo_fichero.h"
+#include "platform/separadores_sistema.h"
+
+using orbimalla::EsEspanol;
+
+namespace {
+
+QString Texto(int16_t idioma, const char* es, const char* en) {
+    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
+}
+
+QString Miles(int64_t n) {
+    return QString::fromStdString(orbimalla::FormatoMiles(n, SeparadoresSistema()));
+}
+
+// The running count of an import, shown in the new combination's counter.
+class ProgresoLectura : public orbimalla::ProgresoImportacion {
+  public:
+    explicit ProgresoLectura(QLabel* contador) : contador_(contador) {}
+    void ApuestasLeidas(int32_t cuantas) override {
+        QMetaObject::invokeMethod(contador_, "setText", Qt::QueuedConnection, Q_ARG(QString, Miles(cuantas)));
+    }
+
+  private:
+    QPointer<QLabel> contador_;
+};
+
+}  // namespace
+
+void frmEscrutar::ConectarEscrutinio() {
+    connect(cmdEscrutar_, &QPushButton::clicked, this, &frmEscrutar::ComprobarApuestas);
+    connect(cmdAlazar_, &QPushButton::clicked, this, &frmEscrutar::AlAzar);
+    connect(imgININumeros_, &QToolButton::clicked, this, &frmEscrutar::InicializarNumeros);
+    connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmEscrutar::ImportarFichero);
+}
+
+// On opening: the stored winning combination on the grids, then the mode that fits the bets.
+void frmEscrutar::Activar() {
+    AplicarIdioma();
+    ApuestasATRATAR_inicial_ = ApuestasATRATAR;
+    const auto seleccion = orbimalla::SeleccionDeCombinacion(estado_.CombinacionGanadora);
+    for (int i = 0; i < 50; ++i) numero_sel_[i] = seleccion.Numero(i + 1);
+    for (int i = 0; i < 11; ++i) estrella_sel_[i] = seleccion.Estrella(i + 1);
+    if (ApuestasATRATAR <= 0) {
+        ApuestasATRATAR = 0;
+        optModo_[1]->setChecked(true);
+        CambiarModo(1);
+        optModo_[0]->setEnabled(false);
+        return;
+    }
+    optModo_[0]->setChecked(true);
+    apuestas_actual_ = ApuestasATRATAR;
+    lblApuCombinacionActual_->setText(Miles(apuestas_actual_));
+    AplicarModo();
+    RepintarGrids();
+    if (CopiarApuestasATratar()) {
+        ComprobarApuestas();
+    } else {
+        HabilitarControles(false);
+        cmdVolver_->setEnabled(true);
+    }
+}
+
+void frmEscrutar::RepintarGrids() {
+    for (int i = 0; i < 50; ++i) PintarNumero(i);
+    for (int i = 0; i < 11; ++i) PintarEstrella(i);
+}
+
+// Titles, import button and file box follow the mode in force.
+void frmEscrutar::AplicarModo() {
+    const bool nueva = optModo_[1]->isChecked();
+    optModo_[0]->setStyleSheet(nueva ? QStringLiteral("color: gray;") : QString());
+    optModo_[1]->setStyleSheet(nueva ? QString() : QStringLiteral("color: gray;"));
+    cmdDesdeFichero_->setEnabled(nueva);
+    txtFicheroASCII_->setEnabled(nueva);
+}
+
+void frmEscrutar::CambiarModo(int modo) {
+    if (modo == 0) {
+        lblApuCombinacionNueva_->setText(QStringLiteral("0"));
+        txtFicheroASCII_->clear();
+        txtFicheroASCII_->setToolTip(QString());
+        ApuestasATRATAR = apuestas_actual_;
+        AplicarModo();
+        RepintarGrids();
+        if (!CopiarApuestasATratar()) return;
+    } else {
+        ApuestasATRATAR = 0;
+        lblApuCombinacionNueva_->setText(QStringLiteral("0"));
+        fuente_ = nullptr;
+        AplicarModo();
+        RepintarGrids();
+    }
+    ComprobarApuestas();
+}
+
+// The bets to check are the first ApuestasATRATAR rows of the chosen source; they are read where
+// they are, never copied. A source shorter than the count is refused.
+bool frmEscrutar::CopiarApuestasATratar() {
+    const orbimalla::TablaApuestas& origen = optModo_[0]->isChecked() ? estado_.TablaReducidas : nueva_;
+    if (ApuestasATRATAR > origen.Filas() || (ApuestasATRATAR > 0 && origen.Columnas() < 7)) {
+        CuadroMensaje::Mostrar(
+            this,
+            QStringLiteral("ERROR: ") +
+                Texto(estado_.Idioma, "la tabla de apuestas no tiene ", "the table of bets has not ") +
+                Miles(ApuestasATRATAR) + Texto(estado_.Idioma, " apuestas", " tickets"),
+            orbimalla::EstiloMensaje::Error);
+        fuente_ = nullptr;
+        return false;
+    }
+    fuente_ = &origen;
+    return true;
+}
+
+void frmEscrutar::ComprobarApuestas() {
+    LeerCombinacionGanadora();
+    if (!orbimalla::CombinacionUsable(estado_.CombinacionGanadora)) {
+        CuadroMensaje::Catalogo(this, 62, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
+        return;
+    }
+    HabilitarControles(false);
+    static const orbimalla::TablaApuestas kVacia;
+    const int32_t cuantas = fuente_ ? ApuestasATRATAR : 0;
+    const auto r = orbimalla::Escrutar(fuente_ ? *fuente_ : kVacia, cuantas, estado_.CombinacionGanadora);
+    QString texto = QString::fromStdString(orbimalla::TextoPremios(r, estado_.Idioma, SeparadoresSistema()));
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtPremios_->setPlainText(texto);
+    HabilitarControles(true);
+}
+
+void frmEscrutar::AlAzar() {
+    orbimalla::Aleatorio aleatorio;
+    if (chkNumeros_->isChecked()) {
+        aleatorio.SembrarReloj();
+        numero_sel_.fill(false);
+        for (uint8_t n : orbimalla::SorteoNumeros(aleatorio)) numero_sel_[n - 1] = true;
+    }
+    if (chkEstrellas_->isChecked()) {
+        aleatorio.SembrarReloj();
+        estrella_sel_.fill(false);
+        for (uint8_t e : orbimalla::SorteoEstrellas(aleatorio)) estrella_sel_[e - 1] = true;
+    }
+    RepintarGrids();
+    ComprobarApuestas();
+}
+
+void frmEscrutar::InicializarNumeros() {
+    numero_sel_.fill(false);
+    for (int p = 0; p < 5; ++p) estado_.CombinacionGanadora[static_cast<std::size_t>(p)] = 0;
+    RepintarGrids();
+    ComprobarApuestas();
+}
+
+void frmEscrutar::ImportarFichero() {
+    if (importando_) return;
+    const int16_t id = estado_.Idioma;
+    DialogoFichero d;
+    d.titulo = Texto(id, "Abrir Fichero", "Open File");
+    d.filtro =
+        Texto(id,
+              "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos "
+              "(*.*)|*.*|",
+              "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
+    d.indiceFiltro = 1;
+    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
+    if (ruta.isEmpty()) return;
+
+    importando_ = true;
+    HabilitarControles(false);
+    lblApuCombinacionNueva_->setText(QStringLiteral("0"));
+    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
+    txtFicheroASCII_->setToolTip(ruta);
+    nueva_.Liberar();
+    fuente_ = nullptr;
+
+    auto lectura = std::make_shared<orbimalla::LecturaASCII>();
+    auto progreso = std::make_shared<ProgresoLectura>(lblApuCombinacionNueva_);
+    QThread* hilo = QThread::create([lectura, progreso, ruta, id] {
+        *lectura = orbimalla::ImportarApuestasEscrutinio(ruta.toStdString(), id, *progreso);
+    });
+    hilo_importacion_ = hilo;
+    connect(hilo, &QThread::finished, this, [this, hilo, lectura] {
+        hilo->wait();
+        hilo->deleteLater();
+        hilo_importacion_ = nullptr;
+        ImportacionAcabada(std::move(*lectura));
+    });
+    hilo->start();
+}
+
+void frmEscrutar::ImportacionAcabada(orbimalla::LecturaASCII&& lectura) {
+    const int16_t id = estado_.Idioma;
+    using Estado = orbimalla::LecturaASCII::Estado;
+    if (lectura.estado != Estado::Completa) {
+        // The first bad bet (or an unreadable file) ends the import with nothing kept.
+        CuadroMensaje::Mostrar(this,
+                               QString::fromStdString(orbimalla::MensajeErrorImportacion(lectura.error, id)),
+                               orbimalla::EstiloMensaje::Error);
+        lblApuCombinacionNueva_->setText(QStringLiteral("0"));
+        ApuestasATRATAR = 0;
+        nueva_.Liberar();
+        fuente_ = nullptr;
+    } else {
+        if (lectura.LimiteAlcanzado)
+            CuadroMensaje::Mostrar(this, QString::fromStdString(orbimalla::MensajeLimiteImportacion(id)),
+                                   orbimalla::EstiloMensaje::Aviso);
+        lblApuCombinacionNueva_->setText(Miles(lectura.Leidas));
+        if (lectura.Leidas > 0) {
+            nueva_ = std::move(lectura.Apuestas);
+            ApuestasATRATAR = lectura.Leidas;
+            CopiarApuestasATratar();
+        } else {
+            CuadroMensaje::Catalogo(this, 6, id, orbimalla::EstiloMensaje::Aviso);
+            ApuestasATRATAR = 0;
+            fuente_ = nullptr;
+        }
+    }
+    // The new bets have no base selection to compare with: every selected cell turns pink.
+    RepintarGrids();
+    importando_ = false;
+    HabilitarControles(true);
+    ComprobarApuestas();
+    emit ImportacionTerminada();
+}

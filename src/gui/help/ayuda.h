@@ -5,8 +5,8 @@
 class QWidget;
 
 // The maker's web site, used by the web entry of the help menu and by the About box.
-inline constexpr const char* kDireccionWeb = "https://www.kestrova.com";
-inline constexpr const char* kDireccionWebVisible = "www.kestrova.com";  // shown without scheme
+inline constexpr const char* kDireccionWeb = "https://www.orbimalla.net";
+inline constexpr const char* kDireccionWebVisible = "www.orbimalla.net";  // shown without scheme
 
 // Name of the user manual, shipped next to the program.
 inline constexpr const char* kNombreManual = "ayudaOrbimalla.pdf";

@@ -37,6 +37,9 @@ CuadroMensaje::Respuesta CuadroMensaje::Mostrar(QWidget* padre, const QString& t
         case EstiloMensaje::Aviso:
             QMessageBox::warning(padre, titulo, texto);
             return Respuesta::Aceptar;
+        case EstiloMensaje::Informacion:
+            QMessageBox::information(padre, titulo, texto);
+            return Respuesta::Aceptar;
         case EstiloMensaje::Pregunta:
             return QMessageBox::question(padre, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::No) == QMessageBox::Yes

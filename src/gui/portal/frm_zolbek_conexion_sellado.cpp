@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "core/formato.h"
@@ -25,7 +26,14 @@ frmZOLBEKConexionSellado::frmZOLBEKConexionSellado(orbimalla::EstadoPrograma& es
     ConstruirVentana();
 }
 
-frmZOLBEKConexionSellado::~frmZOLBEKConexionSellado() = default;
+frmZOLBEKConexionSellado::~frmZOLBEKConexionSellado() {
+    // Only the program closes the window during an exchange; the exchange ends on its own
+    // (every transfer has a time-out).
+    if (hilo_) {
+        hilo_->wait();
+        delete hilo_;
+    }
+}
 
 void frmZOLBEKConexionSellado::ConstruirVentana() {
     setFixedSize(kAnchoVentana, kAltoVentana);

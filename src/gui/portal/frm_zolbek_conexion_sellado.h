@@ -8,6 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QThread;
 
 // The status window of a submission to the agency portal: shows what is sent, runs the exchange
 // without freezing and logs every step. Spanish only. Left only through "Salir".
@@ -44,6 +45,7 @@ class frmZOLBEKConexionSellado : public DialogoSinCerrar {
     orbimalla::EstadoPrograma& estado_;
     QString ruta_ajustes_;
     bool en_curso_ = false;
+    QThread* hilo_ = nullptr;
 
     QLabel* lblCodigoRegistro_ = nullptr;
     QLabel* lblTipoJuego_ = nullptr;

@@ -1,0 +1,182 @@
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "analysis/frm_analisis.h"
+#include "platform/abrir_documento.h"
+#include "platform/cuadro_mensaje.h"
+#include "platform/separadores_sistema.h"
+
+namespace {
+
+// Three bets, all with the stars 1 and 2: number 1 in every bet, 2 in one, 50 in none.
+orbimalla::EstadoPrograma EstadoTresApuestas(int16_t idioma = 1) {
+    orbimalla::EstadoPrograma e;
+    e.Idioma = idioma;
+    const uint8_t filas[3][7] = {{1, 2, 3, 4, 5, 1, 2}, {1, 6, 7, 8, 9, 1, 2}, {1, 10, 11, 12, 13, 1, 2}};
+    e.TablaReducidas.Redimensionar(3, 7);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 7; ++c) e.TablaReducidas(r + 1, c + 1) = filas[r][c];
+    e.NumApuestasReducidas = 3;
+    return e;
+}
+
+template <typename T>
+T* Hijo(QWidget& w, const QString& nombre) {
+    auto* h = w.findChild<T*>(nombre);
+    if (!h) qFatal("no control %s", qPrintable(nombre));
+    return h;
+}
+
+QString Valor(frmAnalisis& f, const QString& nombre) {
+    return Hijo<QLabel>(f, nombre)->text();
+}
+
+QString Decimal() {
+    return QString::fromStdString(SeparadoresSistema().decimal);
+}
+
+}  // namespace
+
+class AnalisisTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        CuadroMensaje::Restablecer();
+        CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+        AbrirDocumento::Registrar(true);
+    }
+    void cleanup() {
+        CuadroMensaje::Restablecer();
+        AbrirDocumento::Restablecer();
+    }
+
+    void cuentasYPorcentajes() {
+        auto e = EstadoTresApuestas();
+        frmAnalisis f(e);
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("ANALISIS"));
+        auto* cambio = Hijo<QPushButton>(f, "cmdSwitch");
+        QCOMPARE(cambio->text(), QString("%"));
+        QCOMPARE(Valor(f, "lblN_0"), QString("3"));
+        QCOMPARE(Valor(f, "lblN_1"), QString("1"));
+        QCOMPARE(Valor(f, "lblE_0"), QString("3"));
+        QVERIFY(Valor(f, "lblN_49").isEmpty());
+        QVERIFY(Hijo<QLabel>(f, "lblN_49")->styleSheet().contains("white"));
+        QVERIFY(Hijo<QLabel>(f, "lblN_0")->styleSheet().contains("#ffffc0"));
+
+        QTest::mouseClick(cambio, Qt::LeftButton);
+        QCOMPARE(cambio->text(), QString("Nº"));
+        QCOMPARE(Valor(f, "lblN_0"), QString("100 %"));
+        QCOMPARE(Valor(f, "lblN_1"), QString("33") + Decimal() + "33 %");
+        QCOMPARE(Valor(f, "lblE_1"), QString("100 %"));
+        QVERIFY(Valor(f, "lblN_49").isEmpty());
+        QTest::mouseClick(cambio, Qt::LeftButton);
+        QCOMPARE(Valor(f, "lblN_1"), QString("1"));
+
+        // The bar chart shows the same counts.
+        auto* series =
+            qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoNumeros")->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(series->barSets()[0]->count(), 50);
+        QCOMPARE(series->barSets()[0]->at(0), 3.0);
+        QCOMPARE(series->barSets()[0]->at(1), 1.0);
+        auto* estrellas =
+            qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoEstrellas")->chart()->series().value(0));
+        QCOMPARE(estrellas->barSets()[0]->count(), 11);
+        f.Cerrar();
+
+        // Every opening starts on counts again.
+        f.show();
+        QCOMPARE(cambio->text(), QString("%"));
+        f.Cerrar();
+    }
+
+    void parejasDeEstrellas() {
+        auto e = EstadoTresApuestas(2);
+        frmAnalisis f(e);
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        auto* panel = Hijo<QFrame>(f, "picParejasEstrellas");
+        QVERIFY(!panel->isVisible());
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdVerParejas"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(Hijo<QPlainTextEdit>(f, "txtParejas")->toPlainText(), QString("01. 01 - 02: 3"));
+        QCOMPARE(Hijo<QPushButton>(f, "cmdCerrar")->text(), QString("&Close"));
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdCerrar"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        f.Cerrar();
+    }
+
+    // The report carries what the labels show: counts, or percentages after the switch.
+    void informeSegunModo() {
+        QTemporaryDir dir;
+        auto e = EstadoTresApuestas();
+        frmAnalisis f(e);
+        f.FijarCarpetaInformes(dir.path());
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        auto leer = [&] {
+            QFile informe(QDir(dir.path()).filePath("ORBIMA_ANALISIS.txt"));
+            if (!informe.open(QIODevice::ReadOnly)) return QString();
+            return QString::fromUtf8(informe.readAll());
+        };
+        QTest::mouseClick(Hijo<QToolButton>(f, "cmdVerAnalisis"), Qt::LeftButton);
+        QString texto = leer();
+        QVERIFY(texto.startsWith("ORBIMA ANALISIS:\r\n"));
+        QVERIFY(texto.contains("\r\n1 3         "));
+        QVERIFY(texto.contains(" 50 --        "));
+        QCOMPARE(AbrirDocumento::Abiertos().size(), 1);
+        QVERIFY(AbrirDocumento::Abiertos()[0].endsWith("ORBIMA_ANALISIS.txt"));
+
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSwitch"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QToolButton>(f, "cmdVerAnalisis"), Qt::LeftButton);
+        texto = leer();
+        QVERIFY(texto.contains("\r\n1 100 %     "));
+        QVERIFY(CuadroMensaje::Mostrados().isEmpty());
+        f.Cerrar();
+    }
+
+    void informeQueNoSePuedeEscribir() {
+        QTemporaryDir dir;
+        QFile bloqueo(dir.filePath("fichero"));
+        QVERIFY(bloqueo.open(QIODevice::WriteOnly));
+        bloqueo.close();
+        auto e = EstadoTresApuestas();
+        frmAnalisis f(e);
+        f.FijarCarpetaInformes(bloqueo.fileName());  // a file where the folder should be
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        QTest::mouseClick(Hijo<QToolButton>(f, "cmdVerAnalisis"), Qt::LeftButton);
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith(
+            "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS ("));
+        QVERIFY(AbrirDocumento::Abiertos().isEmpty());
+        f.Cerrar();
+    }
+
+    void soloSeCierraConVolver() {
+        auto e = EstadoTresApuestas();
+        frmAnalisis f(e);
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        QVERIFY(!f.close());
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdVolver"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+    }
+};
+
+QTEST_MAIN(AnalisisTest)
+#include "analisis_test.moc"

@@ -1,0 +1,241 @@
+// The status window against a small HTTP peer on 127.0.0.1 that serves the agency registry and
+// takes the submission, as the real server and portal would.
+#include <QHostAddress>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/abrir_url.h"
+#include "platform/ajustes.h"
+#include "platform/cuadro_mensaje.h"
+#include "portal/frm_zolbek_conexion_sellado.h"
+
+namespace {
+
+// A one-request-per-connection HTTP/1.1 peer: path -> body; unknown paths get 404.
+class Par : public QObject {
+  public:
+    QMap<QByteArray, QByteArray> rutas;
+    QList<QByteArray> pedidas;
+    QByteArray ultimoCuerpo;
+
+    bool Escuchar() {
+        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { Leer(s); });
+            }
+        });
+        return servidor_.listen(QHostAddress::LocalHost);
+    }
+    QString Base() const { return QString("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
+
+  private:
+    void Leer(QTcpSocket* s) {
+        QByteArray& b = buffers_[s];
+        b += s->readAll();
+        const qsizetype fin = b.indexOf("\r\n\r\n");
+        if (fin < 0) return;
+        qsizetype largo = 0;
+        const QList<QByteArray> lineas = b.left(fin).split('\n');
+        for (const QByteArray& l : lineas)
+            if (l.toLower().startsWith("content-length:")) largo = l.mid(15).trimmed().toLongLong();
+        if (b.size() < fin + 4 + largo) return;
+        const QByteArray ruta = lineas.value(0).split(' ').value(1);
+        ultimoCuerpo = b.mid(fin + 4, largo);
+        buffers_.remove(s);
+        pedidas.append(ruta);
+        const bool existe = rutas.contains(ruta);
+        const QByteArray cuerpo = rutas.value(ruta, "no existe");
+        s->write((existe ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                 QByteArray("Content-Type: text/xml\r\nContent-Length: ") +
+                 QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo);
+        s->disconnectFromHost();
+    }
+
+    QTcpServer servidor_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+QByteArray Registro(const QString& urlReceptor) {
+    return QString(
+               "<?xml version=\"1.0\"?><registroszolbek><receptores><RECEPTOR numero=\"0042\" url=\"%1\" "
+               "juegosactivados=\"primitiva,euromillones\" "
+               "fecha=\"2024-05-01\"/></receptores></registroszolbek>")
+        .arg(urlReceptor)
+        .toUtf8();
+}
+
+orbimalla::EstadoPrograma EstadoConApuestas(int32_t cuantas) {
+    orbimalla::EstadoPrograma e;
+    e.TablaReducidas.Redimensionar(cuantas, 7);
+    for (int32_t r = 1; r <= cuantas; ++r) {
+        for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = static_cast<uint8_t>(c + (r % 40));
+        e.TablaReducidas(r, 6) = 1;
+        e.TablaReducidas(r, 7) = 2;
+    }
+    e.NumApuestasReducidas = cuantas;
+    return e;
+}
+
+template <typename T>
+T* Hijo(QWidget& w, const char* nombre) {
+    auto* h = w.findChild<T*>(QString::fromLatin1(nombre));
+    if (!h) qFatal("no control %s", nombre);
+    return h;
+}
+
+}  // namespace
+
+class SelladoTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    Par par_;
+    QString ajustes_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(par_.Escuchar());
+        ajustes_ = dir_.filePath("orbimalla.ini");
+        Ajustes a(ajustes_);
+        a.FijarNumeroReceptor("0042");
+        a.FijarDireccionRegistro(par_.Base() + "/zolbek/registroszolbek.xml");
+        a.FijarTiempoEsperaHttpMs(5000);
+        a.Sincronizar();
+    }
+    void init() {
+        CuadroMensaje::Restablecer();
+        CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+        AbrirUrl::Grabar(true);
+        par_.pedidas.clear();
+        par_.rutas.clear();
+    }
+    void cleanup() {
+        CuadroMensaje::Restablecer();
+        AbrirUrl::Restablecer();
+    }
+
+    void muestraLosDatos() {
+        auto e = EstadoConApuestas(3);
+        frmZOLBEKConexionSellado f(e);
+        f.FijarRutaAjustes(ajustes_);
+        f.apuestas_ZOLBEK = 1234;
+        f.importe_ZOLBEK = 2468;
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("Ventana de Estado 1.5"));
+        QCOMPARE(Hijo<QLabel>(f, "lblCodigoRegistro")->text(), QString("Código Registro : 0042"));
+        QCOMPARE(Hijo<QLabel>(f, "lblTipoJuego")->text(), QString("Tipo de Juego ..: euromillones"));
+        QVERIFY(Hijo<QLabel>(f, "lblApuestas")->text().startsWith("Apuestas .......: 1"));
+        QVERIFY(Hijo<QLabel>(f, "lblImporte")->text().endsWith("00 Euros"));
+        QVERIFY(!Hijo<QLabel>(f, "lblContador")->isVisible());
+        f.Cerrar();
+    }
+
+    void envioCorrecto() {
+        par_.rutas["/zolbek/registroszolbek.xml"] = Registro(par_.Base() + "/agencia/recibir");
+        par_.rutas["/agencia/recibir"] =
+            "<?xml version=\"1.0\"?><respuesta><sellado><ESTADO codigo=\"OK\" descripcion=\"Recibidas\"/>"
+            "<FICHERO nombre=\"S-000381\"/></sellado></respuesta>";
+        auto e = EstadoConApuestas(450);
+        frmZOLBEKConexionSellado f(e);
+        f.FijarRutaAjustes(ajustes_);
+        f.apuestas_ZOLBEK = 450;
+        f.importe_ZOLBEK = 900;
+        f.show();
+        QSignalSpy fin(&f, &frmZOLBEKConexionSellado::IntercambioTerminado);
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSellar"), Qt::LeftButton);
+        // Both buttons wait for the end of the exchange; the window keeps running meanwhile.
+        QVERIFY(!Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
+        QVERIFY(!Hijo<QPushButton>(f, "cmdSalir")->isEnabled());
+        QVERIFY(!f.close());
+        QVERIFY(fin.wait(15000));
+        QVERIFY(Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
+        QVERIFY(Hijo<QPushButton>(f, "cmdSalir")->isEnabled());
+        const QString estado = Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText();
+        QVERIFY2(estado.startsWith("Conectando ...\n"), qPrintable(estado));
+        QVERIFY2(estado.endsWith("Envío finalizado correctamente"), qPrintable(estado));
+        QCOMPARE(par_.pedidas.size(), 2);
+        QVERIFY(par_.ultimoCuerpo.startsWith("juego=euromillones&origen=softkestrova&check="));
+        QVERIFY(par_.ultimoCuerpo.contains("&check2=450&version=1.5&apuestas="));
+        QCOMPARE(AbrirUrl::Grabadas().size(), 1);
+        QCOMPARE(AbrirUrl::Grabadas()[0].toString(),
+                 par_.Base() + "/agencia/recibir?juego=euromillones&origen=softkestrova&nombre=S-000381");
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QCOMPARE(CuadroMensaje::Mostrados()[0].titulo, QString("SELLADO"));
+        QVERIFY(CuadroMensaje::Mostrados()[0].estilo == orbimalla::EstiloMensaje::Informacion);
+        QVERIFY(!Hijo<QLabel>(f, "lblContador")->isVisible());
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSalir"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+    }
+
+    // The registry does not list this agency: the log says so, nothing is posted.
+    void portalNoActivado() {
+        par_.rutas["/zolbek/registroszolbek.xml"] =
+            "<?xml version=\"1.0\"?><r><g><RECEPTOR numero=\"0017\" url=\"http://127.0.0.1:9/x\" "
+            "juegosactivados=\"euromillones\" fecha=\"2024\"/></g></r>";
+        auto e = EstadoConApuestas(5);
+        frmZOLBEKConexionSellado f(e);
+        f.FijarRutaAjustes(ajustes_);
+        f.apuestas_ZOLBEK = 5;
+        f.show();
+        QSignalSpy fin(&f, &frmZOLBEKConexionSellado::IntercambioTerminado);
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSellar"), Qt::LeftButton);
+        QVERIFY(fin.wait(15000));
+        QCOMPARE(Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText(),
+                 QString("Conectando ...\nObteniendo datos ...\nFin conexión ... Portal no activado"));
+        QCOMPARE(par_.pedidas.size(), 1);
+        QVERIFY(AbrirUrl::Grabadas().isEmpty());
+        QVERIFY(Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
+        f.Cerrar();
+    }
+
+    // 5000 bets go without a question; 5001 ask, and No leaves the log untouched.
+    void confirmacionPorEncimaDe5000() {
+        auto e = EstadoConApuestas(5001);
+        frmZOLBEKConexionSellado f(e);
+        f.FijarRutaAjustes(ajustes_);
+        f.apuestas_ZOLBEK = 5001;
+        f.show();
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSellar"), Qt::LeftButton);
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(CuadroMensaje::Mostrados()[0].estilo == orbimalla::EstiloMensaje::Pregunta);
+        QCOMPARE(CuadroMensaje::Mostrados()[0].titulo, QString("SELLADO"));
+        QVERIFY(Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText().isEmpty());
+        QVERIFY(par_.pedidas.isEmpty());
+        QVERIFY(Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
+        f.Cerrar();
+
+        // 5000: no question; the exchange starts (and fails: the registry is not served).
+        frmZOLBEKConexionSellado g(e);
+        g.FijarRutaAjustes(ajustes_);
+        g.apuestas_ZOLBEK = 5000;
+        g.show();
+        CuadroMensaje::LimpiarMostrados();
+        QSignalSpy fin(&g, &frmZOLBEKConexionSellado::IntercambioTerminado);
+        QTest::mouseClick(Hijo<QPushButton>(g, "cmdSellar"), Qt::LeftButton);
+        QVERIFY(fin.wait(15000));
+        for (const auto& m : CuadroMensaje::Mostrados())
+            QVERIFY(m.estilo != orbimalla::EstiloMensaje::Pregunta);
+        QVERIFY(Hijo<QPlainTextEdit>(g, "txtEstado")->toPlainText().startsWith("Conectando ...\n"));
+        g.Cerrar();
+    }
+
+    void soloSeCierraConSalir() {
+        auto e = EstadoConApuestas(1);
+        frmZOLBEKConexionSellado f(e);
+        f.FijarRutaAjustes(ajustes_);
+        f.show();
+        QVERIFY(!f.close());
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdSalir"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+    }
+};
+
+QTEST_MAIN(SelladoTest)
+#include "sellado_test.moc"
