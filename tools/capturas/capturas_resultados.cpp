@@ -76,11 +76,8 @@ int main(int argc, char* argv[]) {
             QEventLoop bucle;
             QObject::connect(&f, &frmGarantiasTOTAL::CalculoTerminado, &bucle, &QEventLoop::quit);
             f.findChild<QComboBox*>("cboTipoGarantias")->setCurrentIndex(3);
-            bucle.exec();
+            if (f.Calculando()) bucle.exec();
             Guardar(f, carpeta, "garantias_nivel3" + sufijo);
-            f.findChild<QPushButton*>("cmdCalcularGarantias")->click();
-            Guardar(f, carpeta, "garantias_calculando" + sufijo);
-            bucle.exec();
             f.Cerrar();
         }
         {

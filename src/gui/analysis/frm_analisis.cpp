@@ -182,7 +182,7 @@ void frmAnalisis::ConstruirVentana() {
     cmdCerrar_ = new QPushButton(picParejasEstrellas_);
     cmdCerrar_->setObjectName("cmdCerrar");
     panel->addWidget(cmdCerrar_, 0, Qt::AlignRight);
-    picParejasEstrellas_->setGeometry(kAnchoVentana - 260, 10, 250, 380);
+    picParejasEstrellas_->setGeometry(kAnchoVentana - 270, 240, 260, 390);  // over the charts, not the tables
     picParejasEstrellas_->hide();
 
     connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSinCerrar::Cerrar);

@@ -48,8 +48,9 @@ void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& colo
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
     QFont pequena = ejeX->labelsFont();
-    pequena.setPointSize(n > 20 ? 6 : 8);
+    pequena.setPointSize(7);
     ejeX->setLabelsFont(pequena);
+    ejeX->setLabelsAngle(-90);  // fifty labels side by side would be cut short
     grafico->addAxis(ejeX, Qt::AlignBottom);
     serie->attachAxis(ejeX);
     auto* ejeY = new QValueAxis;

@@ -50,6 +50,9 @@ orbimalla::SistemaGarantias frmGarantiasTOTAL::SistemaElegido() const {
 void frmGarantiasTOTAL::CalcularGarantias() {
     if (calculando_) return;
     calculando_ = true;
+    lbltituloProgress_->setText(orbimalla::EsEspanol(estado_.Idioma)
+                                    ? QStringLiteral("Calculando garantías y porcentajes ...")
+                                    : QStringLiteral("Generating guarantees and percentages ..."));
     picVentanaGarantias_->show();
     picVentanaGarantias_->raise();
     HabilitarControles(false);
