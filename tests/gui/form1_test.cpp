@@ -1,6 +1,8 @@
+#include <QRadioButton>
 #include <QtTest>
 #include <QtWidgets>
 
+#include "checker/frm_escrutar.h"
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/pitido.h"
@@ -251,6 +253,28 @@ class Form1Test : public QObject {
             QCOMPARE(m.texto, QString("ERROR: No hay apuestas generadas"));
             QCOMPARE(m.estilo, orbimalla::EstiloMensaje::Error);
         }
+    }
+
+    // With no reduced bets the checker still opens, in its new-combination mode with 0 bets.
+    void escrutadorAbreSinApuestas() {
+        Form1 f;
+        f.show();
+        bool abierto = false, modoActualDesactivado = false;
+        int32_t apuestas = -1;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmEscrutar*>(QApplication::activeModalWidget());
+            if (!v) return;
+            abierto = true;
+            apuestas = v->ApuestasATRATAR;
+            auto* opt = v->findChild<QRadioButton*>("optModo_0");
+            modoActualDesactivado = opt && !opt->isEnabled();
+            v->Cerrar();
+        });
+        Pulsar(f, "imgEscrutador");
+        QVERIFY(abierto);
+        QCOMPARE(apuestas, 0);
+        QVERIFY(modoActualDesactivado);
+        QVERIFY(CuadroMensaje::Mostrados().isEmpty());
     }
 
     // A caption opens its filter's dialog modally; the base counts as changed.

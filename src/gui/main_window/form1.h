@@ -89,6 +89,7 @@ class Form1 : public QMainWindow {
     void AbrirAyuda();
     void AbrirWeb();
     void AbrirAcercaDe();
+    QString CarpetaInformesActual();
     void RatonFondo();
     int MultiplicadorEstrellas() const;
     bool DesdeFichero() const;

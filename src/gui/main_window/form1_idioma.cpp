@@ -12,7 +12,7 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
-#include "main_window/web_fabricante.h"
+#include "help/ayuda.h"
 
 void Form1::CambiarIdioma(int16_t idioma) {
     if (idioma != orbimalla::kEspanol && idioma != orbimalla::kIngles) return;
@@ -34,7 +34,7 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuEscrutador->setText(t("Escrutador", "Checker"));
     menuAyuda->setTitle(t("A&yuda", "&Help"));
     menuManual->setText(t("Manual", "Help file"));
-    menuWeb->setText(QString("Web: ") + kWebFabricanteVisible);
+    menuWeb->setText(TextoMenuWeb());
     menuAcercade->setText(t("Acerca de ...", "About ..."));
 
     seleccion_->AplicarIdioma(idioma);

@@ -7,7 +7,7 @@
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_ficheros.h"
 #include "main_window/panel_filtros.h"
-#include "main_window/web_fabricante.h"
+#include "help/ayuda.h"
 #include "platform/abrir_documento.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
@@ -15,7 +15,7 @@
 orbimalla::DatosInforme Form1::DatosParaInforme() const {
     orbimalla::DatosInforme d;
     d.separadores = sep_;
-    d.web = kWebFabricanteVisible;
+    d.web = kDireccionWebVisible;
     d.nombre_base = ficheros_->txtFicheroBASE->text().toStdString();
     d.base_ascii = ficheros_->txtFicheroASCII->toolTip().toStdString();
     d.apuestas_condicionadas = contadores_->Cuenta(PanelContadores::kCondicionadas);

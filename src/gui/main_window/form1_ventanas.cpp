@@ -1,20 +1,17 @@
 // Form1: opening the filter dialogs, the result windows and the help.
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
+#include "analysis/frm_analisis.h"
+#include "checker/frm_escrutar.h"
 #include "filters/abrir_dialogo_filtro.h"
+#include "guarantees/frm_garantias_total.h"
+#include "help/ayuda.h"
+#include "help/frm_acerca_de.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_filtros.h"
-#include "main_window/web_fabricante.h"
-#include "platform/abrir_documento.h"
-#include "platform/abrir_url.h"
+#include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
-
-namespace {
-constexpr const char* kManual = "ayudaOrbimalla.pdf";
-}
+#include "portal/codificacion.h"
+#include "portal/frm_zolbek_conexion_sellado.h"
 
 // A filter caption: the setup counts as changed, and the group dialogs open on their first page.
 void Form1::AbrirFiltro(int i) {
@@ -26,19 +23,31 @@ void Form1::AbrirFiltro(int i) {
     filtros_->PonerActivados(activados);
 }
 
+// The current reports folder, the one the main window's own reports use.
+QString Form1::CarpetaInformesActual() {
+    if (!ajustes_) ajustes_ = std::make_shared<Ajustes>();
+    return ajustes_->CarpetaInformes();
+}
+
 // The result windows read R (reduced combinations) and T (the reduced total box).
 void Form1::AbrirGarantias() {
     if (contadores_->Cuenta(PanelContadores::kReducidas) == 0) {
         CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
         return;
     }
+    frmGarantiasTOTAL ventana(estado_, this);
+    ventana.FijarCarpetaInformes(CarpetaInformesActual());
+    ventana.exec();
 }
 
+// The checker opens even without bets: it then starts in its new-combination mode.
 void Form1::AbrirEscrutador() {
     const int64_t apuestas = contadores_->Cuenta(PanelContadores::kReducidas) != 0
                                  ? contadores_->Total(PanelContadores::kReducidas)
                                  : 0;
-    (void)apuestas;
+    frmEscrutar ventana(estado_, this);
+    ventana.ApuestasATRATAR = static_cast<int32_t>(apuestas);
+    ventana.exec();
 }
 
 void Form1::AbrirAnalisis() {
@@ -46,6 +55,10 @@ void Form1::AbrirAnalisis() {
         CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
         return;
     }
+    frmAnalisis ventana(estado_, this);
+    ventana.publicApuestasAnalizar = static_cast<int32_t>(contadores_->Total(PanelContadores::kReducidas));
+    ventana.FijarCarpetaInformes(CarpetaInformesActual());
+    ventana.exec();
 }
 
 void Form1::AbrirSellado() {
@@ -53,17 +66,21 @@ void Form1::AbrirSellado() {
         CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
         return;
     }
+    const int64_t apuestas = contadores_->Total(PanelContadores::kReducidas);
+    frmZOLBEKConexionSellado ventana(estado_, this);
+    ventana.apuestas_ZOLBEK = static_cast<int32_t>(apuestas);
+    ventana.importe_ZOLBEK = static_cast<double>(apuestas) * orbimalla::kPrecioApuesta;
+    ventana.tipojuego_ZOLBEK = QString::fromLatin1(orbimalla::kJuegoEuromillones.data(),
+                                                   static_cast<int>(orbimalla::kJuegoEuromillones.size()));
+    if (ajustes_) ventana.FijarRutaAjustes(ajustes_->RutaFichero());
+    ventana.exec();
 }
 
-void Form1::AbrirAyuda() {
-    const QString ruta = QDir(QCoreApplication::applicationDirPath()).filePath(kManual);
-    if (!QFileInfo::exists(ruta) || !AbrirDocumento::Abrir(ruta))
-        CuadroMensaje::Catalogo(this, 40, estado_.Idioma, orbimalla::EstiloMensaje::Error);
-}
+void Form1::AbrirAyuda() { AbrirManual(this, estado_.Idioma); }
 
-// Any failure to open the web site is ignored.
-void Form1::AbrirWeb() {
-    AbrirUrl::Abrir(QUrl(kWebFabricante));
-}
+void Form1::AbrirWeb() { ::AbrirWeb(); }
 
-void Form1::AbrirAcercaDe() {}
+void Form1::AbrirAcercaDe() {
+    frmAcercaDe ventana(estado_.Idioma, this);
+    ventana.exec();
+}
