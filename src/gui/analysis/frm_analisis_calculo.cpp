@@ -47,16 +47,19 @@ void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& colo
     grafico->addSeries(serie);
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
+    // Fifty upright labels fit side by side only in a small font; rotated ones get cut short.
     QFont pequena = ejeX->labelsFont();
-    pequena.setPointSize(7);
+    pequena.setPointSizeF(5.5);
     ejeX->setLabelsFont(pequena);
-    ejeX->setLabelsAngle(-90);  // fifty labels side by side would be cut short
+    ejeX->setTruncateLabels(false);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     serie->attachAxis(ejeX);
     auto* ejeY = new QValueAxis;
     ejeY->setRange(0, std::max<int32_t>(1, maximo));
     ejeY->setLabelFormat(QStringLiteral("%d"));
-    ejeY->setLabelsFont(pequena);
+    QFont eje_y = pequena;
+    eje_y.setPointSize(7);
+    ejeY->setLabelsFont(eje_y);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     serie->attachAxis(ejeY);
 }
