@@ -8,6 +8,8 @@
 #include "files/escritura_segura.h"
 #include "messages/catalogo_mensajes.h"
 
+#include "files/listas_texto.h"
+
 namespace orbimalla {
 
 // ---------------------------------------------------------------------------------------------
@@ -37,23 +39,9 @@ std::string Escapar(std::string_view s) {
     return r;
 }
 
-template <std::size_t N>
-std::string ListaBanderas(const std::array<uint8_t, N>& v, int primero) {
-    std::string r;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!v[i]) continue;
-        if (!r.empty()) r += ',';
-        r += std::to_string(static_cast<int>(i) + primero);
-    }
-    return r;
-}
+using detalle::Lista;
+using detalle::ListaBanderas;
 
-std::string Lista(const ConjuntoAciertos& c) {
-    return ListaBanderas(c.v, 0);
-}
-std::string Lista(const ConjuntoNumeros& c) {
-    return ListaBanderas(c.v, 1);
-}
 std::string Lista(const ConjuntoFiguras& c) {
     std::string r;
     for (std::size_t i = 0; i < c.v.size(); ++i) {

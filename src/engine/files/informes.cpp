@@ -2,6 +2,8 @@
 
 #include "messages/catalogo_mensajes.h"
 
+#include "files/listas_texto.h"
+
 namespace orbimalla {
 
 namespace {
@@ -24,22 +26,9 @@ class Texto {
     bool es_;
 };
 
-template <std::size_t N>
-std::string ListaBanderas(const std::array<uint8_t, N>& v, int primero, int desde = 0) {
-    std::string r;
-    for (std::size_t i = static_cast<std::size_t>(desde); i < N; ++i) {
-        if (!v[i]) continue;
-        if (!r.empty()) r += ',';
-        r += std::to_string(static_cast<int>(i) + primero);
-    }
-    return r;
-}
-std::string Lista(const ConjuntoAciertos& c) {
-    return ListaBanderas(c.v, 0);
-}
-std::string Lista(const ConjuntoNumeros& c) {
-    return ListaBanderas(c.v, 1);
-}
+using detalle::Lista;
+using detalle::ListaBanderas;
+
 std::string Lista(const ConjuntoFiguras& c) {
     std::string r;
     for (std::size_t i = 0; i < c.v.size(); ++i) {
