@@ -326,3 +326,24 @@ void CentrarSobrePadre(QWidget* ventana) {
     const QRect zona = padre->window()->geometry();
     ventana->move(zona.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
 }
+
+BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWidget* padre) {
+    BloqueGrupo b{};
+    b.disposicion = new QVBoxLayout;
+    auto* cabecera = new QHBoxLayout;
+    b.titulo = new QLabel(padre);
+    b.titulo->setObjectName(QString("lblTitGrupo_%1").arg(k));
+    QFont negrita = b.titulo->font();
+    negrita.setBold(true);
+    b.titulo->setFont(negrita);
+    b.limpiar = new ImagenBoton(":/filtros/borrar.svg", 20, padre);
+    b.limpiar->setObjectName(QString("imgININumeros_%1").arg(k));
+    cabecera->addWidget(b.titulo);
+    cabecera->addStretch(1);
+    cabecera->addWidget(b.limpiar);
+    b.disposicion->addLayout(cabecera);
+    b.rejilla = new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), padre);
+    b.rejilla->Habilitar(base);
+    b.disposicion->addWidget(b.rejilla);
+    return b;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -106,6 +107,16 @@ class RejillaNumeros : public QWidget {
   private:
     std::array<EtiquetaClic*, orbimalla::kNumeros> etiquetas_{};
 };
+
+// One block of the group dialogs: a bold title and a clearing image above a number grid. Block k
+// is named lblTitGrupo_k and imgININumeros_k; its grid lblNumero (k = 0) or lblNumero_G<k+1>.
+struct BloqueGrupo {
+    QVBoxLayout* disposicion;
+    QLabel* titulo;
+    ImagenBoton* limpiar;
+    RejillaNumeros* rejilla;
+};
+BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWidget* padre);
 
 // The frame of every filter dialog: fixed size, no maximise button, modal, centred on the
 // window that opened it, texts chosen from the language when it loads. A close, by the button

@@ -25,24 +25,12 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(orbimalla::ConfigFiltros& config, orbimalla::Fi
     fila->setSpacing(18);
     for (int k = 0; k < kPorPagina; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        auto* bloque = new QVBoxLayout;
-        auto* cabecera = new QHBoxLayout;
-        titulos_[i] = new QLabel(this);
-        titulos_[i]->setObjectName(QString("lblTitGrupo_%1").arg(k));
-        QFont negrita = titulos_[i]->font();
-        negrita.setBold(true);
-        titulos_[i]->setFont(negrita);
-        auto* limpiar = new ImagenBoton(":/filtros/borrar.svg", 20, this);
-        limpiar->setObjectName(QString("imgININumeros_%1").arg(k));
-        cabecera->addWidget(titulos_[i]);
-        cabecera->addStretch(1);
-        cabecera->addWidget(limpiar);
-        bloque->addLayout(cabecera);
+        const BloqueGrupo b = CrearBloqueGrupo(k, base_, this);
+        auto* bloque = b.disposicion;
+        auto* limpiar = b.limpiar;
+        titulos_[i] = b.titulo;
+        rejillas_[i] = b.rejilla;
 
-        rejillas_[i] =
-            new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), this);
-        rejillas_[i]->Habilitar(base_);
-        bloque->addWidget(rejillas_[i]);
         connect(rejillas_[i], &RejillaNumeros::numeroPulsado, this, [this, k, i] {
             GrupoDeRejilla(k).Numeros = rejillas_[i]->Leer();
             ActivarFiltro();
