@@ -9,37 +9,13 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "core/combinatoria.h"
 #include "guarantees/frm_garantias_total.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
+#include "sistema_completo.h"
 
 namespace {
-
-// A base of the numbers 1..n whose current bets are the whole total system (every five-subset,
-// stars 1 and 2).
-orbimalla::EstadoPrograma EstadoSistemaCompleto(int n, int16_t idioma = 1) {
-    orbimalla::EstadoPrograma e;
-    e.Idioma = idioma;
-    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(i, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
-    e.NumNumerosBase = static_cast<int16_t>(n);
-    e.CargarNumerosBase();
-    orbimalla::TablaApuestas posiciones;
-    const int32_t filas = orbimalla::GenerarCombinaciones(n, 5, 5, posiciones);
-    e.TablaCondicionadas = posiciones;
-    e.NumApuestasCondicionadas = filas;
-    e.TablaReducidas.Redimensionar(filas, 7);
-    for (int32_t r = 1; r <= filas; ++r) {
-        for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = e.NumeroBase(posiciones(r, c));
-        e.TablaReducidas(r, 6) = 1;
-        e.TablaReducidas(r, 7) = 2;
-    }
-    e.NumApuestasReducidas = filas;
-    return e;
-}
 
 template <typename T>
 T* Hijo(QWidget& w, const char* nombre) {

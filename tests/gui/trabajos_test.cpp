@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "checker/frm_escrutar.h"
-#include "core/combinatoria.h"
 #include "guarantees/frm_garantias_total.h"
 #include "main_window/control_clic.h"
 #include "main_window/form1.h"
@@ -26,6 +25,7 @@
 #include "platform/trabajo.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "sistema_completo.h"
 
 namespace {
 
@@ -101,26 +101,6 @@ class Par : public QObject {
     QTcpServer servidor_;
     QByteArray pedido_;
 };
-
-orbimalla::EstadoPrograma EstadoConApuestas(int n) {
-    orbimalla::EstadoPrograma e;
-    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(i, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
-    e.CargarNumerosBase();
-    orbimalla::TablaApuestas posiciones;
-    const int32_t filas = orbimalla::GenerarCombinaciones(n, 5, 5, posiciones);
-    e.TablaCondicionadas = posiciones;
-    e.NumApuestasCondicionadas = filas;
-    e.TablaReducidas.Redimensionar(filas, 7);
-    for (int32_t r = 1; r <= filas; ++r) {
-        for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = e.NumeroBase(posiciones(r, c));
-        e.TablaReducidas(r, 6) = 1;
-        e.TablaReducidas(r, 7) = 2;
-    }
-    e.NumApuestasReducidas = filas;
-    return e;
-}
 
 }  // namespace
 
@@ -321,7 +301,7 @@ class TrabajosTest : public QObject {
 
     // Guarantees: one level to its end, then a run stopped by closing the window.
     void garantiasHastaElFinYAlCerrar() {
-        auto e = EstadoConApuestas(9);
+        auto e = EstadoSistemaCompleto(9);
         {
             frmGarantiasTOTAL f(e);
             f.FijarCarpetaInformes(dir_.filePath("informes"));
@@ -333,7 +313,7 @@ class TrabajosTest : public QObject {
             QVERIFY(!Hijo<QLabel>(f, "lblApu4")->text().isEmpty());
             f.Cerrar();
         }
-        auto grande = EstadoConApuestas(40);  // 658,008 bets, 91,390 draws of four
+        auto grande = EstadoSistemaCompleto(40);  // 658,008 bets, 91,390 draws of four
         QElapsedTimer reloj;
         {
             frmGarantiasTOTAL f(grande);
@@ -352,7 +332,7 @@ class TrabajosTest : public QObject {
 
     // The checker's import: a file to its end, then the large file stopped by closing the window.
     void importacionEscrutadorHastaElFinYAlCerrar() {
-        auto e = EstadoConApuestas(7);
+        auto e = EstadoSistemaCompleto(7);
         {
             frmEscrutar f(e);
             f.show();
@@ -392,7 +372,7 @@ class TrabajosTest : public QObject {
             a.Sincronizar();
         }
         par.cuerpo = "<?xml version=\"1.0\"?><registroszolbek><receptores/></registroszolbek>";
-        auto e = EstadoConApuestas(7);
+        auto e = EstadoSistemaCompleto(7);
         {
             frmZOLBEKConexionSellado f(e);
             f.FijarRutaAjustes(ajustes);

@@ -6,6 +6,7 @@
 
 #include "core/combinatoria.h"
 #include "core/constantes.h"
+#include "core/rango_colex.h"
 
 // The table is exact but not computed scenario by bet. For a scenario S, let s_i be the sum, over
 // the i-subsets A of S, of the number of bets that contain A. A bet sharing exactly m numbers with
@@ -23,18 +24,6 @@ constexpr int kStopApuestas = 1300;
 // Below this many bets their subsets are counted bet by bet; above it, once per distinct
 // combination after a pass over all C(50,5) combinations.
 constexpr int32_t kPocasApuestas = 100000;
-
-// C(v, t) for v = 0..50, t = 0..5: the colex rank of {x1 < .. < xt} (0-based) is sum C(x_i, i).
-struct TablaBinomial {
-    std::array<std::array<int32_t, 51>, 6> c{};
-    constexpr TablaBinomial() {
-        for (int v = 0; v <= 50; ++v) {
-            c[0][v] = 1;
-            for (int t = 1; t <= 5; ++t) c[t][v] = v == 0 ? 0 : c[t - 1][v - 1] + c[t][v - 1];
-        }
-    }
-};
-constexpr TablaBinomial kC{};
 
 // Numbers are handled as keys 50 - x (0..49), in ascending key order. Under the colex rank of the
 // keys, scenarios taken in lexicographic order of their numbers read the five-subset counts one
@@ -70,19 +59,11 @@ int ClavesValidas(const uint8_t* fila, int columnas, int* v) {
     return m;
 }
 
-inline int32_t RangoColex(const int* v, unsigned mask) {
-    int32_t r = 0;
-    int t = 1;
-    for (int p = 0; mask != 0; ++p, mask >>= 1)
-        if (mask & 1u) r += kC.c[t++][v[p]];
-    return r;
-}
-
 // How many bets contain each subset of up to `kmax` numbers, by size and colex rank of the keys.
 class ConteoSubconjuntos {
   public:
     explicit ConteoSubconjuntos(int kmax) : kmax_(kmax) {
-        for (int t = 1; t <= kmax_; ++t) cuenta_[t].assign(static_cast<std::size_t>(kC.c[t][kNumeros]), 0);
+        for (int t = 1; t <= kmax_; ++t) cuenta_[t].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]), 0);
     }
 
     // Returns false when stopped.
@@ -122,10 +103,10 @@ class ConteoSubconjuntos {
     // s[t], t = 1..m: the sum over the t-subsets of the scenario (m ascending keys) of the bets
     // that contain them.
     void Sumas(const int* v, int m, std::array<int64_t, 6>& s) const {
-        const auto& c1 = kC.c[1];
-        const auto& c2 = kC.c[2];
-        const auto& c3 = kC.c[3];
-        const auto& c4 = kC.c[4];
+        const auto& c1 = kBinomial.c[1];
+        const auto& c2 = kBinomial.c[2];
+        const auto& c3 = kBinomial.c[3];
+        const auto& c4 = kBinomial.c[4];
         const int32_t* n1 = cuenta_[1].data();
         int64_t x = 0;
         for (int a = 0; a < m; ++a) x += n1[c1[v[a]]];
@@ -233,7 +214,7 @@ bool EvaluarGarantias(const TablaApuestas& tabla_escenarios, int32_t escenarios,
         for (int j = 0; j <= m; ++j) {
             int64_t x = 0;
             for (int t = j; t <= m; ++t) {
-                const int64_t termino = kC.c[j][t] * s[static_cast<std::size_t>(t)];
+                const int64_t termino = kBinomial.c[j][t] * s[static_cast<std::size_t>(t)];
                 x += (t - j) % 2 == 0 ? termino : -termino;
             }
             c[static_cast<std::size_t>(j)] = x;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/constantes.h"
+#include "core/rango_colex.h"
 #include "holes/huecos.h"
 
 // How many open holes a candidate B would close is counted without looking at the holes one by
@@ -21,17 +22,6 @@
 namespace orbimalla {
 
 namespace {
-
-struct Binomios {
-    std::array<std::array<int32_t, 51>, 6> c{};  // c[t][v] = C(v, t)
-    constexpr Binomios() {
-        for (int v = 0; v <= 50; ++v) {
-            c[0][v] = 1;
-            for (int t = 1; t <= 5; ++t) c[t][v] = v == 0 ? 0 : c[t - 1][v - 1] + c[t][v - 1];
-        }
-    }
-};
-constexpr Binomios kB{};
 
 // The distinct numbers 1..50 among the first `columnas` cells, as ascending keys 0..49.
 int Claves(const uint8_t* fila, int columnas, uint8_t* v) {
@@ -48,15 +38,6 @@ int Claves(const uint8_t* fila, int columnas, uint8_t* v) {
         ++m;
     }
     return m;
-}
-
-// Colex rank of the keys of `v` picked by `mascara` among the subsets of their size.
-inline int32_t Rango(const uint8_t* v, unsigned mascara) {
-    int32_t r = 0;
-    int t = 1;
-    for (int p = 0; mascara != 0; ++p, mascara >>= 1)
-        if (mascara & 1u) r += kB.c[t++][v[p]];
-    return r;
 }
 
 class Plazo : public Progreso {
@@ -92,7 +73,7 @@ class CubiertaHuecos {
             const int t = std::popcount(m);
             if (t >= J_ && t <= k_) mascaras_[static_cast<std::size_t>(t)].push_back(m);
         }
-        for (int t = J_; t <= k_; ++t) abiertos_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(kB.c[t][kNumeros]), 0);
+        for (int t = J_; t <= k_; ++t) abiertos_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]), 0);
     }
 
     void AnadirHueco(const uint8_t* claves, int m) {
@@ -107,7 +88,7 @@ class CubiertaHuecos {
         const auto H = static_cast<int32_t>(huecos_.size());
         cerrado_.assign(static_cast<std::size_t>(H), 0);
         abiertos_total_ = H;
-        const auto listas = static_cast<std::size_t>(kB.c[J_][kNumeros]);
+        const auto listas = static_cast<std::size_t>(kBinomial.c[J_][kNumeros]);
         inicio_.assign(listas + 1, 0);
         for (int32_t h = 0; h < H; ++h) {
             Recorrer(h, J_, [&](int t, int32_t r) { if (t == J_) ++inicio_[static_cast<std::size_t>(r) + 1]; });
@@ -135,8 +116,8 @@ class CubiertaHuecos {
         for (int t = J_; t <= k_; ++t) {
             const int32_t* a = abiertos_[static_cast<std::size_t>(t)].data();
             int64_t s = 0;
-            for (const unsigned m : mascaras_[static_cast<std::size_t>(t)]) s += a[Rango(v, m)];
-            const int64_t peso = kB.c[J_ - 1][t - 1];
+            for (const unsigned m : mascaras_[static_cast<std::size_t>(t)]) s += a[RangoColex(v, m)];
+            const int64_t peso = kBinomial.c[J_ - 1][t - 1];
             g += (t - J_) % 2 == 0 ? peso * s : -peso * s;
         }
         return g;
@@ -147,7 +128,7 @@ class CubiertaHuecos {
     int32_t Cerrar(const uint8_t* v) {
         int32_t cerrados = 0;
         for (const unsigned m : mascaras_[static_cast<std::size_t>(J_)]) {
-            const auto r = static_cast<std::size_t>(Rango(v, m));
+            const auto r = static_cast<std::size_t>(RangoColex(v, m));
             const int32_t* l = lista_.data() + inicio_[r];
             for (int32_t i = 0; i < vivos_[r]; ++i) {
                 const int32_t h = l[i];
@@ -166,7 +147,7 @@ class CubiertaHuecos {
     template <class F>
     void HuecosDe(const uint8_t* v, int32_t sello, std::vector<int32_t>& sellos, F&& f) const {
         for (const unsigned m : mascaras_[static_cast<std::size_t>(J_)]) {
-            const auto r = static_cast<std::size_t>(Rango(v, m));
+            const auto r = static_cast<std::size_t>(RangoColex(v, m));
             for (int32_t i = inicio_[r]; i < inicio_[r + 1]; ++i) {
                 const int32_t h = lista_[static_cast<std::size_t>(i)];
                 if (sellos[static_cast<std::size_t>(h)] == sello) continue;
@@ -185,7 +166,7 @@ class CubiertaHuecos {
         const unsigned todos = (1u << m) - 1;
         for (unsigned mascara = 1; mascara <= todos; ++mascara) {
             const int t = std::popcount(mascara);
-            if (t >= J_ && t <= hasta) f(t, Rango(v, mascara));
+            if (t >= J_ && t <= hasta) f(t, RangoColex(v, mascara));
         }
     }
 

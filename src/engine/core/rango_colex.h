@@ -1,0 +1,34 @@
+#pragma once
+// Colex ranks of subsets of up to five numbers, for tables indexed by subset (one slot per subset
+// of each size). Numbers are handled as keys 0..49 in ascending order; the caller chooses the key.
+#include <array>
+#include <cstdint>
+
+#include "core/constantes.h"
+
+namespace orbimalla {
+
+// c[t][v] = C(v, t) for v = 0..50 and t = 0..5, built at compile time.
+struct TablaBinomialColex {
+    std::array<std::array<int32_t, kNumeros + 1>, kNumerosPorApuesta + 1> c{};
+    constexpr TablaBinomialColex() {
+        for (int v = 0; v <= kNumeros; ++v) {
+            c[0][v] = 1;
+            for (int t = 1; t <= kNumerosPorApuesta; ++t) c[t][v] = v == 0 ? 0 : c[t - 1][v - 1] + c[t][v - 1];
+        }
+    }
+};
+inline constexpr TablaBinomialColex kBinomial{};
+
+// The colex rank of {x1 < .. < xt} among the t-subsets is sum C(x_i, i). Here the subset is the
+// keys of `v` (ascending) at the positions set in `mascara`; it lies in 0..C(50, t) - 1.
+template <class Clave>
+inline int32_t RangoColex(const Clave* v, unsigned mascara) {
+    int32_t r = 0;
+    int t = 1;
+    for (int p = 0; mascara != 0; ++p, mascara >>= 1)
+        if (mascara & 1u) r += kBinomial.c[t++][v[p]];
+    return r;
+}
+
+}  // namespace orbimalla
