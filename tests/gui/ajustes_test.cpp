@@ -17,7 +17,8 @@ class AjustesTest : public QObject {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(a.CarpetaInformes(), QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath("ORBIMALLA"));
         // Every key of the table answers with its own default.
-        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{4});
+        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{5});
+        QCOMPARE(a.UltimaCarpeta(), docs.isEmpty() ? QDir::homePath() : docs);
     }
 
     void losValoresSobrevivenAlFichero() {
@@ -29,12 +30,14 @@ class AjustesTest : public QObject {
             a.FijarDireccionRegistro("http://127.0.0.1:8080/r/registroszolbek.xml");
             a.FijarTiempoEsperaHttpMs(750);
             a.FijarCarpetaInformes(dir.filePath("informes"));
+            a.FijarUltimaCarpeta(dir.filePath("bases"));
         }
         Ajustes b(ruta);
         QCOMPARE(b.NumeroReceptor(), QString("004217"));  // leading zeros kept: compared as text
         QCOMPARE(b.DireccionRegistro(), QString("http://127.0.0.1:8080/r/registroszolbek.xml"));
         QCOMPARE(b.TiempoEsperaHttpMs(), 750);
         QCOMPARE(b.CarpetaInformes(), dir.filePath("informes"));
+        QCOMPARE(b.UltimaCarpeta(), dir.filePath("bases"));
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray ini = f.readAll();

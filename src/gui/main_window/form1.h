@@ -97,6 +97,7 @@ class Form1 : public QMainWindow {
     void AbrirWeb();
     void AbrirAcercaDe();
     QString CarpetaInformesActual();
+    Ajustes& Configuracion();
     void RatonFondo();
     int MultiplicadorEstrellas() const;
     bool DesdeFichero() const;
@@ -108,6 +109,9 @@ class Form1 : public QMainWindow {
     orbimalla::Separadores sep_;
     std::shared_ptr<Ajustes> ajustes_;
     DialogoFichero dialogo_;
+    // Full path of the base file last opened or saved; empty for a new base. Its folder is where
+    // the base dialogs open.
+    QString rutaBase_;
     bool titulosOriginales_ = true;
     bool cierrePrograma_ = false;
     struct Calculo;

@@ -42,6 +42,7 @@ void Form1::NuevaBaseXML() {
     ficheros_->txtFicheroBASE->setToolTip(QString());
     ficheros_->txtFicheroASCII->clear();
     ficheros_->txtFicheroASCII->setToolTip(QString());
+    rutaBase_.clear();
     filtros_->PonerActivados(orbimalla::FiltrosActivados{});
     EliminadasACero();
     estado_.BaseGuardada = true;
@@ -51,7 +52,10 @@ void Form1::GuardarBaseXML() {
     PrepararDialogoBase("Guardar una BASE de ORBIMALLA en XML", "Save XML file");
     dialogo_.nombre = ficheros_->txtFicheroBASE->text().isEmpty() ? QString(orbimalla::kNombreBaseSinGuardar)
                                                                   : ficheros_->txtFicheroBASE->text();
-    const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, dialogo_);
+    // A base read from or saved to a file is saved where it lives: the dialog opens in its folder
+    // with its name, so accepting the proposal replaces that file and nothing else.
+    dialogo_.carpeta = rutaBase_.isEmpty() ? QString() : QFileInfo(rutaBase_).absolutePath();
+    const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, dialogo_, &Configuracion());
     if (ruta.isEmpty()) return;
     orbimalla::DatosXMLBase datos =
         orbimalla::FechaHoraActuales(ficheros_->txtFicheroASCII->toolTip().toStdString());
@@ -64,6 +68,7 @@ void Form1::GuardarBaseXML() {
         return;
     }
     ficheros_->txtFicheroBASE->setText(NombreFichero(ruta));
+    rutaBase_ = ruta;
     estado_.BaseGuardada = true;
 }
 
@@ -74,10 +79,12 @@ void Form1::AbrirBaseXML() {
         return;
     PrepararDialogoBase("Abrir una BASE de ORBIMALLA en XML", "Open XML file");
     dialogo_.nombre.clear();
-    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, dialogo_);
+    dialogo_.carpeta = rutaBase_.isEmpty() ? QString() : QFileInfo(rutaBase_).absolutePath();
+    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, dialogo_, &Configuracion());
     if (ruta.isEmpty()) return;
     ficheros_->txtFicheroBASE->setText(NombreFichero(ruta));
     ficheros_->txtFicheroBASE->setToolTip(ruta);
+    rutaBase_ = ruta;
 
     orbimalla::SituacionApertura actual;
     actual.Base = estado_.Base;

@@ -27,7 +27,7 @@ void Form1::ImportarASCII() {
         "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
     d.indiceFiltro = 1;
     d.titulo = Texto("Abrir Fichero", "Open File");
-    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
+    const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d, &Configuracion());
     if (ruta.isEmpty()) return;
 
     estado_.Calculando = true;

@@ -26,9 +26,8 @@ orbimalla::DatosInforme Form1::DatosParaInforme() const {
 }
 
 void Form1::MostrarInforme(const char* nombre, const std::string& texto) {
-    if (!ajustes_) ajustes_ = std::make_shared<Ajustes>();
     QString error;
-    if (!ajustes_->PrepararCarpetaInformes(&error)) {
+    if (!Configuracion().PrepararCarpetaInformes(&error)) {
         CuadroMensaje::Mostrar(
             this, QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" + error + ")",
             orbimalla::EstiloMensaje::Error);

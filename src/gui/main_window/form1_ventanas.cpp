@@ -31,8 +31,13 @@ void Form1::AbrirFiltro(int i) {
 
 // The current reports folder, the one the main window's own reports use.
 QString Form1::CarpetaInformesActual() {
+    return Configuracion().CarpetaInformes();
+}
+
+// The installation's settings unless a test gave the window its own.
+Ajustes& Form1::Configuracion() {
     if (!ajustes_) ajustes_ = std::make_shared<Ajustes>();
-    return ajustes_->CarpetaInformes();
+    return *ajustes_;
 }
 
 // The result windows read R (reduced combinations) and T (the reduced total box).

@@ -14,13 +14,16 @@ namespace {
 constexpr const char* kRegistroPorDefecto = "https://orbimalla.example/zolbek/registroszolbek.xml";
 constexpr int kTiempoEsperaPorDefectoMs = 30000;
 
-QString CarpetaInformesPorDefecto() {
-    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documentos.isEmpty()) documentos = QDir::homePath();
-    return QDir(documentos).filePath("ORBIMALLA");
+QString CarpetaDocumentos() {
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentos.isEmpty() ? QDir::homePath() : documentos;
 }
 
-const std::array<Ajustes::Definicion, 4> kDefiniciones{{
+QString CarpetaInformesPorDefecto() {
+    return QDir(CarpetaDocumentos()).filePath("ORBIMALLA");
+}
+
+const std::array<Ajustes::Definicion, 5> kDefiniciones{{
     {clave_ajuste::kNumeroReceptor, "Receptor number of the player's lottery agency",
      [] { return QVariant(QString()); }},
     {clave_ajuste::kDireccionRegistro, "Web address of the agency registry file registroszolbek.xml",
@@ -29,6 +32,8 @@ const std::array<Ajustes::Definicion, 4> kDefiniciones{{
      [] { return QVariant(kTiempoEsperaPorDefectoMs); }},
     {clave_ajuste::kCarpetaInformes, "Folder where the text reports are written",
      [] { return QVariant(CarpetaInformesPorDefecto()); }},
+    {clave_ajuste::kUltimaCarpeta, "Folder of the file last chosen in a file dialog (kept by the program)",
+     [] { return QVariant(CarpetaDocumentos()); }},
 }};
 
 const Ajustes::Definicion& Buscar(const char* clave) {
@@ -107,6 +112,14 @@ bool Ajustes::PrepararCarpetaInformes(QString* error) const {
     if (QDir(carpeta).exists() || QDir().mkpath(carpeta)) return true;
     if (error) *error = QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(carpeta));
     return false;
+}
+
+QString Ajustes::UltimaCarpeta() const {
+    const QString c = Valor(clave_ajuste::kUltimaCarpeta).toString().trimmed();
+    return c.isEmpty() ? CarpetaDocumentos() : QDir::cleanPath(c);
+}
+void Ajustes::FijarUltimaCarpeta(const QString& carpeta) {
+    Fijar(clave_ajuste::kUltimaCarpeta, carpeta);
 }
 
 void Ajustes::Sincronizar() {

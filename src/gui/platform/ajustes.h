@@ -55,6 +55,11 @@ class Ajustes {
     // `error` when given) if it does not exist and cannot be created.
     bool PrepararCarpetaInformes(QString* error = nullptr) const;
 
+    // Folder of the file last chosen in a file dialog, where the next one opens. Not a
+    // preference: the dialogs keep it up to date. The documents folder until one is chosen.
+    QString UltimaCarpeta() const;
+    void FijarUltimaCarpeta(const QString& carpeta);
+
     // Writes pending changes to the file now (QSettings also does it on destruction).
     void Sincronizar();
 
@@ -71,4 +76,5 @@ inline constexpr const char* kNumeroReceptor = "Portal/NumeroReceptor";
 inline constexpr const char* kDireccionRegistro = "Portal/DireccionRegistro";
 inline constexpr const char* kTiempoEsperaHttpMs = "Portal/TiempoEsperaHttpMs";
 inline constexpr const char* kCarpetaInformes = "Informes/Carpeta";
+inline constexpr const char* kUltimaCarpeta = "Dialogos/UltimaCarpeta";
 }  // namespace clave_ajuste

@@ -1,8 +1,13 @@
 #include "platform/dialogo_fichero.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QQueue>
 #include <QRegularExpression>
+#include <memory>
+
+#include "platform/ajustes.h"
 
 namespace {
 
@@ -16,11 +21,7 @@ EstadoPruebas& Pruebas() {
     return e;
 }
 
-QString Mostrar(QWidget* padre, DialogoFichero& d, bool guardar) {
-    auto& p = Pruebas();
-    p.mostrados.append({guardar, d.titulo, d.filtro, d.nombre});
-    if (!p.rutas.isEmpty()) return p.rutas.dequeue().trimmed();
-
+QString MostrarDialogo(QWidget* padre, DialogoFichero& d, bool guardar, const QString& carpeta) {
     const QStringList filtros = FiltrosDialogo(d.filtro);
     QFileDialog dialogo(padre, d.titulo);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -28,11 +29,37 @@ QString Mostrar(QWidget* padre, DialogoFichero& d, bool guardar) {
     dialogo.setNameFilters(filtros);
     if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
         dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
-    if (!d.nombre.isEmpty()) dialogo.selectFile(d.nombre);
+    if (!carpeta.isEmpty()) dialogo.setDirectory(carpeta);
+    if (!d.nombre.isEmpty()) dialogo.selectFile(carpeta.isEmpty() ? d.nombre : QDir(carpeta).filePath(d.nombre));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     const int elegido = filtros.indexOf(dialogo.selectedNameFilter());
     if (elegido >= 0) d.indiceFiltro = elegido + 1;
     return dialogo.selectedFiles().first().trimmed();
+}
+
+
+// The caller's folder when it still exists, else the last one used, else the toolkit's choice.
+QString CarpetaInicial(const DialogoFichero& d, const Ajustes& ajustes) {
+    if (!d.carpeta.isEmpty() && QFileInfo(d.carpeta).isDir()) return QDir::cleanPath(d.carpeta);
+    const QString ultima = ajustes.UltimaCarpeta();
+    return !ultima.isEmpty() && QFileInfo(ultima).isDir() ? ultima : QString();
+}
+
+QString Mostrar(QWidget* padre, DialogoFichero& d, bool guardar, Ajustes* ajustes) {
+    std::unique_ptr<Ajustes> propios;
+    if (!ajustes) ajustes = (propios = std::make_unique<Ajustes>()).get();
+    const QString carpeta = CarpetaInicial(d, *ajustes);
+    const QString ruta = [&]() -> QString {
+        auto& p = Pruebas();
+        p.mostrados.append({guardar, d.titulo, d.filtro, d.nombre, carpeta});
+        if (!p.rutas.isEmpty()) return p.rutas.dequeue().trimmed();
+        return MostrarDialogo(padre, d, guardar, carpeta);
+    }();
+    if (!ruta.isEmpty()) {
+        ajustes->FijarUltimaCarpeta(QFileInfo(ruta).absolutePath());
+        ajustes->Sincronizar();
+    }
+    return ruta;
 }
 
 }  // namespace
@@ -55,12 +82,12 @@ QStringList FiltrosDialogo(const QString& filtro) {
     return r;
 }
 
-QString ServicioDialogos::MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d) {
-    return Mostrar(padre, d, false);
+QString ServicioDialogos::MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d, Ajustes* ajustes) {
+    return Mostrar(padre, d, false, ajustes);
 }
 
-QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d) {
-    return Mostrar(padre, d, true);
+QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d, Ajustes* ajustes) {
+    return Mostrar(padre, d, true, ajustes);
 }
 
 void ServicioDialogos::EncolarRuta(const QString& ruta) {

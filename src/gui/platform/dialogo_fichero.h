@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 
+class Ajustes;
 class QWidget;
 
 // Settings of one file dialog, kept by the caller between calls. The filter text is a series of
@@ -11,15 +12,20 @@ struct DialogoFichero {
     int indiceFiltro = 1;  // 1-based; the dialog writes back the one the user last chose
     QString nombre;        // proposed name (in)
     QString titulo;
+    // Folder the dialog opens in (in). Empty, or a folder that no longer exists: the last folder
+    // the player chose a file in, kept in the settings across runs.
+    QString carpeta;
 };
 
 // The system's open and save dialogs. Both return the chosen full path, trimmed, or empty text
 // when the user cancels. The open dialog only accepts an existing file; the save dialog asks
-// before it overwrites one. Tests queue the paths the dialogs will "choose".
+// before it overwrites one. The folder of every chosen file is remembered in `ajustes` (the
+// installation's settings file when null) as the place the next dialog opens in. Tests queue the
+// paths the dialogs will "choose".
 class ServicioDialogos {
   public:
-    static QString MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d);
-    static QString MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d);
+    static QString MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d, Ajustes* ajustes = nullptr);
+    static QString MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d, Ajustes* ajustes = nullptr);
 
     // --- Test hooks ---------------------------------------------------------------------------
     // While paths are queued no dialog is shown: each call takes the next one (empty = cancel).
@@ -30,6 +36,7 @@ class ServicioDialogos {
         QString titulo;
         QString filtro;
         QString nombre;
+        QString carpeta;  // where the dialog would have opened
     };
     static const QList<Registro>& Mostrados();
 };
