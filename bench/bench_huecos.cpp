@@ -2,7 +2,8 @@
 // bets over all 2,118,760 draws of 50 numbers and the same evaluation that also lists the holes
 // (at J = 4 and J = 5: that many random bets leave no hole below 4), and prints their ratio.
 // BM_Reparacion20 repairs a "3 (n-2)" reduction of 20 numbers from which a quarter of the bets
-// was removed.
+// was removed: the greedy cover's added bets ("anadidas_voraz", after redundant ones were dropped)
+// against the optimiser's ("anadidas"), and the wall time of the whole repair.
 #include <benchmark/benchmark.h>
 
 #include "calculation/calcular_combinacion.h"
@@ -73,7 +74,7 @@ static void BM_Reparacion20(benchmark::State& s) {
         s.counters["reducidas"] = R;
         s.counters["quedan"] = quedan.Filas();
         s.counters["huecos_antes"] = r.HuecosAntes;
-        s.counters["anadidas_voraz"] = r.AnadidasVoraz;
+        s.counters["anadidas_voraz"] = r.AnadidasSinOptimizar;
         s.counters["anadidas"] = r.Anadidas.Filas();
         s.counters["huecos_despues"] = r.HuecosDespues;
         s.counters["reparada"] = r.Fin == FinReparacion::Reparada;
@@ -92,7 +93,7 @@ static void BM_Reparacion50(benchmark::State& s) {
     for (auto _ : s) {
         const ResultadoReparacion r = RepararSistema(p, SinProgreso());
         s.counters["huecos_antes"] = r.HuecosAntes;
-        s.counters["anadidas_voraz"] = r.AnadidasVoraz;
+        s.counters["anadidas_voraz"] = r.AnadidasSinOptimizar;
         s.counters["anadidas"] = r.Anadidas.Filas();
         s.counters["huecos_despues"] = r.HuecosDespues;
     }

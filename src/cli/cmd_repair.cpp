@@ -69,6 +69,8 @@ int Ejecutar(const OpcionesRepair& o) {
     if (o.comunes.json) {
         nlohmann::json j{{"before", r.ApuestasAntes},
                          {"added", r.Anadidas.Filas()},
+                         {"greedy_added", r.AnadidasSinOptimizar},
+                         {"optimized", r.Optimizada},
                          {"after", ofrecida ? nlohmann::json(r.ApuestasDespues) : nlohmann::json(nullptr)},
                          {"holes_before", r.HuecosAntes},
                          {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
@@ -79,7 +81,10 @@ int Ejecutar(const OpcionesRepair& o) {
         std::cout << (es ? "Apuestas antes: " : "Tickets before: ") << r.ApuestasAntes << "\n"
                   << (es ? "Huecos antes: " : "Holes before: ") << r.HuecosAntes << "\n";
         if (ofrecida) {
-            std::cout << (es ? "Añadidas: " : "Added: ") << r.Anadidas.Filas() << "\n"
+            std::cout << (es ? "Añadidas: " : "Added: ") << r.Anadidas.Filas();
+            if (r.Optimizada)
+                std::cout << (es ? " (optimizadas desde " : " (optimised from ") << r.AnadidasSinOptimizar << ")";
+            std::cout << "\n"
                       << (es ? "Apuestas después: " : "Tickets after: ") << r.ApuestasDespues << "\n"
                       << (es ? "Huecos después: " : "Holes after: ") << r.HuecosDespues << "\n";
             for (int32_t f = 1; f <= r.Anadidas.Filas(); ++f) {
@@ -105,7 +110,9 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion) {
     sub->add_option("--min-hits", o->aciertos, "J: hits every scenario must reach (1..K)")
         ->required()
         ->check(CLI::Range(1, 5));
-    sub->add_option("--time-limit", o->segundos, "Seconds the search may take (default: no limit)")
+    sub->add_option("--time-limit", o->segundos,
+                    "Seconds the search may take, the optimiser of the added bets included (default: no limit; "
+                    "the optimiser then ends when it stops finding fewer)")
         ->check(CLI::PositiveNumber);
     sub->add_option("--bets-out", o->salida_apuestas, "Write the repaired system as an ASCII bet file");
     sub->add_option("--stars", o->estrellas, "Star pair of the added bets in --bets-out (default: the first bet's)")

@@ -310,6 +310,10 @@ TEST(CliRepair, CierraLosHuecosYElFicheroLoConfirma) {
     const int anadidas = j["added"];
     EXPECT_GE(anadidas, 1);
     EXPECT_EQ(j["after"], 1 + anadidas);
+    // The optimiser of the added bets never returns more than the greedy cover gave it.
+    const int voraz = j["greedy_added"];
+    EXPECT_GE(voraz, anadidas);
+    EXPECT_EQ(j["optimized"], voraz > anadidas);
     ASSERT_EQ(j["added_bets"].size(), static_cast<std::size_t>(anadidas));
     // Each added bet closes some hole, so it holds 6 or 7: without both it shares at most three
     // numbers with a draw holding them.

@@ -10,6 +10,7 @@
 #include "core/constantes.h"
 #include "core/rango_colex.h"
 #include "holes/huecos.h"
+#include "optimization/cubierta_fija.h"
 
 // How many open holes a candidate B would close is counted without looking at the holes one by
 // one. Let s_t be the sum, over the t-subsets A of B, of the open holes that contain A. A hole
@@ -56,6 +57,11 @@ class Plazo : public Progreso {
         return detenido_ || agotado_;
     }
     bool Detenido() const { return detenido_; }
+    // Seconds left of the budget (0 when there is none).
+    double Restante() const {
+        if (!limitado_) return 0;
+        return std::max(0.0, std::chrono::duration<double>(fin_ - std::chrono::steady_clock::now()).count());
+    }
 
   private:
     Progreso& base_;
@@ -233,6 +239,26 @@ Voraz CubrirHuecos(CubiertaHuecos& cubierta, const std::vector<std::array<uint8_
     return Voraz::Completo;
 }
 
+// The optimiser's questions go to the repair's deadline and stop; its time shows on the bar.
+class ObservadorPlazo : public ObservadorOptimizacion {
+  public:
+    explicit ObservadorPlazo(Plazo& plazo) : plazo_(plazo), restante_(plazo.Restante()) {}
+    bool Detener() override { return plazo_.Detener(); }
+    void MostrarOptimizacion(const AvanceOptimizacion& a) override {
+        if (restante_ > 0) plazo_.Avance(static_cast<int>(std::min(100.0, 100.0 * a.segundos / restante_)));
+    }
+
+  private:
+    Plazo& plazo_;
+    double restante_;
+};
+
+uint64_t Mascara(const uint8_t* claves, int m) {
+    uint64_t x = 0;
+    for (int i = 0; i < m; ++i) x |= uint64_t{1} << claves[i];
+    return x;
+}
+
 // Drops, latest first, every chosen bet whose holes all have another chosen bet closing them.
 void QuitarSobrantes(const CubiertaHuecos& cubierta, const std::vector<std::array<uint8_t, 5>>& candidatos,
                      std::vector<int32_t>& elegidos) {
@@ -291,10 +317,15 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
     std::vector<std::array<uint8_t, 5>> validos;
     if (r.HuecosAntes > 0) {
         CubiertaHuecos cubierta(J, k);
+        PeticionCubiertaFija optimizacion;
         const int columnas = std::min(escenarios.Columnas(), k);
         uint8_t v[5];
         for (int32_t i = 1; i <= T; ++i)
-            if (mejores[static_cast<std::size_t>(i - 1)] < J) cubierta.AnadirHueco(v, Claves(escenarios.Fila(i), columnas, v));
+            if (mejores[static_cast<std::size_t>(i - 1)] < J) {
+                const int m = Claves(escenarios.Fila(i), columnas, v);
+                cubierta.AnadirHueco(v, m);
+                optimizacion.objetivos.push_back(Mascara(v, m));
+            }
         cubierta.Preparar();
 
         const int columnasCand = std::min(candidatos.Columnas(), kNumerosPorApuesta);
@@ -313,6 +344,31 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
         }
         r.AnadidasVoraz = static_cast<int32_t>(elegidos.size());
         QuitarSobrantes(cubierta, validos, elegidos);
+        r.AnadidasSinOptimizar = static_cast<int32_t>(elegidos.size());
+
+        // The optimiser searches the added bets only: the current ones stay as they are and
+        // count as cover. Running out of time ends it with its best; a stop ends the repair.
+        if (p.Optimizar && elegidos.size() > 1) {
+            optimizacion.candidatos.reserve(validos.size());
+            for (const auto& b : validos) optimizacion.candidatos.push_back(Mascara(b.data(), kNumerosPorApuesta));
+            const int columnasApuestas = std::min(apuestas.Columnas(), kNumerosPorApuesta);
+            for (int32_t f = 1; f <= R; ++f)
+                if (Claves(apuestas.Fila(f), columnasApuestas, v) == kNumerosPorApuesta)
+                    optimizacion.fijas.push_back(Mascara(v, kNumerosPorApuesta));
+            optimizacion.inicio = elegidos;
+            optimizacion.J = J;
+            optimizacion.hilos = p.Hilos;
+            optimizacion.semilla = p.Semilla;
+            optimizacion.sinMejora = p.MovimientosSinMejora;
+            ObservadorPlazo observador(plazo);
+            const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
+            if (plazo.Detenido()) return cortado();
+            if (o.mejorado && o.cubre) {
+                elegidos = o.elegidos;
+                r.Optimizada = true;
+                QuitarSobrantes(cubierta, validos, elegidos);  // a search stopped mid-way may hold one too many
+            }
+        }
     }
 
     const auto A = static_cast<int32_t>(elegidos.size());

@@ -2,8 +2,10 @@
 // Repairing a system: adding the fewest bets it can find so that every scenario of a set gets at
 // least J matches. The bets are taken from a list of candidates (the scenario set itself, or the
 // conditioned system). A greedy cover of the holes picks, again and again, the candidate that
-// closes the most holes still open; a last pass drops added bets whose holes the others close too.
-// Whatever comes out is evaluated again by the guarantee engine and offered only with no hole left.
+// closes the most holes still open, and a pass drops added bets whose holes the others close too.
+// Then the optimiser, with the current bets fixed, searches for fewer added bets within what is
+// left of the time budget. Whatever comes out is evaluated again by the guarantee engine and
+// offered only with no hole left.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,13 @@ struct PeticionReparacion {
     int32_t NumCandidatos = 0;
     int MinAciertos = 3;  // J, 1..k
     double Segundos = 0;  // time budget of the search; 0 or less: none
+    // The optimiser after the greedy cover: its independent searches (0: one per core), the seed
+    // of the first, and its moves without a better result after which a search gives up. With no
+    // time budget the result is repeatable for a given seed and number of searches.
+    bool Optimizar = true;
+    int Hilos = 0;
+    uint64_t Semilla = 1;
+    int64_t MovimientosSinMejora = 20000;
 };
 
 enum class FinReparacion {
@@ -45,6 +54,8 @@ struct ResultadoReparacion {
     int32_t HuecosAntes = 0;
     int32_t HuecosDespues = -1;  // -1: the new system was not evaluated
     int32_t AnadidasVoraz = 0;   // added by the greedy cover, before redundant ones were dropped
+    int32_t AnadidasSinOptimizar = 0;  // after they were dropped: what the optimiser started from
+    bool Optimizada = false;     // the optimiser found fewer added bets than the greedy cover
     ResultadoGarantias Antes;    // the guarantee tables of the system before and after
     ResultadoGarantias Despues;
 };

@@ -78,9 +78,11 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
     lblAntes_->setText(TextoSistema(true, x.ApuestasAntes, x.HuecosAntes));
     if (x.Fin == orbimalla::FinReparacion::Reparada) {
         const bool es = EsEspanol(estado_.Idioma);
-        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) +
-                             (es ? QStringLiteral(" (%1 combinaciones añadidas)") : QStringLiteral(" (%1 combinations added)"))
-                                 .arg(x.Anadidas.Filas()));
+        QString anadidas =
+            (es ? QStringLiteral(" (%1 combinaciones añadidas") : QStringLiteral(" (%1 combinations added")).arg(x.Anadidas.Filas());
+        if (x.Optimizada)
+            anadidas += (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1")).arg(x.AnadidasSinOptimizar);
+        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas + QStringLiteral(")"));
     } else {
         lblDespues_->setText(QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma)));
         reparacion_.reset();

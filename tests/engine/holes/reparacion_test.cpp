@@ -71,6 +71,33 @@ TEST(Reparacion, UnSistemaConHuecosConocidos) {
     ComprobarReparacion(p, r);
 }
 
+// The optimiser, with the current bets fixed, closes the same holes with fewer added bets than
+// the greedy cover, and the result passes the same literal checks.
+TEST(Reparacion, ElOptimizadorAnadeMenosQueLaVoraz) {
+    EstadoPrograma e;
+    prueba::Base(e, {2, 5, 9, 12, 17, 21, 26, 30, 33, 38, 41, 45, 49});
+    TablaApuestas esc;
+    GenerarEscenarios(e, SistemaGarantias::Total, 5, esc);  // 1,287 draws of the 13 numbers
+    TablaApuestas apuestas(2, 7);
+    const uint8_t a[2][7] = {{2, 5, 9, 12, 17, 1, 2}, {21, 26, 30, 33, 38, 1, 2}};
+    for (int f = 0; f < 2; ++f) std::copy(a[f], a[f] + 7, apuestas.Fila(f + 1));
+    PeticionReparacion p{&esc, esc.Filas(), 5, &apuestas, 2, &esc, esc.Filas(), 3};
+    p.Hilos = 1;
+    p.Semilla = 3;
+    const ResultadoReparacion r = RepararSistema(p, SinProgreso());
+    ASSERT_EQ(r.Fin, FinReparacion::Reparada) << TextoFinReparacion(r, kIngles);
+    EXPECT_TRUE(r.Optimizada);
+    EXPECT_LT(r.Anadidas.Filas(), r.AnadidasSinOptimizar);
+    ComprobarReparacion(p, r);
+
+    // Without the optimiser the greedy's own result is what comes out.
+    p.Optimizar = false;
+    const ResultadoReparacion voraz = RepararSistema(p, SinProgreso());
+    EXPECT_FALSE(voraz.Optimizada);
+    EXPECT_EQ(voraz.Anadidas.Filas(), r.AnadidasSinOptimizar);
+    ComprobarReparacion(p, voraz);
+}
+
 TEST(Reparacion, SistemasAlAzarQuedanSinHuecos) {
     std::mt19937 g(404);
     for (int caso = 0; caso < 8; ++caso) {
@@ -123,6 +150,7 @@ TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
     TablaApuestas una(1, 7);
     for (int c = 1; c <= 5; ++c) una(1, c) = static_cast<uint8_t>(2 * c);
     PeticionReparacion p{&esc, esc.Filas(), 5, &una, 1, &esc, esc.Filas(), 3};
+    p.MovimientosSinMejora = 2000;
 
     // Given time, the request is repaired; the questions asked on the way are counted.
     Parada nunca(1 << 30);
