@@ -3,8 +3,13 @@
 // so the coordinator may read it while the search runs), the size it is working at and the moves
 // it has made.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace orbimalla::optimizacion {
@@ -45,5 +50,43 @@ class Buscador {
     mutable std::mutex mutex_;
     Instantanea mejor_;
 };
+
+// Runs every search on its own thread, from `inicio` with a budget of moves each, and calls
+// vigilar(parar) on the calling thread about five times a second until all have ended; setting
+// `parar` ends them. An exception in a search stops the others and is thrown again here.
+template <class B, class V>
+void EjecutarBusquedas(const std::vector<std::unique_ptr<B>>& busquedas, const std::vector<int32_t>& inicio,
+                       int64_t presupuesto, V&& vigilar) {
+    const auto hilos = static_cast<int>(busquedas.size());
+    std::atomic<bool> parar{false};
+    int terminadas = 0;
+    std::mutex mutexFin;
+    std::condition_variable fin;
+    std::vector<std::exception_ptr> errores(busquedas.size());
+    std::vector<std::thread> threads;
+    for (int h = 0; h < hilos; ++h)
+        threads.emplace_back([&, h] {
+            try {
+                busquedas[static_cast<std::size_t>(h)]->Iniciar(inicio);
+                busquedas[static_cast<std::size_t>(h)]->Ejecutar(presupuesto, parar);
+            } catch (...) {
+                errores[static_cast<std::size_t>(h)] = std::current_exception();
+                parar = true;
+            }
+            std::lock_guard<std::mutex> l(mutexFin);
+            ++terminadas;
+            fin.notify_all();
+        });
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> l(mutexFin);
+            if (fin.wait_for(l, std::chrono::milliseconds(200), [&] { return terminadas == hilos; })) break;
+        }
+        vigilar(parar);
+    }
+    for (auto& t : threads) t.join();
+    for (auto& e : errores)
+        if (e) std::rethrow_exception(e);
+}
 
 }  // namespace orbimalla::optimizacion

@@ -5,10 +5,8 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "core/aleatorio.h"
 #include "optimization/buscador.h"
@@ -21,7 +19,6 @@ namespace {
 using optimizacion::Buscador;
 using optimizacion::ParaSubmascaras;
 using Reloj = std::chrono::steady_clock;
-constexpr auto kPeriodo = std::chrono::milliseconds(200);
 
 // Colex rank of a set of at most five numbers among the sets of its size.
 class Rangos {
@@ -367,26 +364,6 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
     const int hilos = p.hilos > 0 ? p.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<std::unique_ptr<BusquedaFija>> busquedas;
     for (int h = 0; h < hilos; ++h) busquedas.push_back(std::make_unique<BusquedaFija>(x, p.semilla + static_cast<uint64_t>(h), p.sinMejora));
-    std::atomic<bool> parar{false};
-    std::atomic<int> terminadas{0};
-    std::mutex mutexFin;
-    std::condition_variable fin;
-    std::vector<std::exception_ptr> errores(static_cast<std::size_t>(hilos));
-    std::vector<std::thread> threads;
-    for (int h = 0; h < hilos; ++h)
-        threads.emplace_back([&, h] {
-            try {
-                busquedas[static_cast<std::size_t>(h)]->Iniciar(inicio);
-                busquedas[static_cast<std::size_t>(h)]->Ejecutar(p.movimientos, parar);
-            } catch (...) {
-                errores[static_cast<std::size_t>(h)] = std::current_exception();
-                parar = true;
-            }
-            std::lock_guard<std::mutex> l(mutexFin);
-            ++terminadas;
-            fin.notify_all();
-        });
-
     // Sizes of a search's best as the recount confirms it, in candidate indices.
     const auto inicial = static_cast<int32_t>(res.elegidos.size());
     auto traducir = [&](const std::vector<int32_t>& compactos) {
@@ -397,12 +374,7 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
     };
     const auto t0 = Reloj::now();
     int32_t mejorVisto = inicial;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> l(mutexFin);
-            fin.wait_for(l, kPeriodo, [&] { return terminadas.load() == hilos; });
-        }
-        if (terminadas.load() == hilos) break;
+    optimizacion::EjecutarBusquedas(busquedas, inicio, p.movimientos, [&](std::atomic<bool>& parar) {
         if (obs.Detener()) {
             res.detenido = true;
             parar = true;
@@ -422,10 +394,7 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
         }
         a.mejor = mejorVisto;
         obs.MostrarOptimizacion(a);
-    }
-    for (auto& t : threads) t.join();
-    for (auto& e : errores)
-        if (e) std::rethrow_exception(e);
+    });
 
     // The smallest final result the recount confirms, the first search winning ties.
     for (const auto& b : busquedas) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -24,7 +23,6 @@ using optimizacion::Universo;
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-constexpr auto kPeriodo = std::chrono::milliseconds(200);
 
 // The rows of S named by `filas` (0-based), in lexicographic order.
 TablaApuestas Filas(const TablaApuestas& S, std::vector<int32_t> filas) {
@@ -121,26 +119,6 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
     }
 
-    std::atomic<bool> parar{false};
-    std::atomic<int> terminadas{0};
-    std::mutex mutexFin;
-    std::condition_variable fin;
-    std::vector<std::thread> threads;
-    std::vector<std::exception_ptr> errores(static_cast<std::size_t>(hilos));
-    for (int h = 0; h < hilos; ++h)
-        threads.emplace_back([&, h] {
-            try {
-                busquedas[static_cast<std::size_t>(h)]->Iniciar(filasInicio);
-                busquedas[static_cast<std::size_t>(h)]->Ejecutar(pet.movimientos, parar);
-            } catch (...) {
-                errores[static_cast<std::size_t>(h)] = std::current_exception();
-                parar = true;
-            }
-            std::lock_guard<std::mutex> l(mutexFin);
-            ++terminadas;
-            fin.notify_all();
-        });
-
     // Checks a search's result; only a result the check confirms, and better than `mejor`, counts.
     std::vector<int64_t> versionVista(static_cast<std::size_t>(hilos), 0);
     auto examinar = [&](int h, Comprobado& destino) {
@@ -178,12 +156,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     // Checking a large system takes a while: while the searches run, not more than a tenth of the
     // time goes to it.
     auto siguienteComprobacion = t0;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> l(mutexFin);
-            fin.wait_for(l, kPeriodo, [&] { return terminadas.load() == hilos; });
-        }
-        if (terminadas.load() == hilos) break;
+    optimizacion::EjecutarBusquedas(busquedas, filasInicio, pet.movimientos, [&](std::atomic<bool>& parar) {
         if (obs.Detener()) {
             res.detenido = true;
             parar = true;
@@ -196,10 +169,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             siguienteComprobacion = Reloj::now() + (Reloj::now() - ahora) * 10;
         }
         obs.MostrarOptimizacion(avance());
-    }
-    for (auto& t : threads) t.join();
-    for (auto& e : errores)
-        if (e) std::rethrow_exception(e);
+    });
 
     // The final choice depends only on where every search ended, so a fixed seed and move budget
     // repeat it: the best checked final result, the first search winning ties.
