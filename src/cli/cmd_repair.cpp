@@ -51,6 +51,7 @@ int Ejecutar(const OpcionesRepair& o) {
     p.NumCandidatos = e.Candidatos.Filas();
     p.MinAciertos = o.aciertos;
     p.Segundos = o.segundos;
+    p.Idioma = idioma;
     BarraProgreso barra;
     barra.Fase(es ? "Reparando" : "Repairing");
     const ResultadoReparacion r = RepararSistema(p, barra);

@@ -360,6 +360,7 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
             optimizacion.hilos = p.Hilos;
             optimizacion.semilla = p.Semilla;
             optimizacion.sinMejora = p.MovimientosSinMejora;
+            plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas" : "Optimising the added tickets");
             ObservadorPlazo observador(plazo);
             const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
             if (plazo.Detenido()) return cortado();

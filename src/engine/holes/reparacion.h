@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/constantes.h"
 #include "core/progreso.h"
 #include "core/tabla_apuestas.h"
 #include "guarantees/garantias.h"
@@ -29,6 +30,7 @@ struct PeticionReparacion {
     // of the first, and its moves without a better result after which a search gives up. With no
     // time budget the result is repeatable for a given seed and number of searches.
     bool Optimizar = true;
+    int16_t Idioma = kEspanol;  // of the phase text the optimisation reports when it starts
     int Hilos = 0;
     uint64_t Semilla = 1;
     int64_t MovimientosSinMejora = 20000;

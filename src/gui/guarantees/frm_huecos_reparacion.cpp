@@ -42,8 +42,9 @@ void frmHuecos::Reparar() {
     const int J = entrada_.minAciertos;
     const int32_t R = entrada_.apuestas;
     const double segundos = txtTiempo_->value();
+    const int16_t idioma = estado_.Idioma;
     trabajo_->Iniciar<orbimalla::ResultadoReparacion>(
-        [escenarios, &estado, sistema, k, J, R, segundos](Trabajo& t) {
+        [escenarios, &estado, sistema, k, J, R, segundos, idioma](Trabajo& t) {
             // The bets that may be added: every draw of the base numbers for the total system,
             // the scenario set itself otherwise (the imported bets, the conditioned system).
             orbimalla::TablaApuestas propios;
@@ -62,6 +63,7 @@ void frmHuecos::Reparar() {
             p.NumCandidatos = candidatos->Filas();
             p.MinAciertos = J;
             p.Segundos = segundos;
+            p.Idioma = idioma;
             return orbimalla::RepararSistema(p, t.Progreso());
         },
         [this](orbimalla::ResultadoReparacion&& r) { ReparacionAcabada(std::move(r)); },

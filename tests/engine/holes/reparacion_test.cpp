@@ -152,7 +152,23 @@ TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
     PeticionReparacion p{&esc, esc.Filas(), 5, &una, 1, &esc, esc.Filas(), 3};
     p.MovimientosSinMejora = 2000;
 
-    // Given time, the request is repaired; the questions asked on the way are counted.
+    // A stop while the optimiser runs (it asks on a clock, so it is reached by the phase it
+    // announces rather than by counting questions).
+    class EnLaOptimizacion : public Progreso {
+      public:
+        void Fase(const std::string& t) override { optimizando = optimizando || t == "Optimising the added tickets"; }
+        bool Detener() override { return optimizando; }
+        bool optimizando = false;
+    } tras_la_voraz;
+    p.Idioma = kIngles;
+    const ResultadoReparacion enOptimizacion = RepararSistema(p, tras_la_voraz);
+    EXPECT_EQ(enOptimizacion.Fin, FinReparacion::Detenida);
+    EXPECT_TRUE(tras_la_voraz.optimizando);
+    EXPECT_TRUE(enOptimizacion.Sistema.Vacia());
+    EXPECT_GT(enOptimizacion.AnadidasSinOptimizar, 1);  // the optimiser had work to do
+
+    // Without the optimiser every question comes at a fixed point, so they can be counted.
+    p.Optimizar = false;
     Parada nunca(1 << 30);
     const ResultadoReparacion bien = RepararSistema(p, nunca);
     ASSERT_EQ(bien.Fin, FinReparacion::Reparada);
@@ -169,6 +185,7 @@ TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
         EXPECT_TRUE(r.Sistema.Vacia());
         EXPECT_FALSE(TextoFinReparacion(r, kEspanol).empty());
     }
+    p.Optimizar = true;
     p.Segundos = 1e-9;
     const ResultadoReparacion r = RepararSistema(p, SinProgreso());
     EXPECT_EQ(r.Fin, FinReparacion::SinTiempo);
