@@ -48,7 +48,7 @@ for modo in "${modos[@]}"; do
       ;;
     tsan)
       objetivos=(gui_trabajos_test gui_calculo_test gui_ficheros_test gui_garantias_test gui_escrutar_test
-                 gui_sellado_test)
+                 gui_sellado_test gui_analisis_test)
       configurar build-tsan thread
       cmake --build build-tsan --parallel "$trabajos" --target "${objetivos[@]}"
       regex="^($(IFS='|'; echo "${objetivos[*]}"))\$"

@@ -41,6 +41,13 @@ QString Valor(frmAnalisis& f, const QString& nombre) {
     return Hijo<QLabel>(f, nombre)->text();
 }
 
+// Opens the window and waits for its counts, made off the window's thread.
+bool Abrir(frmAnalisis& f) {
+    QSignalSpy contado(&f, &frmAnalisis::recuentoTerminado);
+    f.show();
+    return contado.count() == 1 || contado.wait(10000);
+}
+
 QString Decimal() {
     return QString::fromStdString(SeparadoresSistema().decimal);
 }
@@ -64,7 +71,7 @@ class AnalisisTest : public QObject {
         auto e = EstadoTresApuestas();
         frmAnalisis f(e);
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         QCOMPARE(f.windowTitle(), QString("ANALISIS"));
         auto* cambio = Hijo<QPushButton>(f, "cmdSwitch");
         QCOMPARE(cambio->text(), QString("%"));
@@ -96,9 +103,20 @@ class AnalisisTest : public QObject {
         QCOMPARE(estrellas->barSets()[0]->count(), 11);
         f.Cerrar();
 
-        // Every opening starts on counts again.
+        // Every opening counts the bets again, off the window's thread, and starts on counts; the
+        // buttons that need the counts wait for them.
+        e.TablaReducidas(1, 2) = 50;
+        QSignalSpy contado(&f, &frmAnalisis::recuentoTerminado);
         f.show();
+        QVERIFY(f.Contando());
+        QVERIFY(!cambio->isEnabled());
+        QVERIFY(!Hijo<QPushButton>(f, "cmdVerParejas")->isEnabled());
+        QVERIFY(!Hijo<QToolButton>(f, "cmdVerAnalisis")->isEnabled());
+        QVERIFY(contado.wait(10000));
+        QVERIFY(cambio->isEnabled());
         QCOMPARE(cambio->text(), QString("%"));
+        QCOMPARE(Valor(f, "lblN_49"), QString("1"));
+        QVERIFY(Valor(f, "lblN_1").isEmpty());
         f.Cerrar();
     }
 
@@ -106,7 +124,7 @@ class AnalisisTest : public QObject {
         auto e = EstadoTresApuestas(2);
         frmAnalisis f(e);
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         auto* panel = Hijo<QFrame>(f, "picParejasEstrellas");
         QVERIFY(!panel->isVisible());
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdVerParejas"), Qt::LeftButton);
@@ -125,7 +143,7 @@ class AnalisisTest : public QObject {
         frmAnalisis f(e);
         f.FijarCarpetaInformes(dir.path());
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         auto leer = [&] {
             QFile informe(QDir(dir.path()).filePath("ORBIMA_ANALISIS.txt"));
             if (!informe.open(QIODevice::ReadOnly)) return QString();
@@ -156,7 +174,7 @@ class AnalisisTest : public QObject {
         frmAnalisis f(e);
         f.FijarCarpetaInformes(bloqueo.fileName());  // a file where the folder should be
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         QTest::mouseClick(Hijo<QToolButton>(f, "cmdVerAnalisis"), Qt::LeftButton);
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
         QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith(
@@ -169,7 +187,7 @@ class AnalisisTest : public QObject {
         auto e = EstadoTresApuestas();
         frmAnalisis f(e);
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         QVERIFY(!f.close());
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());

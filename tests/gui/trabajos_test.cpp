@@ -13,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "analysis/frm_analisis.h"
 #include "checker/frm_escrutar.h"
 #include "guarantees/frm_garantias_total.h"
 #include "main_window/control_clic.h"
@@ -326,6 +327,35 @@ class TrabajosTest : public QObject {
             reloj.start();
         }
         qInfo() << "guarantees joined" << reloj.elapsed() << "ms after the window closed";
+        QVERIFY(reloj.elapsed() < 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(HilosDeTrabajo(), 0, 1000);  // joined; the system thread exits right after
+    }
+
+    // The analysis: the counts of a system to their end, then a large one left by closing the window
+    // while it is counted.
+    void analisisHastaElFinYAlCerrar() {
+        auto e = EstadoSistemaCompleto(9);  // 126 bets: each number in 70, stars 1 and 2 in all
+        {
+            frmAnalisis f(e);
+            f.publicApuestasAnalizar = 126;
+            QSignalSpy fin(&f, &frmAnalisis::recuentoTerminado);
+            f.show();
+            QVERIFY(f.Contando());
+            QVERIFY(fin.wait(10000));
+            QCOMPARE(Hijo<QLabel>(f, "lblN_0")->text(), QString("70"));
+            QCOMPARE(Hijo<QLabel>(f, "lblE_1")->text(), QString("126"));
+            f.Cerrar();
+        }
+        auto grande = EstadoSistemaCompleto(40);
+        QElapsedTimer reloj;
+        {
+            frmAnalisis f(grande);
+            f.publicApuestasAnalizar = grande.NumApuestasReducidas;
+            f.show();
+            QVERIFY(f.Contando());
+            reloj.start();
+        }
+        qInfo() << "analysis joined" << reloj.elapsed() << "ms after the window closed";
         QVERIFY(reloj.elapsed() < 2000);
         QTRY_COMPARE_WITH_TIMEOUT(HilosDeTrabajo(), 0, 1000);  // joined; the system thread exits right after
     }

@@ -55,8 +55,12 @@ QLabel* Valor(const QString& nombre, QWidget* padre) {
 }  // namespace
 
 frmAnalisis::frmAnalisis(orbimalla::EstadoPrograma& estado, QWidget* padre)
-    : DialogoSinCerrar(padre), estado_(estado), carpeta_informes_(Ajustes().CarpetaInformes()) {
+    : DialogoSinCerrar(padre),
+      estado_(estado),
+      carpeta_informes_(Ajustes().CarpetaInformes()),
+      trabajo_(std::make_unique<Trabajo>(this)) {
     IniciarRecursosResultados();
+    trabajo_->setObjectName("trabajoAnalisis");
     setObjectName("frmAnalisis");
     ConstruirVentana();
     AplicarIdioma();

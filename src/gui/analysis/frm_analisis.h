@@ -2,10 +2,12 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "analysis/analisis.h"
 #include "core/estado_programa.h"
 #include "platform/dialogo_sin_cerrar.h"
+#include "platform/trabajo.h"
 
 class QChartView;
 class QFrame;
@@ -15,7 +17,9 @@ class QPushButton;
 class QToolButton;
 
 // Frequencies of every number, star and star pair in the current bets, as counts or as
-// percentages, with a bar chart of both and a text report. Left only through "Volver".
+// percentages, with a bar chart of both and a text report. Left only through "Volver". The counts
+// are made off the window's thread at every opening (the bets may be millions); the buttons that
+// need them wait for them.
 class frmAnalisis : public DialogoSinCerrar {
     Q_OBJECT
   public:
@@ -28,14 +32,28 @@ class frmAnalisis : public DialogoSinCerrar {
     // Folder of the report: the installation's reports folder unless told otherwise.
     void FijarCarpetaInformes(const QString& carpeta) { carpeta_informes_ = carpeta; }
 
+    bool Contando() const { return trabajo_->EnCurso(); }
+
+  signals:
+    // The counts of an opening are shown, or their failure was reported (tests wait on it).
+    void recuentoTerminado();
+
   protected:
     void showEvent(QShowEvent* e) override;
 
   private:
+    struct Recuento {
+        orbimalla::FrecuenciasAnalisis frecuencias;
+        orbimalla::ParejasEstrellasT parejas{};
+    };
+
     void ConstruirVentana();
     void ConectarAnalisis();
     void AplicarIdioma();
     void Activar();
+    void Contado(Recuento&& r);
+    void FalloRecuento(const FalloTrabajo& f);
+    void HabilitarBotones(bool si);
     void MostrarValores();
     void Cambiar();
     void VerParejas();
@@ -46,6 +64,7 @@ class frmAnalisis : public DialogoSinCerrar {
     QString carpeta_informes_;
     bool porcentajes_ = false;
     orbimalla::FrecuenciasAnalisis frecuencias_;
+    orbimalla::ParejasEstrellasT parejas_{};
 
     std::array<QLabel*, 50> lblN_{};
     std::array<QLabel*, 11> lblE_{};
@@ -64,4 +83,7 @@ class frmAnalisis : public DialogoSinCerrar {
     QPushButton* cmdVolver_ = nullptr;
     QChartView* graficoNumeros_ = nullptr;
     QChartView* graficoEstrellas_ = nullptr;
+
+    // Declared last: destroying it joins a count still running before the data above goes.
+    std::unique_ptr<Trabajo> trabajo_;
 };

@@ -73,15 +73,47 @@ void frmAnalisis::ConectarAnalisis() {
     connect(cmdVerAnalisis_, &QToolButton::clicked, this, &frmAnalisis::VerAnalisis);
 }
 
-// Every opening recounts and starts on counts.
+// Every opening recounts and starts on counts. The bets are read in place: the window is modal, so
+// nothing changes them until it closes, and closing it joins the count.
 void frmAnalisis::Activar() {
     AplicarIdioma();
-    const int32_t n = std::clamp(publicApuestasAnalizar, 0, estado_.TablaReducidas.Filas());
-    frecuencias_ = orbimalla::ContarFrecuencias(estado_.TablaReducidas, n);
+    trabajo_->DetenerYEsperar();  // a count of an earlier opening, never shown now
     porcentajes_ = false;
     cmdSwitch_->setText(QStringLiteral("%"));
+    frecuencias_ = {};
+    parejas_ = {};
+    MostrarValores();
+    picParejasEstrellas_->hide();
+    HabilitarBotones(false);
+    const orbimalla::TablaApuestas* tabla = &estado_.TablaReducidas;
+    const int32_t n = std::clamp(publicApuestasAnalizar, 0, tabla->Filas());
+    trabajo_->Iniciar<Recuento>(
+        [tabla, n](Trabajo&) {
+            Recuento r;
+            r.frecuencias = orbimalla::ContarFrecuencias(*tabla, n);
+            r.parejas = orbimalla::ContarParejas(*tabla, r.frecuencias.Apuestas);
+            return r;
+        },
+        [this](Recuento&& r) { Contado(std::move(r)); }, [this](const FalloTrabajo& f) { FalloRecuento(f); });
+}
+
+void frmAnalisis::Contado(Recuento&& r) {
+    frecuencias_ = r.frecuencias;
+    parejas_ = r.parejas;
     MostrarValores();
     ActualizarGrafico();
+    HabilitarBotones(true);
+    emit recuentoTerminado();
+}
+
+// Without counts there is nothing to show or report: the buttons that need them stay disabled.
+void frmAnalisis::FalloRecuento(const FalloTrabajo& f) {
+    CuadroMensaje::Mostrar(this, f.Texto(estado_.Idioma), orbimalla::EstiloMensaje::Error);
+    emit recuentoTerminado();
+}
+
+void frmAnalisis::HabilitarBotones(bool si) {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSwitch_, cmdVerParejas_, cmdVerAnalisis_}) w->setEnabled(si);
 }
 
 void frmAnalisis::MostrarValores() {
@@ -105,8 +137,7 @@ void frmAnalisis::VerParejas() {
     txtParejas_->clear();
     picParejasEstrellas_->show();
     picParejasEstrellas_->raise();
-    const auto parejas = orbimalla::ContarParejas(estado_.TablaReducidas, frecuencias_.Apuestas);
-    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas));
+    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas_));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (texto.endsWith('\n')) texto.chop(1);
     txtParejas_->setPlainText(texto);
