@@ -224,7 +224,8 @@ class TrabajosTest : public QObject {
     }
 
     // "Calcular" with a reduction, stopped from the progress window; then a calculation that the
-    // closing of the program interrupts.
+    // window refuses to be closed from its frame during, and that the closing of the program
+    // interrupts.
     void calculoHastaElFinYAlCerrar() {
         {
             Form1 f;
@@ -259,6 +260,13 @@ class TrabajosTest : public QObject {
             Hijo<QLineEdit>(f, "txtPorcentaje")->setText("99");
             Hijo<QAction>(f, "menuCalcularCombinacion")->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(f.findChild<frmVentanaProceso*>(), 30000);
+            // A close from the frame is refused meanwhile: the window reads its own flags while the
+            // job works, which must therefore never write them.
+            for (int i = 0; i < 10; ++i) {
+                QVERIFY(!f.close());
+                QTest::qWait(20);
+            }
+            QVERIFY(f.isVisible());
             QCOMPARE(HilosDeTrabajo(), 1);
             reloj.start();
         }
