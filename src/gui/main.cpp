@@ -5,6 +5,7 @@
 
 #include "help/ayuda.h"
 #include "main_window/form1.h"
+#include "platform/ajustes.h"
 #include "orbimalla/version.h"
 
 namespace {
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.orbimalla.Orbimalla"));
     Form1 ventana;
+    // The installation's settings, with the language the player chose last time.
+    ventana.UsarAjustes(std::make_shared<Ajustes>());
     ventana.show();
     return QApplication::exec();
 }

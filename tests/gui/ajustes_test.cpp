@@ -17,8 +17,9 @@ class AjustesTest : public QObject {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(a.CarpetaInformes(), QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath("ORBIMALLA"));
         // Every key of the table answers with its own default.
-        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{5});
+        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{6});
         QCOMPARE(a.UltimaCarpeta(), docs.isEmpty() ? QDir::homePath() : docs);
+        QCOMPARE(a.Idioma(), int16_t{1});
     }
 
     void losValoresSobrevivenAlFichero() {
@@ -31,6 +32,7 @@ class AjustesTest : public QObject {
             a.FijarTiempoEsperaHttpMs(750);
             a.FijarCarpetaInformes(dir.filePath("informes"));
             a.FijarUltimaCarpeta(dir.filePath("bases"));
+            a.FijarIdioma(2);
         }
         Ajustes b(ruta);
         QCOMPARE(b.NumeroReceptor(), QString("004217"));  // leading zeros kept: compared as text
@@ -38,6 +40,7 @@ class AjustesTest : public QObject {
         QCOMPARE(b.TiempoEsperaHttpMs(), 750);
         QCOMPARE(b.CarpetaInformes(), dir.filePath("informes"));
         QCOMPARE(b.UltimaCarpeta(), dir.filePath("bases"));
+        QCOMPARE(b.Idioma(), int16_t{2});
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray ini = f.readAll();
@@ -57,7 +60,8 @@ class AjustesTest : public QObject {
         const QString ruta = dir.filePath("a.ini");
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QString("[Portal]\nTiempoEsperaHttpMs=%1\nDireccionRegistro=\n[Informes]\nCarpeta=\n")
+        f.write(QString("[Portal]\nTiempoEsperaHttpMs=%1\nDireccionRegistro=\n[Informes]\nCarpeta=\n"
+                        "[Interfaz]\nIdioma=%1\n")
                     .arg(tiempo)
                     .toUtf8());
         f.close();
@@ -65,6 +69,7 @@ class AjustesTest : public QObject {
         QCOMPARE(a.TiempoEsperaHttpMs(), 30000);
         QVERIFY(a.DireccionRegistro().endsWith("/registroszolbek.xml"));
         QVERIFY(a.CarpetaInformes().endsWith("ORBIMALLA"));
+        QCOMPARE(a.Idioma(), int16_t{1});
     }
 
     void laCarpetaDeInformesSeCreaCuandoHaceFalta() {

@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QToolButton>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "analysis/frm_analisis.h"
+#include "analysis/vista_grafico.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
@@ -101,6 +104,14 @@ class AnalisisTest : public QObject {
         auto* estrellas =
             qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoEstrellas")->chart()->series().value(0));
         QCOMPARE(estrellas->barSets()[0]->count(), 11);
+        // Counts of 3 at most: the axis ticks 0, 1, 2, 3, never a fraction; the labels are
+        // readable (8 points, not about 7 pixels).
+        auto* ejeY = qobject_cast<QValueAxis*>(series->attachedAxes().value(1));
+        QVERIFY(ejeY);
+        QCOMPARE(ejeY->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(ejeY->tickInterval(), 1.0);
+        QCOMPARE(ejeY->max(), 3.0);
+        QVERIFY(series->attachedAxes().value(0)->labelsFont().pointSizeF() >= 8);
         f.Cerrar();
 
         // Every opening counts the bets again, off the window's thread, and starts on counts; the
@@ -117,6 +128,45 @@ class AnalisisTest : public QObject {
         QCOMPARE(cambio->text(), QString("%"));
         QCOMPARE(Valor(f, "lblN_49"), QString("1"));
         QVERIFY(Valor(f, "lblN_1").isEmpty());
+        f.Cerrar();
+    }
+
+    // Steps of 1, 2 or 5 times a power of ten, at most five of them up to the largest count (a
+    // largest count of 17 once gave the ticks 0, 4, 8, 12, 17).
+    void pasoDelEje_data() {
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<int>("paso");
+        for (auto [m, p] : {std::pair{0, 1}, {3, 1}, {5, 1}, {6, 2}, {17, 5}, {25, 5}, {26, 10}, {1001, 500},
+                            {2000000000, 500000000}})
+            QTest::newRow(qPrintable(QString::number(m))) << m << p;
+    }
+    void pasoDelEje() {
+        QFETCH(int, maximo);
+        QFETCH(int, paso);
+        QCOMPARE(PasoEntero(maximo), paso);
+    }
+
+    // The headings of the pairs list start where its columns start.
+    void cabecerasSobreLasColumnasDeParejas() {
+        auto e = EstadoTresApuestas();
+        frmAnalisis f(e);
+        f.publicApuestasAnalizar = 3;
+        f.show();
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdVerParejas"), Qt::LeftButton);
+        auto* lista = Hijo<QPlainTextEdit>(f, "txtParejas");
+        const QFontMetrics fm(lista->font());
+        // Where a character of the first line starts, in the panel's coordinates.
+        auto columna = [&](int caracter) {
+            QTextCursor c(lista->document());
+            c.setPosition(caracter);
+            return lista->viewport()->mapTo(Hijo<QFrame>(f, "picParejasEstrellas"), lista->cursorRect(c).topLeft()).x();
+        };
+        auto inicio = [&](const char* cabecera) { return Hijo<QLabel>(f, cabecera)->geometry().left(); };
+        // "01. 01 - 02: 3": number at 0, pair at 4, times at 13.
+        QVERIFY(std::abs(inicio("lblParNumero") - columna(0)) <= 2);
+        QVERIFY2(std::abs(inicio("lblParPareja") - columna(4)) <= 2,
+                 qPrintable(QString("%1 %2").arg(inicio("lblParPareja")).arg(columna(4))));
+        QVERIFY(std::abs(inicio("lblParVeces") - columna(13)) <= 2);
         f.Cerrar();
     }
 

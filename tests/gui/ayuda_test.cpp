@@ -51,8 +51,9 @@ class AyudaTest : public QObject {
         QCOMPARE(AbrirDocumento::Abiertos(), QStringList{QFileInfo(ruta).absoluteFilePath()});
     }
 
-    // A viewer that refuses the file counts as an error too.
-    void visorQueFallaMuestraMensaje40() {
+    // The manual is there but nothing opens PDF files: the box says where it is, not that it is
+    // missing.
+    void sinVisorDiceDondeEstaElManual() {
         QTemporaryDir dir;
         const QString ruta = dir.filePath(kNombreManual);
         QFile f(ruta);
@@ -60,7 +61,15 @@ class AyudaTest : public QObject {
         f.close();
         AbrirDocumento::Registrar(false);
         QVERIFY(!AbrirManual(nullptr, 1, ruta));
-        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(!AbrirManual(nullptr, 2, ruta));
+        const auto& m = CuadroMensaje::Mostrados();
+        QCOMPARE(m.size(), 2);
+        const QString nativa = QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath());
+        QCOMPARE(m[0].texto, "AVISO: El fichero está en:\r\n" + nativa +
+                                 "\r\npero no se ha podido abrir: no hay ningún programa para verlo. "
+                                 "Ábralo desde esa carpeta.");
+        QVERIFY(m[1].texto.startsWith("WARNING: The file is in:\r\n" + nativa + "\r\n"));
+        QVERIFY(m[0].estilo == orbimalla::EstiloMensaje::Aviso);
     }
 
     void webAbreLaDireccionDelFabricante() {
@@ -137,6 +146,31 @@ class AyudaTest : public QObject {
             distintos |=
                 otro.Puntos()[static_cast<std::size_t>(i)].y != inicio[static_cast<std::size_t>(i)].y;
         QVERIFY(distintos);
+    }
+
+    // The dots never draw over the white texts: the pixels around each text stay the same frame
+    // after frame while the dots cross the box.
+    void acercaDePuntosNoTapanLosTextos() {
+        frmAcercaDe f(1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QList<QRect> textos;
+        for (const char* n : {"lblPrograma", "lblFecha", "lblLinkKestrova"}) {
+            auto* l = f.findChild<QLabel*>(n);
+            QVERIFY(l);
+            QRect r(0, 0, l->fontMetrics().horizontalAdvance(l->text()), l->fontMetrics().height());
+            r.moveCenter(l->geometry().center());
+            textos << r;
+        }
+        for (int i = 0; i < 200; ++i) f.AvanzarFotograma();  // dots everywhere across the box
+        QList<QImage> primera;
+        for (const QRect& r : textos) primera << f.grab(r).toImage();
+        for (int cuadro = 0; cuadro < 60; ++cuadro) {
+            for (int i = 0; i < 5; ++i) f.AvanzarFotograma();
+            for (int t = 0; t < textos.size(); ++t)
+                QVERIFY2(f.grab(textos[t]).toImage() == primera[t], qPrintable(QString("text %1, frame %2").arg(t).arg(cuadro)));
+        }
+        f.close();
     }
 };
 

@@ -124,6 +124,9 @@ class CalculoTest : public QObject {
         QVERIFY(v->isModal());
         QCOMPARE(v->windowTitle(), QString("Reduciendo..."));
         QTRY_COMPARE(v->lblTipo->text(), QString("4 (n-1)"));
+        // Percentage with cycles never ends by itself, and the window says so.
+        QVERIFY(v->lblAvisoCiclos->isVisible());
+        QVERIFY(v->lblAvisoCiclos->text().contains("pulse el botón de parada"));
         // Wait for the second cycle to have started: a result is published and cycle 1 has ended.
         QTRY_VERIFY_WITH_TIMEOUT(v->lblCiclos->text().toLongLong() >= 1, 15000);
         QTRY_VERIFY(!v->lblApuestasVP->toolTip().isEmpty());
@@ -158,6 +161,10 @@ class CalculoTest : public QObject {
         const orbimalla::Separadores sep = orbimalla::SeparadoresEspana();
         frmVentanaProceso v(detener, orbimalla::kIngles, sep);
         v.show();
+        QVERIFY(!v.lblAvisoCiclos->isVisible());
+        v.AvisarSinFin(true);
+        QVERIFY(v.lblAvisoCiclos->isVisible());
+        QVERIFY(v.lblAvisoCiclos->text().contains("press the stop button"));
         v.MostrarInicio("3 (n-2)", 1234);
         QCOMPARE(v.windowTitle(), QString("Covering..."));
         QCOMPARE(v.lblApuestasVP->text(), QString("1.234"));

@@ -10,7 +10,43 @@
 #include "main_window/control_clic.h"
 #include "main_window/form1.h"
 #include "main_window/panel_seleccion.h"
+#include "analysis/frm_analisis.h"
+#include "checker/frm_escrutar.h"
+#include "core/combinatoria.h"
+#include "guarantees/frm_garantias_total.h"
+#include "help/frm_acerca_de.h"
 #include "reduction/frm_ventana_proceso.h"
+
+namespace {
+
+// A base of 1..n whose current bets are the whole total system (stars 1 and 2), or the first
+// `cuantas` of it.
+orbimalla::EstadoPrograma SistemaCompleto(int n, int16_t idioma, int32_t cuantas = 0) {
+    orbimalla::EstadoPrograma e;
+    e.Idioma = idioma;
+    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(i, true);
+    e.Base.MarcarEstrella(1, true);
+    e.Base.MarcarEstrella(2, true);
+    e.NumNumerosBase = static_cast<int16_t>(n);
+    e.CargarNumerosBase();
+    orbimalla::TablaApuestas posiciones;
+    int32_t filas = orbimalla::GenerarCombinaciones(n, 5, 5, posiciones);
+    e.TablaCondicionadas = posiciones;
+    e.NumApuestasCondicionadas = filas;
+    if (cuantas > 0) filas = std::min(filas, cuantas);
+    e.TablaReducidas.Redimensionar(filas, 7);
+    for (int32_t r = 1; r <= filas; ++r) {
+        for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = e.NumeroBase(posiciones(r, c));
+        // Varied star pairs, so the analysis has several to show.
+        const int a = 1 + r % 11, b = 1 + (r + 3) % 11;
+        e.TablaReducidas(r, 6) = static_cast<uint8_t>(std::min(a, b));
+        e.TablaReducidas(r, 7) = static_cast<uint8_t>(std::max(a, b));
+    }
+    e.NumApuestasReducidas = filas;
+    return e;
+}
+
+}  // namespace
 
 class CapturasTest : public QObject {
     Q_OBJECT
@@ -68,6 +104,7 @@ class CapturasTest : public QObject {
         const orbimalla::Separadores sep = orbimalla::SeparadoresEspana();
         frmVentanaProceso es(detener, 1, sep, &f);
         es.show();
+        es.AvisarSinFin(true);
         es.MostrarInicio("3 (n-2)", 12345);
         es.Avance(40);
         es.MostrarCiclo(3);
@@ -80,6 +117,125 @@ class CapturasTest : public QObject {
         QTest::qWait(30);
         Guardar(&f, "form1_espera");
         f.Espera()->Ocultar();
+    }
+
+    // The main window with its grid disabled by the from-file mode, in both languages.
+    void ventanaPrincipalDesdeFichero() {
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.findChild<QRadioButton*>("optBase_1"), Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::qWait(50);
+        Guardar(&f, "form1_es_fichero");
+        emit f.Barra()->imgInglaterra->clic();
+        QTest::qWait(50);
+        Guardar(&f, "form1_en_fichero");
+    }
+
+    // The random-pick list open, with the window behind it.
+    void listaAlAzarAbierta() {
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* lista = f.findChild<QComboBox*>("cboNumeros");
+        lista->showPopup();
+        QTest::qWait(200);
+        QScreen* pantalla = f.screen();
+        QVERIFY(pantalla->grabWindow(0).save(QDir(carpeta_).filePath("form1_lista_azar.png")));
+        lista->hidePopup();
+    }
+
+    void garantias_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void garantias() {
+        QFETCH(int, idioma);
+        auto e = SistemaCompleto(16, static_cast<int16_t>(idioma));
+        frmGarantiasTOTAL f(e);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Guardar(&f, QString("garantias_%1_vacia").arg(idioma == 1 ? "es" : "en"));
+        QSignalSpy fin(&f, &frmGarantiasTOTAL::CalculoTerminado);
+        QTest::mouseClick(f.findChild<QPushButton*>("cmdCalcularGarantias"), Qt::LeftButton);
+        QVERIFY(fin.count() == 1 || fin.wait(60000));
+        QTest::qWait(50);
+        Guardar(&f, QString("garantias_%1").arg(idioma == 1 ? "es" : "en"));
+        QTest::mouseClick(f.findChild<QRadioButton*>("optTipoGarantias_2"), Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::qWait(50);
+        Guardar(&f, QString("garantias_%1_condicionado").arg(idioma == 1 ? "es" : "en"));
+        f.Cerrar();
+    }
+
+    void escrutadorYAnalisis_data() { garantias_data(); }
+    void escrutadorYAnalisis() {
+        QFETCH(int, idioma);
+        const QString sufijo = idioma == 1 ? "es" : "en";
+        auto e = SistemaCompleto(9, static_cast<int16_t>(idioma), 40);
+        {
+            frmEscrutar f(e);
+            f.ApuestasATRATAR = 40;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            for (const char* c : {"lblNumero_0", "lblNumero_20", "lblEstrella_0", "lblEstrella_8"})
+                QTest::mouseClick(f.findChild<QWidget*>(c), Qt::LeftButton);
+            QTest::qWait(50);
+            Guardar(&f, "escrutador_" + sufijo);
+            f.Cerrar();
+        }
+        frmAnalisis a(e);
+        a.publicApuestasAnalizar = 40;
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QTest::qWait(100);
+        Guardar(&a, "analisis_" + sufijo);
+        QTest::mouseClick(a.findChild<QPushButton*>("cmdVerParejas"), Qt::LeftButton);
+        QTest::qWait(50);
+        Guardar(&a, "analisis_parejas_" + sufijo);
+        a.Cerrar();
+    }
+
+    void acercaDe() {
+        frmAcercaDe f(1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(2500);  // the dots spread over the box
+        Guardar(&f, "acerca_de");
+        f.close();
+    }
+
+    // The toolkit's own buttons in Spanish: the question on leaving and the open dialog.
+    void dialogosDelToolkit_data() { garantias_data(); }
+    void dialogosDelToolkit() {
+        QFETCH(int, idioma);
+        const QString sufijo = idioma == 1 ? "es" : "en";
+        CuadroMensaje::Restablecer();
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit f.Barra()->imgInglaterra->clic();
+        if (idioma == 1) emit f.Barra()->imgEspana->clic();
+        emit f.Seleccion()->lblNumero[0]->clic();
+        auto capturar = [this](const QString& nombre) {
+            auto* vigia = new QTimer(this);
+            vigia->setInterval(100);
+            connect(vigia, &QTimer::timeout, this, [this, vigia, nombre] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d) return;
+                vigia->stop();
+                vigia->deleteLater();
+                QTest::qWait(200);
+                Guardar(d, nombre);
+                d->reject();
+            });
+            vigia->start();
+        };
+        capturar("pregunta_" + sufijo);
+        f.findChild<QAction*>("menuSalir")->trigger();
+        capturar("dialogo_abrir_" + sufijo);
+        f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
+        CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 };
 

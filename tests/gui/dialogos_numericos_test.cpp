@@ -198,7 +198,15 @@ class DialogosNumericosTest : public QObject {
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         QCOMPARE(d.windowTitle(), QString("DISTANCES"));
-        QCOMPARE(Control<QLabel>(&d, "lbl15")->text(), QString("General(numbers from 1 to 5) :       - "));
+        // The dash of the caption stands between the two boxes ("2 - 7"), not before the first one,
+        // where it would read as a minus sign.
+        QCOMPARE(Control<QLabel>(&d, "lbl15")->text(), QString("General(numbers from 1 to 5) :"));
+        for (const char* r : {"12", "23", "34", "45", "15"}) {
+            const QRect guion = Control<QLabel>(&d, QString("lblGuion") + r)->geometry();
+            QCOMPARE(Control<QLabel>(&d, QString("lblGuion") + r)->text(), QString("-"));
+            QVERIFY(guion.left() > Control<QLineEdit>(&d, QString("txtDistancia%1Min").arg(r))->geometry().right());
+            QVERIFY(guion.right() < Control<QLineEdit>(&d, QString("txtDistancia%1Max").arg(r))->geometry().left());
+        }
         QCOMPARE(Control<QLabel>(&d, "lblDiferencia_1")->text(), QString("5"));
         QCOMPARE(Control<QLabel>(&d, "lblDiferencia_0")->text(), QString("0"));
         // A width follows its boxes when one of them loses the focus, unless one is blank.

@@ -238,6 +238,16 @@ class FicherosTest : public QObject {
         QVERIFY(e.open(QIODevice::ReadOnly));
         QVERIFY(e.readAll().startsWith("TOTAL Tickets: "));
 
+        // Written, but no viewer on the desktop: the box gives the file's path and no error.
+        AbrirDocumento::Registrar(false);
+        Pulsar(f, "cmdVerResumenFiltros");
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QCOMPARE(CuadroMensaje::Mostrados()[0].estilo, orbimalla::EstiloMensaje::Aviso);
+        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith(
+            "WARNING: The file was written to:\r\n" + QDir::toNativeSeparators(resumen) + "\r\n"));
+        QVERIFY(QFile::exists(resumen));
+        CuadroMensaje::LimpiarMostrados();
+
         // A folder that cannot be made: message 8 with the reason.
         ajustes->FijarCarpetaInformes(resumen + "/dentro");
         Pulsar(f, "cmdVerResumenFiltros");

@@ -233,14 +233,48 @@ class Form1Test : public QObject {
         QCOMPARE(Texto(f, "lblFiltro_4"), QString("Odd and Even numbers"));
         QCOMPARE(f.findChild<QMenu*>("menuArchivo")->title(), QString("&File"));
         QCOMPARE(f.findChild<QWidget*>("imgSellado")->toolTip(), QString("Validate"));
+        QCOMPARE(f.findChild<QRadioButton*>("optTipo_1")->text(), QString("Percentage"));
         QCOMPARE(f.windowTitle(), QString("ORBIMALLA 3.7Z"));
         Pulsar(f, "imgEspana");
+        QCOMPARE(f.findChild<QRadioButton*>("optTipo_1")->text(), QString("Porcentaje"));
         QCOMPARE(f.Estado().Idioma, int16_t{1});
         QCOMPARE(Texto(f, "lblTitApuestasCondicionadas"), QString("Apu.condicionadas :"));
         QCOMPARE(Texto(f, "lblTitApuestasReducidas"), QString("Apu. reducidas :"));
         QCOMPARE(Texto(f, "lblTipoCombinacion"), QString("7 Números y 2 Estrellas"));
         QCOMPARE(Texto(f, "lbltituloProgress"), QString("Guardando por favor espere ..."));
         QVERIFY(!f.Estado().BaseGuardada);  // from the clicks, not from the switch
+    }
+
+    // Neither a language switch nor the base mode moves or resizes a panel, and the list of fifty
+    // for the random pick opens as a short scrolling list.
+    void panelesQuietos() {
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto geometrias = [&f] {
+            QCoreApplication::processEvents();
+            QList<QRect> g;
+            for (const char* n : {"picSeleccion", "picFicheros", "picOpcionesReduccion", "picFiltros", "picApuestas",
+                                  "lblNumero_0", "lblEstrella_0", "cboNumeros"})
+                g << f.findChild<QWidget*>(n)->geometry();
+            return g;
+        };
+        const QList<QRect> antes = geometrias();
+        Pulsar(f, "imgInglaterra");
+        QCOMPARE(geometrias(), antes);
+        Pulsar(f, "optBase_1");
+        QCOMPARE(geometrias(), antes);
+        Pulsar(f, "imgEspana");
+        QCOMPARE(geometrias(), antes);
+        Pulsar(f, "optBase_0");
+        QCOMPARE(geometrias(), antes);
+
+        auto* lista = f.findChild<QComboBox*>("cboNumeros");
+        lista->showPopup();
+        QTRY_VERIFY(lista->view()->isVisible());
+        QVERIFY2(lista->view()->window()->height() < 20 * lista->view()->sizeHintForRow(0),
+                 qPrintable(QString::number(lista->view()->window()->height())));
+        lista->hidePopup();
     }
 
     void ventanasConCeroReducidas() {

@@ -133,6 +133,61 @@ class GarantiasTest : public QObject {
         f.Cerrar();
     }
 
+    // Four-digit ranges of a larger system fit their cells; no cell or heading runs into the
+    // next; each column has its heading word above it; and changing the option moves nothing.
+    void tablaASuContenido_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void tablaASuContenido() {
+        QFETCH(int, idioma);
+        auto e = EstadoSistemaCompleto(16, static_cast<int16_t>(idioma));
+        frmGarantiasTOTAL f(e);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QSignalSpy fin(&f, &frmGarantiasTOTAL::CalculoTerminado);
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdCalcularGarantias"), Qt::LeftButton);
+        QVERIFY(fin.count() == 1 || fin.wait(30000));
+        QCOMPARE(Texto(f, "lblde6_2"), QString("1650-1650"));  // 10 x C(11,3) bets share 2 numbers
+
+        auto cabe = [](QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(); };
+        QStringList fallos;
+        for (const char* c : {"lblApuestas", "lblPorcentajes", "lblApu6", "lblPor6"})
+            if (!cabe(Hijo<QLabel>(f, c))) fallos << QString(c) + " clipped";
+        const QImage cabecera = Hijo<QLabel>(f, "lblDe")->grab().toImage();
+        const QRect de = Hijo<QLabel>(f, "lblDe")->geometry();
+        int anterior = Hijo<QLabel>(f, "lblPor6")->geometry().right();
+        if (Hijo<QLabel>(f, "lblPorcentajes")->geometry().right() >= Hijo<QLabel>(f, "lblde6_6")->geometry().left())
+            fallos << "Porcentajes runs into the first column";
+        for (int j = 6; j >= 1; --j) {
+            auto* celda = Hijo<QLabel>(f, qPrintable(QString("lblde6_%1").arg(j)));
+            const QRect g = celda->geometry();
+            if (!cabe(celda)) fallos << celda->objectName() + " clipped: " + celda->text();
+            if (g.left() <= anterior) fallos << celda->objectName() + " overlaps the cell at its left";
+            anterior = g.right();
+            // Some ink of the heading above the cell's middle third.
+            bool tinta = false;
+            const QColor fondo = cabecera.pixelColor(0, 0);
+            for (int x = g.left() + g.width() / 3; x <= g.right() - g.width() / 3; ++x)
+                for (int y = 0; y < cabecera.height() && !tinta; ++y) {
+                    const int xc = x - de.left();
+                    if (xc >= 0 && xc < cabecera.width() && cabecera.pixelColor(xc, y) != fondo) tinta = true;
+                }
+            if (!tinta) fallos << celda->objectName() + " has no heading above it";
+        }
+        if (anterior >= f.width()) fallos << "the last column is outside the window";
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join('\n')));
+
+        auto* tabla = Hijo<QWidget>(f, "picTabla");
+        const QRect tablaAntes = tabla->geometry();
+        QTest::mouseClick(Hijo<QRadioButton>(f, "optTipoGarantias_2"), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(Hijo<QRadioButton>(f, "optTipoGarantias_2")->isChecked());
+        QCoreApplication::processEvents();
+        QCOMPARE(tabla->geometry(), tablaAntes);
+        f.Cerrar();
+    }
+
     void todosLosNivelesEscribeCincoInformes() {
         QTemporaryDir dir;
         auto e = EstadoSistemaCompleto(7);

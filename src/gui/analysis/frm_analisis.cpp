@@ -163,16 +163,26 @@ void frmAnalisis::ConstruirVentana() {
     lblParPareja_->setObjectName("lblParPareja");
     lblParVeces_ = new QLabel(picParejasEstrellas_);
     lblParVeces_->setObjectName("lblParVeces");
-    for (auto* l : {lblParNumero_, lblParPareja_, lblParVeces_}) {
-        l->setFont(negrita);
-        cabeceras->addWidget(l);
-    }
     panel->addLayout(cabeceras);
     txtParejas_ = new QPlainTextEdit(picParejasEstrellas_);
     txtParejas_->setObjectName("txtParejas");
     txtParejas_->setReadOnly(true);
     txtParejas_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     panel->addWidget(txtParejas_, 1);
+    // The headings stand over the columns of the list's lines ("01. 01 - 02: 5"): in the list's
+    // fixed font, as wide as the columns, from where its text starts.
+    const QFontMetrics fija(txtParejas_->font());
+    QFont fijaNegrita = txtParejas_->font();
+    fijaNegrita.setBold(true);
+    cabeceras->setSpacing(0);
+    cabeceras->addSpacing(txtParejas_->frameWidth() + static_cast<int>(txtParejas_->document()->documentMargin()));
+    lblParNumero_->setFixedWidth(fija.horizontalAdvance(QStringLiteral("00. ")));
+    lblParPareja_->setFixedWidth(fija.horizontalAdvance(QStringLiteral("00 - 00: ")));
+    for (auto* l : {lblParNumero_, lblParPareja_, lblParVeces_}) {
+        l->setFont(fijaNegrita);
+        cabeceras->addWidget(l);
+    }
+    cabeceras->addStretch(1);
     cmdCerrar_ = new QPushButton(picParejasEstrellas_);
     cmdCerrar_->setObjectName("cmdCerrar");
     panel->addWidget(cmdCerrar_, 0, Qt::AlignRight);

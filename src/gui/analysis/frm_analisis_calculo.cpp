@@ -14,6 +14,7 @@
 
 #include "analysis/analisis.h"
 #include "analysis/frm_analisis.h"
+#include "analysis/vista_grafico.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/rutas_qt.h"
 #include "platform/abrir_documento.h"
@@ -48,19 +49,25 @@ void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& colo
     grafico->addSeries(serie);
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
-    // Fifty upright labels fit side by side only in a small font; rotated ones get cut short.
-    QFont pequena = ejeX->labelsFont();
-    pequena.setPointSizeF(5.5);
-    ejeX->setLabelsFont(pequena);
+    // Fifty labels side by side: upright they only fit tiny, so they stand on their side at a
+    // readable size (the chart gives them the height they need).
+    QFont letra = ejeX->labelsFont();
+    letra.setPointSize(8);
+    ejeX->setLabelsFont(letra);
     ejeX->setTruncateLabels(false);
+    if (n > 20) ejeX->setLabelsAngle(-90);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     serie->attachAxis(ejeX);
+    // Counts are whole numbers: ticks every 1, 2 or 5 times a power of ten, from 0 to the first
+    // tick at or above the largest bar.
+    const int paso = PasoEntero(maximo);
     auto* ejeY = new QValueAxis;
-    ejeY->setRange(0, std::max<int32_t>(1, maximo));
+    ejeY->setRange(0, paso * std::max(1, (maximo + paso - 1) / paso));
+    ejeY->setTickType(QValueAxis::TicksDynamic);
+    ejeY->setTickAnchor(0);
+    ejeY->setTickInterval(paso);
     ejeY->setLabelFormat(QStringLiteral("%d"));
-    QFont eje_y = pequena;
-    eje_y.setPointSize(7);
-    ejeY->setLabelsFont(eje_y);
+    ejeY->setLabelsFont(letra);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     serie->attachAxis(ejeY);
 }
@@ -153,11 +160,7 @@ void frmAnalisis::VerAnalisis() {
         return;
     }
     const QString ruta = QStringDesdeRuta(escrito.Ruta);
-    if (!AbrirDocumento::Abrir(ruta))
-        CuadroMensaje::Mostrar(this,
-                               QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" +
-                                   QDir::toNativeSeparators(ruta) + ")",
-                               orbimalla::EstiloMensaje::Error);
+    AbrirDocumento::AbrirOIndicar(this, ruta, estado_.Idioma);
 }
 
 void frmAnalisis::ActualizarGrafico() {

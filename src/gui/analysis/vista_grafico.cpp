@@ -13,3 +13,9 @@ QChartView* VistaGrafico(const QString& nombre, QWidget* padre) {
     vista->setMinimumHeight(210);
     return vista;
 }
+
+int PasoEntero(int32_t maximo, int marcas) {
+    for (int64_t potencia = 1;; potencia *= 10)
+        for (int64_t m : {1, 2, 5})
+            if (m * potencia * marcas >= maximo) return static_cast<int>(m * potencia);
+}

@@ -27,8 +27,10 @@ constexpr int kLadoCelda = 34;
 const char* kVerdeClaro = "#c8f7c5";
 const char* kRosaClaro = "#ffd1dc";
 const char* kAzulOscuro = "#000080";
-const char* kRojo = "#ff0000";
-const char* kRojoClaro = "#ff9090";
+// Stars are red when picked and deep pink when not; both keep at least 3:1 against
+// the white, pink or green cell behind them so that no star looks disabled.
+const char* kRojo = "#d40000";
+const char* kRojoClaro = "#c2185b";
 
 QString Texto(int16_t idioma, const char* es, const char* en) {
     return QString::fromUtf8(EsEspanol(idioma) ? es : en);

@@ -38,7 +38,7 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(orbimalla::ConfigFiltros& config,
     auto* tit_max = new QLabel("Max.", this);
     tit_max->setObjectName("lblTitMaximo");
     rejilla->addWidget(tit_min, 0, 1, Qt::AlignCenter);
-    rejilla->addWidget(tit_max, 0, 2, Qt::AlignCenter);
+    rejilla->addWidget(tit_max, 0, 3, Qt::AlignCenter);
 
     const std::array<int16_t, 5> minimos{config_.Distancia12Minima, config_.Distancia23Minima,
                                          config_.Distancia34Minima, config_.Distancia45Minima,
@@ -48,8 +48,13 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(orbimalla::ConfigFiltros& config,
                                          config_.Distancia15Maxima};
     for (int r = 0; r < 5; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        auto* etiqueta = new QLabel(T(kRangos[r].espanol, kRangos[r].ingles), this);
+        // The caption's dash joins the two boxes of the range ("3 - 12"): in front of the first box
+        // it would read as a minus sign.
+        const QString texto = T(kRangos[r].espanol, kRangos[r].ingles);
+        auto* etiqueta = new QLabel(texto.left(texto.lastIndexOf('-')).trimmed(), this);
         etiqueta->setObjectName(QString("lbl") + kRangos[r].sufijo);
+        auto* guion = new QLabel(QStringLiteral("-"), this);
+        guion->setObjectName(QString("lblGuion") + kRangos[r].sufijo);
         minimos_[i] = CrearCaja(QString("txtDistancia%1Min").arg(kRangos[r].sufijo), 2);
         maximos_[i] = CrearCaja(QString("txtDistancia%1Max").arg(kRangos[r].sufijo), 2);
         minimos_[i]->setText(QString::number(minimos[i]));
@@ -60,7 +65,8 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(orbimalla::ConfigFiltros& config,
         }
         rejilla->addWidget(etiqueta, r + 1, 0, Qt::AlignRight);
         rejilla->addWidget(minimos_[i], r + 1, 1);
-        rejilla->addWidget(maximos_[i], r + 1, 2);
+        rejilla->addWidget(guion, r + 1, 2, Qt::AlignCenter);
+        rejilla->addWidget(maximos_[i], r + 1, 3);
     }
     principal->addLayout(rejilla);
 

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <climits>
 
 #include "core/combinatoria.h"
 #include "core/formato.h"
@@ -27,13 +30,8 @@ namespace {
 
 constexpr int kAnchoVentana = 780;
 constexpr int kAltoVentana = 600;
-constexpr int kAnchoCelda = 88;
 constexpr int kAltoFila = 24;
 constexpr int kXCuenta = 8;
-constexpr int kAnchoCuenta = 78;
-constexpr int kXPorcentaje = 92;
-constexpr int kAnchoPorcentaje = 118;
-constexpr int kXCeldas = 214;  // where the heading of the "de" columns starts
 
 const char* kAzul = "#0000ff";
 const char* kAzulOscuro = "#000080";
@@ -109,6 +107,10 @@ void frmGarantiasTOTAL::ConstruirVentana() {
     cboTipoGarantias_ = new QComboBox(picOptionButton_);
     cboTipoGarantias_->setObjectName("cboTipoGarantias");
     cboTipoGarantias_->setMinimumWidth(140);
+    // Shown only for the TOTAL set: its room stays when hidden, so the table below does not move.
+    QSizePolicy sitio = cboTipoGarantias_->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    cboTipoGarantias_->setSizePolicy(sitio);
     opciones->addWidget(cboTipoGarantias_, 0, 2);
     opciones->setColumnStretch(1, 1);
     connect(cboTipoGarantias_, &QComboBox::currentIndexChanged, this, &frmGarantiasTOTAL::NivelElegido);
@@ -133,9 +135,7 @@ void frmGarantiasTOTAL::ConstruirVentana() {
     lblDe_ = new QLabel(tabla);
     lblDe_->setObjectName("lblDe");
     for (auto* l : {lblApuestas_, lblPorcentajes_, lblDe_}) l->setFont(negrita);
-    lblApuestas_->setGeometry(kXCuenta, 0, kAnchoCuenta, kAltoFila);
     lblApuestas_->setAlignment(Qt::AlignCenter);
-    lblPorcentajes_->setGeometry(kXPorcentaje, 0, kAnchoPorcentaje, kAltoFila);
     lblPorcentajes_->setAlignment(Qt::AlignCenter);
     for (int nivel = 5; nivel >= 0; --nivel) {
         auto* fila = new QWidget(tabla);
@@ -143,9 +143,7 @@ void frmGarantiasTOTAL::ConstruirVentana() {
         fila->setGeometry(0, kAltoFila + 4 + (5 - nivel) * (kAltoFila + 2), kAnchoVentana, kAltoFila);
         filas_[nivel] = fila;
         lblApu_[nivel] = Celda(NombreCuenta(nivel), fila);
-        lblApu_[nivel]->setGeometry(kXCuenta, 0, kAnchoCuenta, kAltoFila);
         lblPor_[nivel] = Celda(NombrePorcentaje(nivel), fila);
-        lblPor_[nivel]->setGeometry(kXPorcentaje, 0, kAnchoPorcentaje, kAltoFila);
         for (int j = nivel; j >= 0; --j) celdas_[nivel][j] = Celda(NombreCelda(nivel, j), fila);
     }
     capa->addWidget(tabla);
@@ -256,6 +254,7 @@ void frmGarantiasTOTAL::AplicarIdioma() {
     const bool hayImportado = estado_.Modo == orbimalla::ModoBase::DesdeFichero;
     lbltitulo_[1]->setText(hayImportado ? conCuenta(importado, estado_.NumApuestasImportadas) : importado);
     optTipoGarantias_[1]->setEnabled(hayImportado);
+    lbltitulo_[1]->setEnabled(hayImportado);
     lbltitulo_[2]->setText(
         conCuenta(Texto(id, "Garantías sobre el SISTEMA CONDICIONADO", "Guarantees over FILTER SYSTEM"),
                   estado_.NumApuestasCondicionadas));
@@ -266,22 +265,64 @@ void frmGarantiasTOTAL::AplicarIdioma() {
     ActualizarHuecos();
 }
 
-// Each "de j" column sits under its words in the heading.
+// Every column takes the width of its widest text, heading or value, so a large system's ranges
+// ("1070-1350") and the headings never run into the next cell. Each "de j" column stays centred
+// under its words of the heading: the heading's blanks widen (word spacing) until the words are as
+// far apart as the widest cell needs. Widths only grow while the window is open, so the table
+// does not move when a run or an option change empties it.
 void frmGarantiasTOTAL::ColocarCeldas() {
-    const QString cabecera = lblDe_->text();
-    const QFontMetrics fm(lblDe_->font());
-    lblDe_->setGeometry(kXCeldas, 0, fm.horizontalAdvance(cabecera) + 8, kAltoFila);
-    const QString palabra =
-        orbimalla::EsEspanol(estado_.Idioma) ? QStringLiteral("de ") : QStringLiteral("of ");
-    int desde = 0;
-    for (int j = 5; j >= 0; --j) {
-        const int pos = cabecera.indexOf(palabra + QString::number(j), desde);
-        const int centro = kXCeldas + fm.horizontalAdvance(cabecera.left(pos)) +
-                           fm.horizontalAdvance(palabra + QString::number(j)) / 2;
-        desde = pos + 1;
-        for (int nivel = j; nivel <= 5; ++nivel)
-            celdas_[nivel][j]->setGeometry(centro - kAnchoCelda / 2, 0, kAnchoCelda, kAltoFila);
+    constexpr int kRelleno = 14;  // the cell's frame and some air around its text
+    constexpr int kHueco = 6;     // between two columns
+    const QFontMetrics fm(lblApu_[5]->font());
+    const QFontMetrics negrita(lblApuestas_->font());
+    int cuenta = negrita.horizontalAdvance(lblApuestas_->text());
+    int porcentaje = negrita.horizontalAdvance(lblPorcentajes_->text());
+    int celda = fm.horizontalAdvance(QStringLiteral("000-000"));
+    for (int nivel = 0; nivel <= 5; ++nivel) {
+        cuenta = std::max(cuenta, fm.horizontalAdvance(lblApu_[nivel]->text()));
+        porcentaje = std::max(porcentaje, fm.horizontalAdvance(lblPor_[nivel]->text()));
+        for (int j = 0; j <= nivel; ++j) celda = std::max(celda, fm.horizontalAdvance(celdas_[nivel][j]->text()));
     }
+    anchoCuenta_ = std::max(anchoCuenta_, cuenta + kRelleno);
+    anchoPorcentaje_ = std::max(anchoPorcentaje_, porcentaje + kRelleno);
+    anchoCelda_ = std::max(anchoCelda_, celda + kRelleno);
+    const int xPorcentaje = kXCuenta + anchoCuenta_ + kHueco;
+    const int xCeldas = xPorcentaje + anchoPorcentaje_ + kHueco;
+
+    // The centre of each "de j" of the heading (j = 5 first), for a given word spacing.
+    const QString cabecera = lblDe_->text();
+    const QString palabra = orbimalla::EsEspanol(estado_.Idioma) ? QStringLiteral("de ") : QStringLiteral("of ");
+    QFont fuente = lblDe_->font();
+    std::array<int, 6> centros{};
+    auto medir = [&] {
+        const QFontMetrics m(fuente);
+        int desde = 0, menor = INT_MAX;
+        for (int j = 5; j >= 0; --j) {
+            const QString p = palabra + QString::number(j);
+            const int pos = std::max<qsizetype>(0, cabecera.indexOf(p, desde));
+            centros[5 - j] = m.horizontalAdvance(cabecera.left(pos)) + m.horizontalAdvance(p) / 2;
+            desde = pos + 1;
+            if (j < 5) menor = std::min(menor, centros[5 - j] - centros[4 - j]);
+        }
+        return menor;
+    };
+    fuente.setWordSpacing(0);
+    for (int extra = 0; medir() < anchoCelda_ + kHueco && extra < 200;) fuente.setWordSpacing(++extra);
+    lblDe_->setFont(fuente);
+
+    const int xDe = xCeldas + anchoCelda_ / 2 - centros[0];
+    lblDe_->setGeometry(xDe, 0, QFontMetrics(fuente).horizontalAdvance(cabecera) + 8, kAltoFila);
+    lblApuestas_->setGeometry(kXCuenta, 0, anchoCuenta_, kAltoFila);
+    lblPorcentajes_->setGeometry(xPorcentaje, 0, anchoPorcentaje_, kAltoFila);
+    const int ancho = std::max(kAnchoVentana, xDe + centros[5] + anchoCelda_ / 2 + 2 * kXCuenta);
+    for (int nivel = 0; nivel <= 5; ++nivel) {
+        filas_[nivel]->resize(ancho, kAltoFila);
+        lblApu_[nivel]->setGeometry(kXCuenta, 0, anchoCuenta_, kAltoFila);
+        lblPor_[nivel]->setGeometry(xPorcentaje, 0, anchoPorcentaje_, kAltoFila);
+        for (int j = nivel; j >= 0; --j)
+            celdas_[nivel][j]->setGeometry(xDe + centros[5 - j] - anchoCelda_ / 2, 0, anchoCelda_, kAltoFila);
+    }
+    if (ancho != width()) setFixedWidth(ancho);
 }
 
 void frmGarantiasTOTAL::LlenarListaNiveles() {
@@ -299,7 +340,8 @@ void frmGarantiasTOTAL::LlenarListaNiveles() {
 void frmGarantiasTOTAL::CambiarSistema(int opcion) {
     optTipoGarantias_[opcion]->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        lbltitulo_[i]->setStyleSheet(QStringLiteral("color: %1;").arg(i == opcion ? kAzul : kAzulOscuro));
+        lbltitulo_[i]->setStyleSheet(QStringLiteral("QLabel { color: %1; } QLabel:disabled { color: #767676; }")
+                                         .arg(i == opcion ? kAzul : kAzulOscuro));
     if (opcion == 0) {
         cboTipoGarantias_->show();
     } else {

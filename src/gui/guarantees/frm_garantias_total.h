@@ -78,6 +78,10 @@ class frmGarantiasTOTAL : public DialogoSinCerrar {
     void AbrirHuecos();
 
     orbimalla::EstadoPrograma& estado_;
+    // Column widths of the table, grown to the widest text seen (ColocarCeldas).
+    int anchoCuenta_ = 0;
+    int anchoPorcentaje_ = 0;
+    int anchoCelda_ = 0;
     QString carpeta_informes_;
     bool llenando_lista_ = false;
     bool calculando_ = false;

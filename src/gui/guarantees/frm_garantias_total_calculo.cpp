@@ -147,6 +147,7 @@ void frmGarantiasTOTAL::MostrarResultados() {
     orbimalla::ResultadoGarantias visible = r;
     if (cboTipoGarantias_->currentIndex() == 0) visible.Nivel = 5;
     txtResumen_->setPlainText(QString::fromStdString(orbimalla::TextoResumenGarantias(visible, id, seps)));
+    ColocarCeldas();
 }
 
 void frmGarantiasTOTAL::VerInformeTabulado() {
@@ -181,17 +182,8 @@ bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
         rutas << QStringDesdeRuta(escrito.Ruta);
     }
     // A file of the all-levels run that is missing is the viewer's concern; the one just written
-    // must open.
-    bool ok = true;
-    for (const auto& ruta : rutas) {
-        if (!AbrirDocumento::Abrir(ruta) && ruta == rutas.front()) ok = false;
-    }
-    if (!ok) {
-        CuadroMensaje::Mostrar(this,
-                               QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" +
-                                   QDir::toNativeSeparators(rutas.front()) + ")",
-                               orbimalla::EstiloMensaje::Error);
-        return false;
-    }
+    // must open. When it cannot, the others would not either: one box says where the file is.
+    if (!AbrirDocumento::AbrirOIndicar(this, rutas.front(), estado_.Idioma)) return true;
+    for (qsizetype i = 1; i < rutas.size(); ++i) AbrirDocumento::Abrir(rutas[i]);
     return true;
 }

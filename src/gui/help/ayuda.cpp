@@ -26,9 +26,12 @@ QString RutaManual() {
 bool AbrirManual(QWidget* padre, int16_t idioma, const QString& ruta) {
     // The desktop's opener may report success for a file that is not there: look first.
     const QFileInfo manual(ruta);
-    if (manual.isFile() && AbrirDocumento::Abrir(manual.absoluteFilePath())) return true;
-    CuadroMensaje::Catalogo(padre, 40, idioma, orbimalla::EstiloMensaje::Error);
-    return false;
+    if (!manual.isFile()) {
+        CuadroMensaje::Catalogo(padre, 40, idioma, orbimalla::EstiloMensaje::Error);
+        return false;
+    }
+    // The manual is there: only the viewer is missing, so say where it is.
+    return AbrirDocumento::AbrirOIndicar(padre, manual.absoluteFilePath(), idioma, false);
 }
 
 void AbrirWeb() {

@@ -107,10 +107,24 @@ void frmAcercaDe::paintEvent(QPaintEvent*) {
     pintor.setRenderHint(QPainter::Antialiasing);
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(Qt::white);
+    pintor.setClipRegion(ZonaPuntos());
     for (const auto& p : puntos_) {
         if (p.r <= 0 || p.x < -p.r) continue;
         pintor.drawEllipse(QPointF(p.x, p.y), p.r, p.r);
     }
+}
+
+// The dots drift behind the white texts without touching them: a white dot over a white letter
+// would eat into it.
+QRegion frmAcercaDe::ZonaPuntos() const {
+    QRegion zona(rect());
+    for (const QLabel* l : {lblPrograma_, lblFecha_, lblLinkKestrova_}) {
+        const QFontMetrics fm(l->font());
+        QRect texto(0, 0, fm.horizontalAdvance(l->text()), fm.height());
+        texto.moveCenter(l->geometry().center());
+        zona -= texto.adjusted(-8, -4, 8, 4);
+    }
+    return zona;
 }
 
 void frmAcercaDe::showEvent(QShowEvent* e) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QRegion>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ class frmAcercaDe : public QDialog {
     bool Animando() const { return temporizador_.isActive(); }
     // One frame of the animation; the timer calls it, tests may call it directly.
     void AvanzarFotograma();
+    // Where dots are drawn: the window less the texts.
+    QRegion ZonaPuntos() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -23,6 +23,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
 #include "platform/trabajo.h"
+#include "platform/traducciones_qt.h"
 
 static void IniciarRecursos() {
     Q_INIT_RESOURCE(orbimalla);
@@ -32,7 +33,10 @@ namespace {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), sep_(SeparadoresSistema()), trabajo_(std::make_unique<Trabajo>(this)) {
+    : QMainWindow(parent),
+      sep_(SeparadoresSistema()),
+      traducciones_(std::make_unique<TraduccionesQt>()),
+      trabajo_(std::make_unique<Trabajo>(this)) {
     IniciarRecursos();
     setObjectName("Form1");
     setWindowTitle(QString("ORBIMALLA ") + orbimalla::kVersionPrograma);
@@ -50,9 +54,7 @@ Form1::Form1(QWidget* parent)
     estado_.Idioma = orbimalla::kEspanol;
     orbimalla::InicializarFiltros(config_filtros_);
     estado_.CombinacionGanadora = {1, 2, 3, 4, 5, 6, 7};
-    CambiarIdioma(orbimalla::kEspanol);
-    titulosOriginales_ = true;
-    contadores_->AplicarIdioma(orbimalla::kEspanol, true);
+    FijarAnchosPaneles();
     ActualizarContadores();
     estado_.BaseGuardada = true;
 
@@ -70,6 +72,19 @@ Form1::~Form1() {
 
 void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) {
     ajustes_ = std::move(ajustes);
+    recordarIdioma_ = true;
+    // Spanish is how the window starts: only another language needs a switch.
+    const int16_t idioma = ajustes_->Idioma();
+    if (idioma != estado_.Idioma) ElegirIdioma(idioma);
+}
+
+void Form1::ElegirIdioma(int16_t idioma) {
+    estado_.Idioma = idioma;
+    CambiarIdioma(idioma);
+    if (recordarIdioma_ && ajustes_) {
+        ajustes_->FijarIdioma(idioma);
+        ajustes_->Sincronizar();
+    }
 }
 
 void Form1::ConstruirPaneles() {
@@ -166,14 +181,8 @@ void Form1::ConectarEventos() {
     connect(barra_->imgAnalisis, &ControlClic::clic, this, &Form1::AbrirAnalisis);
     connect(barra_->imgSellado, &ControlClic::clic, this, &Form1::AbrirSellado);
     connect(barra_->imgAyuda, &ControlClic::clic, this, &Form1::AbrirAyuda);
-    connect(barra_->imgEspana, &ControlClic::clic, this, [this] {
-        estado_.Idioma = orbimalla::kEspanol;
-        CambiarIdioma(orbimalla::kEspanol);
-    });
-    connect(barra_->imgInglaterra, &ControlClic::clic, this, [this] {
-        estado_.Idioma = orbimalla::kIngles;
-        CambiarIdioma(orbimalla::kIngles);
-    });
+    connect(barra_->imgEspana, &ControlClic::clic, this, [this] { ElegirIdioma(orbimalla::kEspanol); });
+    connect(barra_->imgInglaterra, &ControlClic::clic, this, [this] { ElegirIdioma(orbimalla::kIngles); });
 }
 
 void Form1::CentrarEnPantalla() {

@@ -20,6 +20,7 @@ class PanelFiltros;
 class PanelReduccion;
 class PanelSeleccion;
 class Trabajo;
+class TraduccionesQt;
 namespace orbimalla {
 struct ImportacionASCII;
 struct ResultadoCalculo;
@@ -36,7 +37,8 @@ class Form1 : public QMainWindow {
 
     orbimalla::EstadoPrograma& Estado() { return estado_; }
     orbimalla::ConfigFiltros& Filtros() { return config_filtros_; }
-    // The installation settings (reports folder); a test may point them at its own file.
+    // The installation settings (reports folder, the language of the last run); a test may point
+    // them at its own file. From then on the window starts in, and keeps, the language chosen.
     void UsarAjustes(std::shared_ptr<Ajustes> ajustes);
 
     // --- Operations of the window ---------------------------------------------------------------
@@ -78,6 +80,8 @@ class Form1 : public QMainWindow {
     void CentrarEnPantalla();
     void AplicarEstilo();
 
+    void ElegirIdioma(int16_t idioma);
+    void FijarAnchosPaneles();
     void SeleccionCambiada();
     void ElegirModoBase(int i);
     bool Trabajando() const;
@@ -112,7 +116,9 @@ class Form1 : public QMainWindow {
     // Full path of the base file last opened or saved; empty for a new base. Its folder is where
     // the base dialogs open.
     QString rutaBase_;
+    std::unique_ptr<TraduccionesQt> traducciones_;
     bool titulosOriginales_ = true;
+    bool recordarIdioma_ = false;
     bool cierrePrograma_ = false;
     struct Calculo;
     std::unique_ptr<Calculo> calculo_;

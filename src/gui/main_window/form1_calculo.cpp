@@ -55,6 +55,7 @@ void Form1::CalcularCombinacion() {
         auto* v = new frmVentanaProceso(trabajo_->Bandera(), estado_.Idioma, sep_, this);
         v->setAttribute(Qt::WA_DeleteOnClose);
         calculo_->ventana = v;
+        v->AvisarSinFin(!calculo_->reduccion.ModoNuApuestas && calculo_->reduccion.ActivarCiclos);
         connect(v, &frmVentanaProceso::detenerPulsado, this, [this] {
             if (calculo_) calculo_->puente.BotonDetener();
         });

@@ -13,5 +13,6 @@ QLabel[cuenta="true"] { color: #0b3a75; font-weight: bold; font-size: 14px; }
 QLabel[cuentaFiltro="true"] { color: #5a2a00; }
 QLineEdit[readOnly="true"] { background: #f4f6f9; }
 QLabel#lblTipoCombinacion { color: #505a66; }
+QComboBox { combobox-popup: 0; }
 )");
 }

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
+#include <array>
 
 #include "core/combinatoria.h"
 #include "main_window/barra_herramientas.h"
@@ -13,6 +15,26 @@
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
 #include "help/ayuda.h"
+#include "platform/traducciones_qt.h"
+
+// Each panel gets the width its texts need in either language, so that a language switch does
+// not move anything in the fixed-size window. Ends with the designed Spanish texts in place.
+void Form1::FijarAnchosPaneles() {
+    const std::array<QWidget*, 6> paneles{seleccion_, ficheros_, reduccion_, filtros_, contadores_, barra_};
+    std::array<int, 6> anchos{};
+    auto medir = [&] {
+        for (std::size_t i = 0; i < paneles.size(); ++i)
+            anchos[i] = std::max(anchos[i], paneles[i]->sizeHint().width());
+    };
+    CambiarIdioma(orbimalla::kIngles);
+    medir();
+    CambiarIdioma(orbimalla::kEspanol);
+    medir();
+    titulosOriginales_ = true;
+    contadores_->AplicarIdioma(orbimalla::kEspanol, true);
+    medir();
+    for (std::size_t i = 0; i < paneles.size(); ++i) paneles[i]->setMinimumWidth(anchos[i]);
+}
 
 void Form1::CambiarIdioma(int16_t idioma) {
     if (idioma != orbimalla::kEspanol && idioma != orbimalla::kIngles) return;
@@ -20,6 +42,9 @@ void Form1::CambiarIdioma(int16_t idioma) {
     auto t = [es](const char* espanol, const char* ingles) {
         return QString::fromUtf8(es ? espanol : ingles);
     };
+
+    // The toolkit's own buttons and dialogs follow the program's language.
+    traducciones_->Aplicar(idioma);
 
     menuArchivo->setTitle(t("&Archivo", "&File"));
     menuNuevaBaseXML->setText(t("Nueva Base en XML", "New XML File"));

@@ -40,10 +40,7 @@ void Form1::MostrarInforme(const char* nombre, const std::string& texto) {
         return;
     }
     const QString ruta = QStringDesdeRuta(r.ruta);
-    if (!AbrirDocumento::Abrir(ruta))
-        CuadroMensaje::Mostrar(
-            this, QString::fromStdString(orbimalla::TextoMensaje(8, estado_.Idioma)) + " (" + ruta + ")",
-            orbimalla::EstiloMensaje::Error);
+    AbrirDocumento::AbrirOIndicar(this, ruta, estado_.Idioma);
 }
 
 void Form1::VerResumenFiltros() {

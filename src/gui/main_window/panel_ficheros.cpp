@@ -98,6 +98,9 @@ void PanelFicheros::MostrarModo(int i) {
         w->setSizePolicy(p);
         w->setVisible(fichero);
     }
+    QSizePolicy p = imgINICombinacion->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    imgINICombinacion->setSizePolicy(p);
     imgINICombinacion->setVisible(!fichero);
     lblTitDesdeCero->setEnabled(!fichero);
     lblTitDesdeFichero->setEnabled(fichero);

@@ -54,7 +54,6 @@ PanelReduccion::PanelReduccion(QWidget* padre) : QFrame(padre) {
         grupo->addButton(optTipo[i], i);
         connect(optTipo[i], &QRadioButton::clicked, this, [this, i] { ElegirOpcion(i); });
     }
-    optTipo[1]->setText("Porcentaje");
     lblTitNApuestas = new QLabel(this);
     lblTitNApuestas->setObjectName("lblTitNApuestas");
     txtNColumnas = new QLineEdit("1", this);
@@ -181,6 +180,7 @@ void PanelReduccion::AplicarIdioma(int16_t idioma) {
     lblTitOpcionesReduccion->setText(es ? "Opciones de reducción" : "Covering options");
     lblTitTipo->setText(es ? "Tipo :" : "Type :");
     lblTitNApuestas->setText(es ? "NºApues." : "Tickets ...");
+    optTipo[1]->setText(es ? "Porcentaje" : "Percentage");
     lblTitEstrellasReduccion->setText(es ? "Estrellas :" : "Stars :");
     lblTitActivarCiclos->setText(es ? "Ciclos" : "Cycles");
     chkActivarCiclos->setToolTip(es ? "Activa y desactiva los ciclos en la reducción" : "Cycles on/off");

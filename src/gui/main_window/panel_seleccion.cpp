@@ -12,14 +12,22 @@
 #include "main_window/control_clic.h"
 
 namespace {
-// The grid's colours: a marked cell is opaque light yellow.
+// The grid's colours: a marked cell is opaque light yellow; numbers are blue, stars red, and a
+// star not marked a deep pink that still reads at 3:1 or more on the darkest gold of its star.
+// A disabled grid (a base from a file, a calculation running) turns grey like any disabled
+// control, still readable.
 constexpr const char* kNumeroMarcado =
-    "background:#ffff80; color:#0000c0; border:1px solid #c8b040; border-radius:3px; font-weight:bold;";
+    "QLabel{background:#ffff80; color:#0000c0; border:1px solid #c8b040; border-radius:3px; font-weight:bold;}"
+    "QLabel:disabled{background:#ecebd6; color:#5c5c5c; border-color:#bdbaa0;}";
 constexpr const char* kNumeroLibre =
-    "background:transparent; color:#0000c0; border:1px solid transparent; border-radius:3px;";
+    "QLabel{background:transparent; color:#0000c0; border:1px solid transparent; border-radius:3px;}"
+    "QLabel:disabled{color:#6e6e6e;}";
 constexpr const char* kEstrellaMarcada =
-    "background:#ffff80; color:#ff0000; border:1px solid #c8b040; border-radius:4px; font-weight:bold;";
-constexpr const char* kEstrellaLibre = "background:transparent; color:#ff8080; font-weight:bold;";
+    "QLabel{background:#ffff80; color:#ff0000; border:1px solid #c8b040; border-radius:4px; font-weight:bold;}"
+    "QLabel:disabled{background:#ecebd6; color:#5c5c5c; border-color:#bdbaa0;}";
+constexpr const char* kEstrellaLibre =
+    "QLabel{background:transparent; color:#b8174f; font-weight:bold;}"
+    "QLabel:disabled{color:#505050;}";
 constexpr int kColumnas = 6;
 constexpr int kFilas = 9;
 }  // namespace
@@ -125,6 +133,8 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
     cboEstrellas->setObjectName("cboEstrellas");
     for (int i = 1; i <= orbimalla::kEstrellas; ++i) cboEstrellas->addItem(QString::number(i));
     cboEstrellas->setCurrentIndex(1);
+    // A list of fifty opens as a scrolling list of a dozen, not as tall as the screen.
+    for (auto* c : {cboNumeros, cboEstrellas}) c->setMaxVisibleItems(12);
     cmdAlazar = new QPushButton(this);
     cmdAlazar->setObjectName("cmdAlazar");
     cmdAlazarEstrellas = new QPushButton(this);
@@ -255,7 +265,8 @@ void PanelSeleccion::AlazarEstrellas() {
 
 void PanelSeleccion::HabilitarRejilla(bool si) {
     for (auto* l : lblNumero) l->setEnabled(si);
-    for (auto* l : lblEstrella) l->setEnabled(si);
+    // The star image greys out with its number.
+    for (auto* i : imgEstrella) i->setEnabled(si);
     for (auto* i : imgINIFila) i->setEnabled(si);
     for (auto* i : imgINIColumna) i->setEnabled(si);
     for (QWidget* w :
@@ -264,7 +275,13 @@ void PanelSeleccion::HabilitarRejilla(bool si) {
 }
 
 void PanelSeleccion::MostrarRapidas(bool si) {
-    for (auto* i : {imgININumeros, imgALLNumeros, imgINIEstrellas, imgALLEstrellas}) i->setVisible(si);
+    // Hidden images keep their room: the panel keeps its width in both base modes.
+    for (auto* i : {imgININumeros, imgALLNumeros, imgINIEstrellas, imgALLEstrellas}) {
+        QSizePolicy p = i->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        i->setSizePolicy(p);
+        i->setVisible(si);
+    }
 }
 
 void PanelSeleccion::HabilitarRapidas(bool si) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/constantes.h"
+
 namespace {
 
 // The registry's documented default. It names no real host: each installation sets the address
@@ -23,7 +25,7 @@ QString CarpetaInformesPorDefecto() {
     return QDir(CarpetaDocumentos()).filePath("ORBIMALLA");
 }
 
-const std::array<Ajustes::Definicion, 5> kDefiniciones{{
+const std::array<Ajustes::Definicion, 6> kDefiniciones{{
     {clave_ajuste::kNumeroReceptor, "Receptor number of the player's lottery agency",
      [] { return QVariant(QString()); }},
     {clave_ajuste::kDireccionRegistro, "Web address of the agency registry file registroszolbek.xml",
@@ -34,6 +36,8 @@ const std::array<Ajustes::Definicion, 5> kDefiniciones{{
      [] { return QVariant(CarpetaInformesPorDefecto()); }},
     {clave_ajuste::kUltimaCarpeta, "Folder of the file last chosen in a file dialog (kept by the program)",
      [] { return QVariant(CarpetaDocumentos()); }},
+    {clave_ajuste::kIdioma, "Language of the program at the last switch: 1 Spanish, 2 English",
+     [] { return QVariant(int{orbimalla::kEspanol}); }},
 }};
 
 const Ajustes::Definicion& Buscar(const char* clave) {
@@ -120,6 +124,15 @@ QString Ajustes::UltimaCarpeta() const {
 }
 void Ajustes::FijarUltimaCarpeta(const QString& carpeta) {
     Fijar(clave_ajuste::kUltimaCarpeta, carpeta);
+}
+
+int16_t Ajustes::Idioma() const {
+    bool ok = false;
+    const int idioma = Valor(clave_ajuste::kIdioma).toInt(&ok);
+    return ok && idioma == orbimalla::kIngles ? orbimalla::kIngles : orbimalla::kEspanol;
+}
+void Ajustes::FijarIdioma(int16_t idioma) {
+    Fijar(clave_ajuste::kIdioma, int{idioma});
 }
 
 void Ajustes::Sincronizar() {

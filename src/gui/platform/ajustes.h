@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -60,6 +61,11 @@ class Ajustes {
     QString UltimaCarpeta() const;
     void FijarUltimaCarpeta(const QString& carpeta);
 
+    // The language of the program's texts at the last switch (1 Spanish, 2 English); Spanish
+    // when never chosen or unreadable.
+    int16_t Idioma() const;
+    void FijarIdioma(int16_t idioma);
+
     // Writes pending changes to the file now (QSettings also does it on destruction).
     void Sincronizar();
 
@@ -77,4 +83,6 @@ inline constexpr const char* kDireccionRegistro = "Portal/DireccionRegistro";
 inline constexpr const char* kTiempoEsperaHttpMs = "Portal/TiempoEsperaHttpMs";
 inline constexpr const char* kCarpetaInformes = "Informes/Carpeta";
 inline constexpr const char* kUltimaCarpeta = "Dialogos/UltimaCarpeta";
+
+inline constexpr const char* kIdioma = "Interfaz/Idioma";
 }  // namespace clave_ajuste

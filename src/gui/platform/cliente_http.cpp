@@ -15,8 +15,10 @@ QString Segundos(int ms) {
 
 }  // namespace
 
-ClienteHttpQt::ClienteHttpQt(int tiempoEsperaMs, const std::atomic<bool>* detener)
-    : tiempoEsperaMs_(tiempoEsperaMs > 0 ? tiempoEsperaMs : 30000), detener_(detener) {}
+ClienteHttpQt::ClienteHttpQt(int tiempoEsperaMs, const std::atomic<bool>* detener, int16_t idioma)
+    : tiempoEsperaMs_(tiempoEsperaMs > 0 ? tiempoEsperaMs : 30000),
+      detener_(detener),
+      espanol_(orbimalla::EsEspanol(idioma)) {}
 
 orbimalla::ResultadoHttp ClienteHttpQt::Get(const std::string& url) {
     return Transferir(url, nullptr, nullptr);
@@ -33,11 +35,12 @@ orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const
     const QUrl direccion(QString::fromStdString(url));
     const QString esquema = direccion.scheme().toLower();
     if (esquema != "http" && esquema != "https") {
-        r.error = {QNetworkReply::ProtocolUnknownError, "solo se admiten direcciones http y https: " + url};
+        r.error = {QNetworkReply::ProtocolUnknownError,
+                   (espanol_ ? "solo se admiten direcciones http y https: " : "only http and https addresses are accepted: ") + url};
         return r;
     }
     if (!direccion.isValid() || direccion.host().isEmpty()) {
-        r.error = {QNetworkReply::ProtocolUnknownError, "dirección no válida: " + url};
+        r.error = {QNetworkReply::ProtocolUnknownError, (espanol_ ? "dirección no válida: " : "invalid address: ") + url};
         return r;
     }
 
@@ -78,9 +81,10 @@ orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const
 
     const QVariant estadoHttp = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (agotado) {
-        r.error = {QNetworkReply::TimeoutError, QString("tiempo de espera agotado: %1 no respondió en %2 s")
-                                                    .arg(direccion.host(), Segundos(tiempoEsperaMs_))
-                                                    .toStdString()};
+        const QString texto = espanol_ ? QStringLiteral("tiempo de espera agotado: %1 no respondió en %2 s")
+                                       : QStringLiteral("timed out: %1 did not answer in %2 s");
+        r.error = {QNetworkReply::TimeoutError,
+                   texto.arg(direccion.host(), Segundos(tiempoEsperaMs_)).toStdString()};
     } else if (respuesta->error() == QNetworkReply::NoError || estadoHttp.isValid()) {
         r.ok = true;
         r.cuerpo = respuesta->readAll().toStdString();

@@ -1,5 +1,8 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+
+#include "core/constantes.h"
 
 #include "portal/sellado.h"
 
@@ -12,8 +15,10 @@ class ClienteHttpQt : public orbimalla::ClienteHttp {
   public:
     // Error numbers are those of QNetworkReply::NetworkError. A transfer also ends (as cancelled)
     // soon after `detener`, when given, turns true: a window that closes does not wait for the
-    // network's time-out.
-    explicit ClienteHttpQt(int tiempoEsperaMs, const std::atomic<bool>* detener = nullptr);
+    // network's time-out. The error texts are in `idioma`: this client's own in that language, the
+    // toolkit's in the language of its installed catalogue (which follows the program's).
+    explicit ClienteHttpQt(int tiempoEsperaMs, const std::atomic<bool>* detener = nullptr,
+                           int16_t idioma = orbimalla::kEspanol);
 
     orbimalla::ResultadoHttp Get(const std::string& url) override;
     orbimalla::ResultadoHttp Post(const std::string& url, const Cabeceras& cabeceras,
@@ -27,4 +32,5 @@ class ClienteHttpQt : public orbimalla::ClienteHttp {
 
     int tiempoEsperaMs_;
     const std::atomic<bool>* detener_;
+    bool espanol_;
 };

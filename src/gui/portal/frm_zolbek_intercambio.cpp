@@ -93,6 +93,7 @@ void frmZOLBEKConexionSellado::Sellar() {
     datos->apuestas = &estado_.TablaReducidas;
     datos->cuantas = std::min(apuestas_ZOLBEK, estado_.TablaReducidas.Filas());
     const int espera = ajustes->TiempoEsperaHttpMs();
+    const int16_t idioma = estado_.Idioma;
     auto ventana = std::make_shared<VentanaSelladoQt>(*trabajo_, txtEstado_, lblContador_);
 
     // The worker reads the current bets, which cannot change while this modal window is open.
@@ -112,8 +113,9 @@ void frmZOLBEKConexionSellado::Sellar() {
         emit IntercambioTerminado();
     };
     trabajo_->Iniciar<orbimalla::ResultadoSellado>(
-        [datos, espera, ventana](Trabajo& t) {
-            ClienteHttpQt http(espera, &t.Bandera());
+        [datos, espera, ventana, idioma](Trabajo& t) {
+            // The network's own errors speak the player's language.
+            ClienteHttpQt http(espera, &t.Bandera(), idioma);
             orbimalla::Aleatorio aleatorio;
             return orbimalla::Sellar(*datos, http, *ventana, aleatorio);
         },

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/constantes.h"
 #include "main_window/control_clic.h"
@@ -70,6 +71,13 @@ frmVentanaProceso::frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma,
     lblProgressBar->setGeometry(2, 2, 0, 14);
     raiz->addWidget(picFondoProgressBar, 0, Qt::AlignHCenter);
 
+    lblAvisoCiclos = new QLabel(this);
+    lblAvisoCiclos->setObjectName("lblAvisoCiclos");
+    lblAvisoCiclos->setWordWrap(true);
+    lblAvisoCiclos->setStyleSheet("color:#5a3b00;");
+    lblAvisoCiclos->setVisible(false);
+    raiz->addWidget(lblAvisoCiclos);
+
     connect(cmdDETENER, &ControlClic::clic, this, [this] {
         emit detenerPulsado();
         detener_ = true;
@@ -77,8 +85,7 @@ frmVentanaProceso::frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma,
 
     AplicarIdioma();
     lblCiclos->setText("0");
-    adjustSize();
-    setFixedSize(sizeHint());
+    AjustarTamano();
     if (padre) move(padre->geometry().center() - rect().center());
 }
 
@@ -95,6 +102,28 @@ void frmVentanaProceso::AplicarIdioma() {
     lblTitVoraz->setText(es ? "Reducción :" : "Covering :");
     lblTitActual->setText(es ? "Buscando :" : "Searching :");
     cmdDETENER->setToolTip(es ? "Detener el proceso" : "Stop");
+    lblAvisoCiclos->setText(es ? "Con ciclos, la reducción busca sin fin un sistema menor: pulse el botón "
+                                 "de parada para quedarse con el mejor resultado."
+                               : "With cycles on, the covering keeps looking for a smaller system and never "
+                                 "ends by itself: press the stop button to keep the best result.");
+}
+
+void frmVentanaProceso::AjustarTamano() {
+    // The wrapped hint takes the width the figures give the window, not a width of its own.
+    const bool aviso = !lblAvisoCiclos->isHidden();
+    lblAvisoCiclos->hide();
+    const QMargins m = layout()->contentsMargins();
+    lblAvisoCiclos->setFixedWidth(layout()->sizeHint().width() - m.left() - m.right());
+    lblAvisoCiclos->setVisible(aviso);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void frmVentanaProceso::AvisarSinFin(bool avisar) {
+    lblAvisoCiclos->setVisible(avisar && !optimizando_);
+    AjustarTamano();
 }
 
 // The price is the count times 2 as a plain integer.
@@ -143,10 +172,9 @@ void frmVentanaProceso::IniciarOptimizacion(int32_t voraz, double segundos) {
     lblActual->setText(lblVoraz->text());
     lblApuestasVP->setToolTip(QString());
     MostrarOptimizacion(0, segundos, voraz);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    adjustSize();
-    setFixedSize(sizeHint());
+    // The optimisation has a time budget of its own: the hint about endless cycles no longer holds.
+    lblAvisoCiclos->setVisible(false);
+    AjustarTamano();
 }
 
 void frmVentanaProceso::MostrarOptimizacion(double segundos, double limite, int32_t actual) {

@@ -31,6 +31,9 @@ class frmVentanaProceso : public QDialog {
     void IniciarOptimizacion(int32_t voraz, double segundos);
     void MostrarOptimizacion(double segundos, double limite, int32_t actual);
     void PublicarOptimizacion(int32_t apuestas);
+    // Percentage mode with cycles only ends when the user stops it (or finds a one-bet system):
+    // a line under the figures says so, so that nobody waits for an end that never comes.
+    void AvisarSinFin(bool avisar);
     // The engine has returned: the window closes itself.
     void Terminar();
 
@@ -50,6 +53,7 @@ class frmVentanaProceso : public QDialog {
     QLabel* lblActual;
     QFrame* picFondoProgressBar;
     QLabel* lblProgressBar;
+    QLabel* lblAvisoCiclos;
     ControlClic* cmdDETENER;
 
   signals:
@@ -63,6 +67,7 @@ class frmVentanaProceso : public QDialog {
   private:
     void AplicarIdioma();
     QString Precio(int64_t apuestas) const;
+    void AjustarTamano();
 
     std::atomic<bool>& detener_;
     int16_t idioma_;
