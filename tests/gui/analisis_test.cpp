@@ -105,13 +105,13 @@ class AnalisisTest : public QObject {
             qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoEstrellas")->chart()->series().value(0));
         QCOMPARE(estrellas->barSets()[0]->count(), 11);
         // Counts of 3 at most: the axis ticks 0, 1, 2, 3, never a fraction; the labels are
-        // readable (8 points, not about 7 pixels).
+        // readable (7 points or more, not about 7 pixels).
         auto* ejeY = qobject_cast<QValueAxis*>(series->attachedAxes().value(1));
         QVERIFY(ejeY);
         QCOMPARE(ejeY->tickType(), QValueAxis::TicksDynamic);
         QCOMPARE(ejeY->tickInterval(), 1.0);
         QCOMPARE(ejeY->max(), 3.0);
-        QVERIFY(series->attachedAxes().value(0)->labelsFont().pointSizeF() >= 8);
+        QVERIFY(series->attachedAxes().value(0)->labelsFont().pointSizeF() >= 7);
         f.Cerrar();
 
         // Every opening counts the bets again, off the window's thread, and starts on counts; the

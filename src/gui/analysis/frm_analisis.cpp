@@ -25,7 +25,7 @@ using orbimalla::EsEspanol;
 
 namespace {
 
-constexpr int kAnchoVentana = 900;
+constexpr int kAnchoVentana = 960;  // room for a readable label under each of the fifty and the eleven bars
 constexpr int kAltoVentana = 640;
 
 QString Texto(int16_t idioma, const char* es, const char* en) {

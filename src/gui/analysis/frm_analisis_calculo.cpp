@@ -49,13 +49,16 @@ void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& colo
     grafico->addSeries(serie);
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
-    // Fifty labels side by side: upright they only fit tiny, so they stand on their side at a
-    // readable size (the chart gives them the height they need).
+    // The labels stand on their side: upright, fifty of them (or "9 10 11" in the narrow star
+    // chart) only fit tiny. On its side a label needs its height across a bar, which both charts
+    // give at 7 points; the toolkit hides a label wider than its bar at the chart's edges.
     QFont letra = ejeX->labelsFont();
     letra.setPointSize(8);
-    ejeX->setLabelsFont(letra);
+    QFont letraX = letra;
+    letraX.setPointSize(7);
+    ejeX->setLabelsFont(letraX);
     ejeX->setTruncateLabels(false);
-    if (n > 20) ejeX->setLabelsAngle(-90);
+    ejeX->setLabelsAngle(-90);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     serie->attachAxis(ejeX);
     // Counts are whole numbers: ticks every 1, 2 or 5 times a power of ten, from 0 to the first
