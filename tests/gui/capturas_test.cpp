@@ -234,6 +234,7 @@ class CapturasTest : public QObject {
         capturar("pregunta_" + sufijo);
         f.findChild<QAction*>("menuSalir")->trigger();
         capturar("dialogo_abrir_" + sufijo);
+        CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);  // the unsaved base: go on
         f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
