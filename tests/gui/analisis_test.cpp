@@ -151,7 +151,7 @@ class AnalisisTest : public QObject {
         auto e = EstadoTresApuestas();
         frmAnalisis f(e);
         f.publicApuestasAnalizar = 3;
-        f.show();
+        QVERIFY(Abrir(f));
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdVerParejas"), Qt::LeftButton);
         auto* lista = Hijo<QPlainTextEdit>(f, "txtParejas");
         const QFontMetrics fm(lista->font());

@@ -186,7 +186,9 @@ class CapturasTest : public QObject {
         }
         frmAnalisis a(e);
         a.publicApuestasAnalizar = 40;
+        QSignalSpy contado(&a, &frmAnalisis::recuentoTerminado);
         a.show();
+        QVERIFY(contado.count() == 1 || contado.wait(10000));
         QVERIFY(QTest::qWaitForWindowExposed(&a));
         QTest::qWait(100);
         Guardar(&a, "analisis_" + sufijo);
