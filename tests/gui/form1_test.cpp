@@ -255,7 +255,8 @@ class Form1Test : public QObject {
             QCoreApplication::processEvents();
             QList<QRect> g;
             for (const char* n : {"picSeleccion", "picFicheros", "picOpcionesReduccion", "picFiltros", "picApuestas",
-                                  "lblNumero_0", "lblEstrella_0", "cboNumeros"})
+                                  "lblNumero_0", "lblEstrella_0", "cboNumeros", "txtPorcentaje", "txtFicheroBASE",
+                                  "lblApuestasIniciales", "lblNumeroELiminadas_9"})
                 g << f.findChild<QWidget*>(n)->geometry();
             return g;
         };

@@ -1,9 +1,10 @@
 // Form1: the run-time language switch. Every text the main window owns is set here.
+#include <QAbstractButton>
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
-#include <array>
 
 #include "core/combinatoria.h"
 #include "main_window/barra_herramientas.h"
@@ -17,14 +18,18 @@
 #include "help/ayuda.h"
 #include "platform/traducciones_qt.h"
 
-// Each panel gets the width its texts need in either language, so that a language switch does
-// not move anything in the fixed-size window. Ends with the designed Spanish texts in place.
+// Each panel, and each caption inside it, gets the width its text needs in either language, so
+// that a language switch moves nothing in the fixed-size window. Ends with the designed Spanish
+// texts in place.
 void Form1::FijarAnchosPaneles() {
-    const std::array<QWidget*, 6> paneles{seleccion_, ficheros_, reduccion_, filtros_, contadores_, barra_};
-    std::array<int, 6> anchos{};
+    QList<QWidget*> medidos{seleccion_, ficheros_, reduccion_, filtros_, contadores_, barra_};
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>()) {
+        const bool rotulo = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (rotulo && w->minimumWidth() != w->maximumWidth()) medidos << w;
+    }
+    QHash<QWidget*, int> anchos;
     auto medir = [&] {
-        for (std::size_t i = 0; i < paneles.size(); ++i)
-            anchos[i] = std::max(anchos[i], paneles[i]->sizeHint().width());
+        for (QWidget* w : medidos) anchos[w] = std::max(anchos.value(w), w->sizeHint().width());
     };
     CambiarIdioma(orbimalla::kIngles);
     medir();
@@ -33,7 +38,7 @@ void Form1::FijarAnchosPaneles() {
     titulosOriginales_ = true;
     contadores_->AplicarIdioma(orbimalla::kEspanol, true);
     medir();
-    for (std::size_t i = 0; i < paneles.size(); ++i) paneles[i]->setMinimumWidth(anchos[i]);
+    for (QWidget* w : medidos) w->setMinimumWidth(anchos.value(w));
 }
 
 void Form1::CambiarIdioma(int16_t idioma) {
