@@ -1,5 +1,6 @@
-// Screenshots of the main window and the progress window, written only when ORBIMALLA_CAPTURAS
-// names a folder (run under a real X server so that fonts and styles are the desktop's).
+// Screenshots of the main window and of the windows it opens, in both languages, written only
+// when ORBIMALLA_CAPTURAS names a folder (run under a real X server so that fonts and styles are
+// the desktop's).
 #include <QtTest>
 #include <QtWidgets>
 
@@ -12,37 +13,27 @@
 #include "main_window/panel_seleccion.h"
 #include "analysis/frm_analisis.h"
 #include "checker/frm_escrutar.h"
-#include "core/combinatoria.h"
 #include "guarantees/frm_garantias_total.h"
 #include "help/frm_acerca_de.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "sistema_completo.h"
 
 namespace {
 
-// A base of 1..n whose current bets are the whole total system (stars 1 and 2), or the first
-// `cuantas` of it.
-orbimalla::EstadoPrograma SistemaCompleto(int n, int16_t idioma, int32_t cuantas = 0) {
-    orbimalla::EstadoPrograma e;
-    e.Idioma = idioma;
-    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(i, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
-    e.NumNumerosBase = static_cast<int16_t>(n);
-    e.CargarNumerosBase();
-    orbimalla::TablaApuestas posiciones;
-    int32_t filas = orbimalla::GenerarCombinaciones(n, 5, 5, posiciones);
-    e.TablaCondicionadas = posiciones;
-    e.NumApuestasCondicionadas = filas;
-    if (cuantas > 0) filas = std::min(filas, cuantas);
-    e.TablaReducidas.Redimensionar(filas, 7);
-    for (int32_t r = 1; r <= filas; ++r) {
-        for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = e.NumeroBase(posiciones(r, c));
-        // Varied star pairs, so the analysis has several to show.
+// The first `cuantas` bets of the whole system of 1..n, with varied star pairs so that the
+// analysis has several to show.
+orbimalla::EstadoPrograma SistemaRecortado(int n, int16_t idioma, int32_t cuantas) {
+    auto e = EstadoSistemaCompleto(n, idioma);
+    orbimalla::TablaApuestas t;
+    t.Redimensionar(cuantas, 7);
+    for (int32_t r = 1; r <= cuantas; ++r) {
+        for (int c = 1; c <= 5; ++c) t(r, c) = e.TablaReducidas(r, c);
         const int a = 1 + r % 11, b = 1 + (r + 3) % 11;
-        e.TablaReducidas(r, 6) = static_cast<uint8_t>(std::min(a, b));
-        e.TablaReducidas(r, 7) = static_cast<uint8_t>(std::max(a, b));
+        t(r, 6) = static_cast<uint8_t>(std::min(a, b));
+        t(r, 7) = static_cast<uint8_t>(std::max(a, b));
     }
-    e.NumApuestasReducidas = filas;
+    e.TablaReducidas = std::move(t);
+    e.NumApuestasReducidas = cuantas;
     return e;
 }
 
@@ -152,7 +143,7 @@ class CapturasTest : public QObject {
     }
     void garantias() {
         QFETCH(int, idioma);
-        auto e = SistemaCompleto(16, static_cast<int16_t>(idioma));
+        auto e = EstadoSistemaCompleto(16, static_cast<int16_t>(idioma));
         frmGarantiasTOTAL f(e);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -172,7 +163,7 @@ class CapturasTest : public QObject {
     void escrutadorYAnalisis() {
         QFETCH(int, idioma);
         const QString sufijo = idioma == 1 ? "es" : "en";
-        auto e = SistemaCompleto(9, static_cast<int16_t>(idioma), 40);
+        auto e = SistemaRecortado(9, static_cast<int16_t>(idioma), 40);
         {
             frmEscrutar f(e);
             f.ApuestasATRATAR = 40;
