@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "optimization/busqueda.h"
-#include "optimization/busqueda_ciclica.h"
+#include "optimization/orbitas.h"
+#include "optimization/busqueda_pesos.h"
+
 #include "optimization/comprobacion_cobertura.h"
 
 namespace orbimalla {
@@ -102,21 +104,49 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     }
 
     const int hilos = pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    // With several searches, m = 4 and an S that turning the positions maps onto itself, every
-    // second search looks among the systems the turn maps onto themselves; the others start from
-    // `inicio`. Measured on full systems (10 s, 2 threads): for m = 4 the turned search wins from
-    // 16 numbers up (16: 144 against 151, 20: 440 against 452); for m = 3 and 2 it loses
-    // (25 numbers, m = 3: 100 against 88), so there every search starts from `inicio`.
-    optimizacion::Orbitas orbitas;
-    const bool ciclicas = hilos >= 2 && pet.m == 4 && !meta.tamanoFijo && !pet.fallarMovimientos &&
-                          orbitas.Construir(universo);
+    // Which searches run, chosen by measurement on full systems (2 threads, 8 to 20 s):
+    //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
+    //    numbers over the bets themselves (10: 14, 14: 72 bets, against 20 and 84 over orbits);
+    //    from 15 numbers up over the orbits of turning the positions (16: 144, 20: 400, 25: 1025,
+    //    where the annealing gave 144, 440 and 1225), on alternate threads for the turn of all
+    //    positions and for the turn of all but the last one (16: 135, 20: 418), since neither wins
+    //    everywhere. An S the turns do not map onto itself (a filtered system) gets the weighted
+    //    search over its bets when its lists fit in memory.
+    //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
+    //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
+    //    and needs no lists.
+    constexpr int64_t kMaximoIncidencias = int64_t{1} << 25;
+    const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
+    std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
+    std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
+    std::vector<bool> conInicio;
+    if (pesos && pet.n >= 15) {
+        for (const bool fijo : {false, true}) {
+            auto o = std::make_unique<optimizacion::Orbitas>();
+            auto x = std::make_unique<optimizacion::Instancia>();
+            if (!o->Construir(universo, fijo) || !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
+                continue;
+            grupos.push_back(std::move(o));
+            instancias.push_back(std::move(x));
+            conInicio.push_back(false);
+        }
+    }
+    if (pesos && instancias.empty()) {
+        auto x = std::make_unique<optimizacion::Instancia>();
+        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x)) {
+            instancias.push_back(std::move(x));
+            conInicio.push_back(true);
+        }
+    }
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < hilos; ++h) {
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);
-        if (ciclicas && h % 2 == 1)
-            busquedas.push_back(std::make_unique<optimizacion::BusquedaCiclica>(universo, orbitas, meta, semilla));
-        else
+        if (!instancias.empty()) {
+            const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
+            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, conInicio[k]));
+        } else {
             busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
+        }
     }
 
     // Checks a search's result; only a result the check confirms, and better than `mejor`, counts.

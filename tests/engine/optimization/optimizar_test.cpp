@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstring>
 #include <set>
+#include <tuple>
 
 #include "engine/optimization/exhaustivo.h"
 #include "engine/reduction/sistemas_prueba.h"
-#include "optimization/busqueda_ciclica.h"
+#include "optimization/busqueda_pesos.h"
+#include "optimization/orbitas.h"
 #include "optimization/comprobacion_cobertura.h"
 
 namespace orbimalla {
@@ -216,8 +218,9 @@ TEST(Optimizar, ElLimiteDeTiempoLoTermina) {
 }
 
 TEST(Optimizar, ConSemillaHilosYPresupuestoSeRepite) {
-    for (const auto& [n, m] : {std::pair{12, 3}, std::pair{13, 4}}) {
-        const TablaApuestas S = Conjunto(n, 0.7);
+    // Annealing, weighted over bets, weighted over the orbits of both turns.
+    for (const auto& [n, m, quedan] : {std::tuple{12, 3, 0.7}, std::tuple{13, 4, 0.7}, std::tuple{15, 4, 1.0}}) {
+        const TablaApuestas S = Conjunto(n, quedan);
         Registro a, b;
         const ResultadoOptimizacion ra = Optimizar(S, S, Peticion(n, m, 4000, 11, 3), a);
         const ResultadoOptimizacion rb = Optimizar(S, S, Peticion(n, m, 4000, 11, 3), b);
@@ -245,32 +248,40 @@ TEST(Optimizar, UnInicioQueNoEsDeSSeDevuelveConElError) {
 namespace orbimalla {
 namespace {
 
-// The turned search only builds systems that turning the positions maps onto themselves, and
-// only where S is mapped onto itself.
-TEST(BusquedaCiclica, DaSistemasQueElGiroConservaYQueCubren) {
+// The weighted search over orbits only builds systems the turn maps onto themselves, for both
+// turns, and only where S is mapped onto itself.
+TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGiroConservaYQueCubren) {
     using namespace optimizacion;
     const TablaApuestas S = Conjunto(13, 1.0);
     Universo u;
     ASSERT_TRUE(u.Construir(S, 13, 4));
-    Orbitas o;
-    ASSERT_TRUE(o.Construir(u));
-    EXPECT_EQ(o.Cuantas(), 99);  // C(13,5) / 13: 13 is prime, every orbit has 13 bets
-    BusquedaCiclica b(u, o, Meta{}, 3);
-    b.Iniciar({});
-    std::atomic<bool> parar{false};
-    b.Ejecutar(3000, parar);
-    const Buscador::Instantanea mejor = b.Mejor();
-    ASSERT_EQ(mejor.descubiertas, 0);
-    std::set<uint64_t> elegidas;
-    for (int32_t i : mejor.apuestas) elegidas.insert(u.Mascara(i));
-    EXPECT_EQ(elegidas.size(), mejor.apuestas.size());
-    EXPECT_EQ(mejor.apuestas.size() % 13, 0u);
-    for (uint64_t x : elegidas) EXPECT_TRUE(elegidas.count(o.Girar(x))) << x;
-    TablaApuestas D(static_cast<int32_t>(mejor.apuestas.size()), 5);
-    for (std::size_t k = 0; k < mejor.apuestas.size(); ++k)
-        std::memcpy(D.Fila(static_cast<int32_t>(k) + 1), S.Fila(mejor.apuestas[k] + 1), 5);
-    EXPECT_EQ(ComprobarCobertura(S, D, D.Filas(), 13, 4).cubiertas, S.Filas());
-
+    for (const bool fijo : {false, true}) {
+        SCOPED_TRACE(fijo);
+        Orbitas o;
+        ASSERT_TRUE(o.Construir(u, fijo));
+        // 13 is prime: every orbit of the whole turn has 13 bets, C(13,5) / 13 of them.
+        if (!fijo) {
+            EXPECT_EQ(o.Cuantas(), 99);
+        }
+        Instancia x;
+        ASSERT_TRUE(InstanciaOrbital(u, o, int64_t{1} << 24, x));
+        BusquedaPesos b(x, 3, 0, false);
+        b.Iniciar({});
+        std::atomic<bool> parar{false};
+        b.Ejecutar(3000, parar);
+        const Buscador::Instantanea mejor = b.Mejor();
+        ASSERT_GT(mejor.version, 0);
+        std::set<uint64_t> elegidas;
+        for (int32_t i : mejor.apuestas) elegidas.insert(u.Mascara(i));
+        EXPECT_EQ(elegidas.size(), mejor.apuestas.size());
+        for (uint64_t e : elegidas) EXPECT_TRUE(elegidas.count(o.Girar(e))) << e;
+        // The turn moves what it should: the last position stays put only with `fijo`.
+        EXPECT_EQ(o.Girar(uint64_t{1} << 12), fijo ? uint64_t{1} << 12 : uint64_t{1});
+        TablaApuestas D(static_cast<int32_t>(mejor.apuestas.size()), 5);
+        for (std::size_t k = 0; k < mejor.apuestas.size(); ++k)
+            std::memcpy(D.Fila(static_cast<int32_t>(k) + 1), S.Fila(mejor.apuestas[k] + 1), 5);
+        EXPECT_EQ(ComprobarCobertura(S, D, D.Filas(), 13, 4).cubiertas, S.Filas());
+    }
     Universo filtrado;
     ASSERT_TRUE(filtrado.Construir(Conjunto(13, 0.5), 13, 4));
     EXPECT_FALSE(Orbitas().Construir(filtrado));

@@ -1,0 +1,81 @@
+#pragma once
+// A weighted local search for covering problems given as explicit lists: which targets every
+// candidate covers. A target's weight grows by one for every step it stays uncovered; the score
+// of a picked candidate is minus the weight it alone covers, that of any other candidate the
+// weight of the uncovered targets it covers. A step drops the picked candidate whose loss costs
+// least and takes, among the candidates covering a random uncovered target, the one that gains
+// most (ties: the one left alone longest). Every full cover is recorded before the search goes on
+// with one candidate fewer. The weights steer it away from the targets it keeps leaving open, so
+// it needs no temperature to tune.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "core/aleatorio.h"
+#include "optimization/buscador.h"
+#include "optimization/orbitas.h"
+#include "optimization/universo.h"
+
+namespace orbimalla::optimizacion {
+
+struct Instancia {
+    std::vector<int32_t> inicioC, listaC;  // candidate -> the targets it covers
+    std::vector<int32_t> inicioT, listaT;  // target -> the candidates covering it
+    // What a candidate stands for in a result: one bet, or every bet of an orbit.
+    std::vector<int32_t> inicioS, salida;
+    int32_t K() const { return static_cast<int32_t>(inicioC.size()) - 1; }
+    int32_t H() const { return static_cast<int32_t>(inicioT.size()) - 1; }
+    int64_t Incidencias() const { return static_cast<int64_t>(listaC.size()); }
+    // Builds the target lists from the candidate lists, for H targets.
+    void Transponer(int32_t H);
+};
+
+// The lists for S covering itself: one candidate and one target per bet of S. False (and nothing
+// built) when they would hold more than `maximo` pairs.
+bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x);
+// The same for the orbits of S: a candidate stands for every bet of its orbit, and covers a whole
+// orbit exactly when it covers one bet of it.
+bool InstanciaOrbital(const Universo& u, const Orbitas& o, int64_t maximo, Instancia& x);
+
+class BusquedaPesos : public Buscador {
+  public:
+    // sinMejora: the search ends after that many steps without a smaller cover, or as many as it
+    // took to find the last one when that was longer (0: never).
+    // conInicio: the start given to Iniciar holds candidates of x (the orbits' searches have none).
+    BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio = true);
+
+    // Candidates (when conInicio); when they leave targets uncovered, the best candidates for random uncovered
+    // targets are added until none is.
+    void Iniciar(const std::vector<int32_t>& inicio) override;
+    void Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar) override;
+
+  private:
+    std::size_t Z(int32_t i) const { return static_cast<std::size_t>(i); }
+    void Anadir(int32_t c);
+    void Quitar(int32_t c);
+    bool Preferible(int32_t c, int32_t actual) const;
+    int32_t MejorElegido(int32_t excepto) const;
+    int32_t MejorPara(int32_t h, int32_t excepto) const;
+    void Paso();
+    void Registrar();
+    int32_t Tamano(int32_t c) const { return x_.inicioS[Z(c) + 1] - x_.inicioS[Z(c)]; }
+
+    const Instancia& x_;
+    Aleatorio gen_;
+    std::vector<uint8_t> elegido_;
+    std::vector<int32_t> posElegido_, elegidos_;
+    std::vector<int64_t> edad_, puntos_;
+    std::vector<int32_t> cuenta_;
+    std::vector<int64_t> suma_;  // per target: sum of the picked candidates covering it (the one, when alone)
+    std::vector<int64_t> peso_;
+    std::vector<int32_t> descubiertos_, posDescubierto_;
+    std::vector<int32_t> salida_;  // scratch for Guardar
+    int32_t tamano_ = 0;           // bets the picked candidates stand for
+    int32_t ultimoAnadido_ = -1;
+    int32_t mejorTamano_ = INT32_MAX;
+    int64_t pasos_ = 0, pasoMejor_ = 0;
+    int64_t sinMejora_;
+    bool conInicio_;
+};
+
+}  // namespace orbimalla::optimizacion
