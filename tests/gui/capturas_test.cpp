@@ -4,6 +4,9 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "bets/frm_apuestas.h"
+#include "bets/impresion_apuestas.h"
+#include "bets/salida_apuestas_qt.h"
 #include "main_window/barra_herramientas.h"
 #include "main_window/panel_espera.h"
 #include "platform/cuadro_mensaje.h"
@@ -230,6 +233,42 @@ class CapturasTest : public QObject {
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);  // the unsaved base: go on
         f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+    }
+
+    // The bets window in both languages and the pages of the printed copy at their real size on a
+    // 96 dpi screen (100 %).
+    void apuestas() {
+        Form1 f;
+        f.show();
+        for (int k : {1, 4, 8, 13, 19, 26, 30, 37, 43, 49}) emit f.Seleccion()->lblNumero[k]->clic();
+        for (int k : {2, 7, 10}) emit f.Seleccion()->lblEstrella[k]->clic();
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        f.CalcularCombinacion();
+        QVERIFY(fin.count() > 0 || fin.wait(20000));
+        for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
+            frmApuestas v(f.Estado().TablaReducidas, f.DatosImpresionActuales(), idioma, nullptr, &f);
+            v.show();
+            QTest::qWait(50);
+            Guardar(&v, orbimalla::EsEspanol(idioma) ? "apuestas_es" : "apuestas_en");
+
+            const SalidaApuestas salida(&f, f.Estado().TablaReducidas, f.DatosImpresionActuales(), idioma, nullptr);
+            const double dpi = 96;
+            const double mm = dpi / 25.4;
+            QImage hoja(QSize(int(210 * mm), int(297 * mm)), QImage::Format_RGB32);
+            hoja.fill(Qt::white);
+            QList<QImage> paginas;
+            QPainter p(&hoja);
+            p.translate(12 * mm, 12 * mm);
+            PintarImpresion(p, QSizeF(186 * mm, 273 * mm), dpi, salida.Contenido(), [&] {
+                paginas << hoja.copy();
+                hoja.fill(Qt::white);
+            });
+            p.end();
+            paginas << hoja;
+            for (qsizetype k = 0; k < paginas.size(); k += std::max<qsizetype>(1, paginas.size() - 1))
+                QVERIFY(paginas[k].save(QDir(carpeta_).filePath(
+                    QString("impresion_%1_%2.png").arg(orbimalla::EsEspanol(idioma) ? "es" : "en").arg(k + 1))));
+        }
     }
 };
 

@@ -21,6 +21,9 @@ BarraHerramientas::BarraHerramientas(QWidget* padre) : QFrame(padre) {
     imgAnalisis = Boton(3, "imgAnalisis", ":/iconos/analisis.svg", QSize(38, 38));
     imgSellado = Boton(4, "imgSellado", ":/iconos/sellado.svg", QSize(38, 38));
     imgHistorico = Boton(9, "imgHistorico", ":/iconos/historico.svg", QSize(38, 38));
+    imgApuestas = Boton(10, "imgApuestas", ":/iconos/apuestas.svg", QSize(38, 38));
+    imgGuardarApuestas = Boton(11, "imgGuardarApuestas", ":/iconos/guardar_apuestas.svg", QSize(38, 38));
+    imgImprimirApuestas = Boton(12, "imgImprimirApuestas", ":/iconos/imprimir.svg", QSize(38, 38));
     // Frame 5 stands in the gap between the two groups and is never shown.
     ShapeBorde[5] = new QFrame(this);
     ShapeBorde[5]->setObjectName("ShapeBorde_5");
@@ -28,7 +31,7 @@ BarraHerramientas::BarraHerramientas(QWidget* padre) : QFrame(padre) {
     imgEspana = Boton(6, "imgEspana", ":/iconos/espana.svg", QSize(36, 24));
     imgInglaterra = Boton(7, "imgInglaterra", ":/iconos/inglaterra.svg", QSize(36, 18));
     imgAyuda = Boton(8, "imgAyuda", ":/iconos/ayuda.svg", QSize(38, 38));
-    for (int k : {0, 1, 2, 3, 9, 4}) fila->addWidget(ShapeBorde[k]->parentWidget());
+    for (int k : {0, 10, 11, 12, 1, 2, 3, 9, 4}) fila->addWidget(ShapeBorde[k]->parentWidget());
     fila->addStretch(1);
     for (int k : {6, 7}) fila->addWidget(ShapeBorde[k]->parentWidget());
     fila->addSpacing(12);
@@ -62,8 +65,8 @@ void BarraHerramientas::MostrarBorde(int k) {
 }
 
 void BarraHerramientas::Habilitar(bool si) {
-    for (auto* i : {imgCalcular, imgGarantias, imgEscrutador, imgAnalisis, imgSellado, imgHistorico, imgEspana,
-                    imgInglaterra, imgAyuda})
+    for (auto* i : {imgCalcular, imgApuestas, imgGuardarApuestas, imgImprimirApuestas, imgGarantias, imgEscrutador,
+                    imgAnalisis, imgSellado, imgHistorico, imgEspana, imgInglaterra, imgAyuda})
         i->setEnabled(si);
 }
 
@@ -75,6 +78,9 @@ void BarraHerramientas::AplicarIdioma(int16_t idioma) {
     imgAnalisis->setToolTip(es ? "Análisis" : "Analysis");
     imgSellado->setToolTip(es ? "Sellar" : "Validate");
     imgHistorico->setToolTip(es ? "Histórico de sorteos" : "History of draws");
+    imgApuestas->setToolTip(es ? "Ver apuestas" : "View bets");
+    imgGuardarApuestas->setToolTip(es ? "Guardar apuestas" : "Save bets");
+    imgImprimirApuestas->setToolTip(es ? "Imprimir apuestas" : "Print bets");
     imgAyuda->setToolTip(es ? "Ayuda" : "Help");
     imgEspana->setToolTip("Español");
     imgInglaterra->setToolTip("English");

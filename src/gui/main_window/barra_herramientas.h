@@ -22,10 +22,13 @@ class BarraHerramientas : public QFrame {
     ControlClic* imgAnalisis;
     ControlClic* imgSellado;
     ControlClic* imgHistorico;
+    ControlClic* imgApuestas;
+    ControlClic* imgGuardarApuestas;
+    ControlClic* imgImprimirApuestas;
     ControlClic* imgEspana;
     ControlClic* imgInglaterra;
     ControlClic* imgAyuda;
-    std::array<QFrame*, 10> ShapeBorde{};
+    std::array<QFrame*, 13> ShapeBorde{};
 
   private:
     ControlClic* Boton(int borde, const char* nombre, const char* recurso, QSize tamano);

@@ -135,11 +135,16 @@ void Form1::ConstruirMenus() {
     menuAbrirBaseXML = accion(menuArchivo, "menuAbrirBaseXML", &Form1::AbrirBaseXML);
     menuGuardarBaseXML = accion(menuArchivo, "menuGuardarBaseXML", &Form1::GuardarBaseXML);
     menuArchivo->addSeparator();
+    menuGuardarApuestas = accion(menuArchivo, "menuGuardarApuestas", &Form1::GuardarApuestas);
+    menuGuardarApuestasPdf = accion(menuArchivo, "menuGuardarApuestasPdf", &Form1::GuardarApuestasPdf);
+    menuImprimirApuestas = accion(menuArchivo, "menuImprimirApuestas", &Form1::ImprimirApuestas);
+    menuArchivo->addSeparator();
     menuSalir = accion(menuArchivo, "menuSalir", &Form1::Salir);
 
     menuDesarrollos = menuBar()->addMenu(QString());
     menuDesarrollos->setObjectName("menuDesarrollos");
     menuCalcularCombinacion = accion(menuDesarrollos, "menuCalcularCombinacion", &Form1::CalcularCombinacion);
+    menuVerApuestas = accion(menuDesarrollos, "menuVerApuestas", &Form1::VerApuestas);
     menuDesarrollos->addSeparator();
     menuAnalisis = accion(menuDesarrollos, "menuAnalisis", &Form1::AbrirAnalisis);
     menuGarantiasYPremios = accion(menuDesarrollos, "menuGarantiasYPremios", &Form1::AbrirGarantias);
@@ -178,6 +183,9 @@ void Form1::ConectarEventos() {
     connect(barra_->imgGarantias, &ControlClic::clic, this, &Form1::AbrirGarantias);
     connect(barra_->imgEscrutador, &ControlClic::clic, this, &Form1::AbrirEscrutador);
     connect(barra_->imgHistorico, &ControlClic::clic, this, &Form1::AbrirHistorico);
+    connect(barra_->imgApuestas, &ControlClic::clic, this, &Form1::VerApuestas);
+    connect(barra_->imgGuardarApuestas, &ControlClic::clic, this, &Form1::GuardarApuestas);
+    connect(barra_->imgImprimirApuestas, &ControlClic::clic, this, &Form1::ImprimirApuestas);
     connect(barra_->imgAnalisis, &ControlClic::clic, this, &Form1::AbrirAnalisis);
     connect(barra_->imgSellado, &ControlClic::clic, this, &Form1::AbrirSellado);
     connect(barra_->imgAyuda, &ControlClic::clic, this, &Form1::AbrirAyuda);

@@ -6,6 +6,7 @@
 #include "core/estado_programa.h"
 #include "core/formato.h"
 #include "files/informes.h"
+#include "files/salida_apuestas.h"
 #include "filters/config_filtros.h"
 #include "platform/dialogo_fichero.h"
 
@@ -49,6 +50,12 @@ class Form1 : public QMainWindow {
     void AbrirBaseXML();
     void GuardarBaseXML();
     void ImportarASCII();
+    void VerApuestas();
+    void GuardarApuestas();
+    void GuardarApuestasPdf();
+    void ImprimirApuestas();
+    // What a printed copy of the current system says besides its bets (date, base, filters, totals).
+    orbimalla::DatosImpresion DatosImpresionActuales() const;
     void VerResumenFiltros();
     void VerInformeEliminadas();
     void CambiarIdioma(int16_t idioma);
@@ -91,6 +98,7 @@ class Form1 : public QMainWindow {
     orbimalla::DatosInforme DatosParaInforme() const;
     void MostrarInforme(const char* nombre, const std::string& texto);
     void AbrirFiltro(int i);
+    bool HayApuestas();
     void AbrirGarantias();
     void AplicarSistemaReparado(orbimalla::TablaApuestas&& combinaciones);
     void AbrirEscrutador();
@@ -138,8 +146,12 @@ class Form1 : public QMainWindow {
     QAction* menuNuevaBaseXML = nullptr;
     QAction* menuAbrirBaseXML = nullptr;
     QAction* menuGuardarBaseXML = nullptr;
+    QAction* menuGuardarApuestas = nullptr;
+    QAction* menuGuardarApuestasPdf = nullptr;
+    QAction* menuImprimirApuestas = nullptr;
     QAction* menuSalir = nullptr;
     QAction* menuCalcularCombinacion = nullptr;
+    QAction* menuVerApuestas = nullptr;
     QAction* menuAnalisis = nullptr;
     QAction* menuGarantiasYPremios = nullptr;
     QAction* menuEscrutador = nullptr;

@@ -55,9 +55,13 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuNuevaBaseXML->setText(t("Nueva Base en XML", "New XML File"));
     menuAbrirBaseXML->setText(t("Abrir Base en XML", "Open XML File"));
     menuGuardarBaseXML->setText(t("Guardar Base en XML", "Save XML File"));
+    menuGuardarApuestas->setText(t("Guardar apuestas", "Save bets"));
+    menuGuardarApuestasPdf->setText(t("Guardar apuestas en PDF", "Save bets as PDF"));
+    menuImprimirApuestas->setText(t("Imprimir apuestas", "Print bets"));
     menuSalir->setText(t("Salir", "Exit"));
     menuDesarrollos->setTitle(t("&Desarrollos", "&Developments"));
     menuCalcularCombinacion->setText(t("Calcular Combinación", "Generate Combination"));
+    menuVerApuestas->setText(t("Ver apuestas", "View bets"));
     menuAnalisis->setText(t("Análisis", "Analysis"));
     menuGarantiasYPremios->setText(t("Garantías y Premios", "Guarantees and Percentages"));
     menuUtilidades->setTitle(t("&Utilidades", "&Utilities"));

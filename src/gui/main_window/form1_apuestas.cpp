@@ -1,0 +1,63 @@
+// Form1: the final system on screen, in a file, as PDF and on paper.
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "bets/frm_apuestas.h"
+#include "bets/salida_apuestas_qt.h"
+#include "main_window/form1.h"
+#include "main_window/panel_contadores.h"
+#include "main_window/panel_ficheros.h"
+#include "main_window/panel_filtros.h"
+#include "platform/cuadro_mensaje.h"
+
+// The bets exist once a calculation (or a repair) has attached the stars; the same message as
+// the other windows of results otherwise.
+bool Form1::HayApuestas() {
+    if (Trabajando()) return false;
+    if (contadores_->Cuenta(PanelContadores::kReducidas) == 0 || estado_.TablaReducidas.Filas() == 0 ||
+        estado_.TablaReducidas.Columnas() < 7) {
+        CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
+        return false;
+    }
+    return true;
+}
+
+orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
+    orbimalla::DatosImpresion d;
+    d.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    d.desde_fichero = DesdeFichero();
+    d.nombre_base = (d.desde_fichero && !ficheros_->txtFicheroASCII->text().isEmpty()
+                         ? ficheros_->txtFicheroASCII->text()
+                         : ficheros_->txtFicheroBASE->text())
+                        .toStdString();
+    d.base = estado_.Base;
+    d.activados = filtros_->Activados();
+    d.combinaciones = contadores_->Cuenta(PanelContadores::kReducidas);
+    d.apuestas = estado_.TablaReducidas.Filas();
+    d.separadores = sep_;
+    return d;
+}
+
+void Form1::VerApuestas() {
+    if (!HayApuestas()) return;
+    frmApuestas ventana(estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion(), this);
+    ventana.exec();
+}
+
+void Form1::GuardarApuestas() {
+    if (!HayApuestas()) return;
+    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion()).Guardar();
+}
+
+void Form1::GuardarApuestasPdf() {
+    if (!HayApuestas()) return;
+    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
+        .GuardarPdf();
+}
+
+void Form1::ImprimirApuestas() {
+    if (!HayApuestas()) return;
+    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
+        .Imprimir();
+}
