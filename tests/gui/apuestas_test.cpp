@@ -101,8 +101,11 @@ QString Apuesta(const orbimalla::TablaApuestas& t, int f) {
 
 class ApuestasTest : public QObject {
     Q_OBJECT
+    // The settings file in a folder of this run's own: other test programs may run at the same time.
+    QTemporaryDir configuracion_;
+
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuracion_.path())); }
 
     void init() {
         CuadroMensaje::Restablecer();

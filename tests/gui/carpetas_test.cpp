@@ -27,12 +27,14 @@ QByteArray Leer(const QString& ruta) {
 class CarpetasTest : public QObject {
     Q_OBJECT
     QTemporaryDir trabajo_;
+    QTemporaryDir configuracion_;
 
   private slots:
     void initTestCase() {
-        // The installation's settings file, in a folder of the test's own.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(trabajo_.isValid());
+        // The installation's settings file, in a folder of this run's own: other test programs
+        // may run at the same time.
+        QVERIFY(trabajo_.isValid() && configuracion_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuracion_.path()));
         QDir::setCurrent(trabajo_.path());
     }
 
