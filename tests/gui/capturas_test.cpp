@@ -162,6 +162,34 @@ class CapturasTest : public QObject {
         f.Cerrar();
     }
 
+    // The progress window in the optimisation phase of a real calculation: twenty numbers,
+    // "4 (n-1)" at 100 %, captured a few seconds into the phase, then stopped.
+    void faseDeOptimizacion_data() { garantias_data(); }
+    void faseDeOptimizacion() {
+        QFETCH(int, idioma);
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        if (idioma == 2) emit f.Barra()->imgInglaterra->clic();
+        for (int k = 0; k < 20; ++k) emit f.Seleccion()->lblNumero[k]->clic();
+        for (int k : {3, 4}) emit f.Seleccion()->lblEstrella[k]->clic();
+        f.findChild<QComboBox*>("cboTipoReduccion")->setCurrentIndex(1);
+        f.findChild<QLineEdit*>("txtPorcentaje")->setText("100");
+        f.findChild<QCheckBox*>("chkActivarCiclos")->setChecked(false);
+        QTest::mouseClick(f.findChild<QCheckBox*>("chkOptimizar"), Qt::LeftButton);
+        f.findChild<QLineEdit*>("txtSegundosOptimizacion")->setText("60");
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        QTest::mouseClick(f.findChild<QWidget*>("imgCalcular"), Qt::LeftButton);
+        frmVentanaProceso* v = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((v = f.findChild<frmVentanaProceso*>()) != nullptr, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(v->windowTitle(), idioma == 1 ? QString("Optimizando...") : QString("Optimising..."),
+                                  60000);
+        QTest::qWait(6000);
+        Guardar(v, QString("optimizacion_%1").arg(idioma == 1 ? "es" : "en"));
+        QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
+        QVERIFY(fin.count() == 1 || fin.wait(30000));
+    }
+
     void escrutadorYAnalisis_data() { garantias_data(); }
     void escrutadorYAnalisis() {
         QFETCH(int, idioma);
