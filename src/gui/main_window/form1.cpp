@@ -153,6 +153,8 @@ void Form1::ConstruirMenus() {
     menuUtilidades->setObjectName("menuUtilidades");
     menuEscrutador = accion(menuUtilidades, "menuEscrutador", &Form1::AbrirEscrutador);
     menuHistorico = accion(menuUtilidades, "menuHistorico", &Form1::AbrirHistorico);
+    menuUtilidades->addSeparator();
+    menuPreferencias = accion(menuUtilidades, "menuPreferencias", [this] { AbrirPreferencias(); });
 
     menuAyuda = menuBar()->addMenu(QString());
     menuAyuda->setObjectName("menuAyuda");

@@ -54,6 +54,8 @@ class Form1 : public QMainWindow {
     void GuardarApuestas();
     void GuardarApuestasPdf();
     void ImprimirApuestas();
+    // "Preferencias", with the cursor at a settings key when one is given (clave_ajuste::...).
+    void AbrirPreferencias(const char* clave = nullptr, QWidget* padre = nullptr);
     // What a printed copy of the current system says besides its bets (date, base, filters, totals).
     orbimalla::DatosImpresion DatosImpresionActuales() const;
     void VerResumenFiltros();
@@ -156,6 +158,7 @@ class Form1 : public QMainWindow {
     QAction* menuGarantiasYPremios = nullptr;
     QAction* menuEscrutador = nullptr;
     QAction* menuHistorico = nullptr;
+    QAction* menuPreferencias = nullptr;
     QAction* menuManual = nullptr;
     QAction* menuWeb = nullptr;
     QAction* menuAcercade = nullptr;

@@ -67,6 +67,7 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuUtilidades->setTitle(t("&Utilidades", "&Utilities"));
     menuEscrutador->setText(t("Escrutador", "Checker"));
     menuHistorico->setText(t("Histórico de sorteos", "History of draws"));
+    menuPreferencias->setText(t("Preferencias ...", "Preferences ..."));
     menuAyuda->setTitle(t("A&yuda", "&Help"));
     menuManual->setText(t("Manual", "Help file"));
     menuWeb->setText(TextoMenuWeb());

@@ -14,6 +14,7 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "platform/ajustes.h"
+#include "settings/frm_preferencias.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/codificacion.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
@@ -109,7 +110,15 @@ void Form1::AbrirSellado() {
     ventana.tipojuego_ZOLBEK = QString::fromLatin1(orbimalla::kJuegoEuromillones.data(),
                                                    static_cast<int>(orbimalla::kJuegoEuromillones.size()));
     if (ajustes_) ventana.FijarRutaAjustes(ajustes_->RutaFichero());
+    ventana.AbrirPreferencias = [this, &ventana](const char* clave) { AbrirPreferencias(clave, &ventana); };
     ventana.exec();
+}
+
+void Form1::AbrirPreferencias(const char* clave, QWidget* padre) {
+    frmPreferencias dialogo(Configuracion(), estado_.Idioma, padre ? padre : this);
+    // The game rules join this dialog as a section once they exist (AnadirSeccion).
+    dialogo.Enfocar(clave);
+    dialogo.exec();
 }
 
 void Form1::AbrirAyuda() { AbrirManual(this, estado_.Idioma); }

@@ -1,11 +1,14 @@
 #include "platform/ajustes.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QSettings>
 #include <QStandardPaths>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "core/constantes.h"
 
@@ -14,7 +17,7 @@ namespace {
 // The registry's documented default. It names no real host: each installation sets the address
 // its maker publishes (see README).
 constexpr const char* kRegistroPorDefecto = "https://orbimalla.example/zolbek/registroszolbek.xml";
-constexpr int kTiempoEsperaPorDefectoMs = 30000;
+constexpr int kTiempoEsperaPorDefectoMs = Ajustes::kTiempoEsperaPorDefectoMs;
 
 QString CarpetaDocumentos() {
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -93,11 +96,23 @@ void Ajustes::FijarDireccionRegistro(const QString& direccion) {
     Fijar(clave_ajuste::kDireccionRegistro, direccion);
 }
 
-int Ajustes::TiempoEsperaHttpMs() const {
+namespace {
+
+// Zero or a negative value would mean "wait forever": the exchange must never hang.
+std::optional<int> LeerTiempoEspera(const QVariant& v) {
     bool ok = false;
-    const int ms = Valor(clave_ajuste::kTiempoEsperaHttpMs).toInt(&ok);
-    // Zero or a negative value would mean "wait forever": the exchange must never hang.
-    return ok && ms > 0 ? ms : kTiempoEsperaPorDefectoMs;
+    const int ms = v.toInt(&ok);
+    return ok && ms > 0 ? std::optional<int>(ms) : std::nullopt;
+}
+
+QString T(int16_t idioma, const char* espanol, const char* ingles) {
+    return QString::fromUtf8(orbimalla::EsEspanol(idioma) ? espanol : ingles);
+}
+
+}  // namespace
+
+int Ajustes::TiempoEsperaHttpMs() const {
+    return LeerTiempoEspera(Valor(clave_ajuste::kTiempoEsperaHttpMs)).value_or(kTiempoEsperaPorDefectoMs);
 }
 void Ajustes::FijarTiempoEsperaHttpMs(int ms) {
     Fijar(clave_ajuste::kTiempoEsperaHttpMs, ms);
@@ -133,6 +148,41 @@ int16_t Ajustes::Idioma() const {
 }
 void Ajustes::FijarIdioma(int16_t idioma) {
     Fijar(clave_ajuste::kIdioma, int{idioma});
+}
+
+QString Ajustes::ErrorDireccionRegistro(const QString& texto, int16_t idioma) {
+    const QString d = texto.trimmed();
+    if (d.isEmpty()) return {};
+    const QUrl url(d, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+        return T(idioma, "La dirección del registro ha de ser una dirección web http:// o https://",
+                 "The registry address must be an http:// or https:// web address");
+    return {};
+}
+
+QString Ajustes::ErrorTiempoEsperaHttpMs(const QString& texto, int16_t idioma) {
+    if (texto.trimmed().isEmpty()) return {};
+    if (!LeerTiempoEspera(QVariant(texto.trimmed())))
+        return T(idioma, "El tiempo de espera ha de ser un número entero de milisegundos mayor que 0",
+                 "The time-out must be a whole number of milliseconds above 0");
+    return {};
+}
+
+QString Ajustes::ErrorCarpetaInformes(const QString& texto, int16_t idioma) {
+    const QString c = texto.trimmed();
+    if (c.isEmpty()) return {};
+    if (QFileInfo::exists(c) && !QFileInfo(c).isDir())
+        return T(idioma, "La ruta de los informes no es una carpeta", "The reports path is not a folder");
+    if (QDir::isRelativePath(c))
+        return T(idioma, "La carpeta de los informes ha de ser una ruta completa",
+                 "The reports folder must be a full path");
+    return {};
+}
+
+const char* Ajustes::FaltaParaPortal() const {
+    if (NumeroReceptor().trimmed().isEmpty()) return clave_ajuste::kNumeroReceptor;
+    if (DireccionRegistro() == kRegistroPorDefecto) return clave_ajuste::kDireccionRegistro;
+    return nullptr;
 }
 
 void Ajustes::Sincronizar() {

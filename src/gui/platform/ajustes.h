@@ -22,6 +22,8 @@ class Ajustes {
         QVariant (*porDefecto)();  // computed: some defaults depend on the user's folders
     };
 
+    static constexpr int kTiempoEsperaPorDefectoMs = 30000;
+
     // The installation's settings file in the standard configuration location.
     Ajustes();
     // A settings file of the caller's choice (tests, portable installs).
@@ -65,6 +67,17 @@ class Ajustes {
     // when never chosen or unreadable.
     int16_t Idioma() const;
     void FijarIdioma(int16_t idioma);
+
+    // --- Checks of typed values, the same rules the readers above apply -------------------------
+    // Each answers an empty text when `texto` is usable for its key, else why not (in `idioma`).
+    // An empty text is usable where the key has a default (it then reads as that default).
+    static QString ErrorDireccionRegistro(const QString& texto, int16_t idioma);
+    static QString ErrorTiempoEsperaHttpMs(const QString& texto, int16_t idioma);
+    static QString ErrorCarpetaInformes(const QString& texto, int16_t idioma);
+
+    // The first setting the portal submission cannot do without that is not set: the receptor
+    // number, or a registry address other than the documented example. Null when none.
+    const char* FaltaParaPortal() const;
 
     // Writes pending changes to the file now (QSettings also does it on destruction).
     void Sincronizar();

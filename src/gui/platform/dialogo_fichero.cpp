@@ -90,6 +90,14 @@ QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& 
     return Mostrar(padre, d, true, ajustes);
 }
 
+QString ServicioDialogos::MostrarDialogoCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) {
+    auto& p = Pruebas();
+    const QString carpeta = QFileInfo(inicial).isDir() ? inicial : QString();
+    p.mostrados.append({false, titulo, QString(), QString(), carpeta});
+    if (!p.rutas.isEmpty()) return p.rutas.dequeue().trimmed();
+    return QFileDialog::getExistingDirectory(padre, titulo, carpeta).trimmed();
+}
+
 void ServicioDialogos::EncolarRuta(const QString& ruta) {
     Pruebas().rutas.enqueue(ruta);
 }

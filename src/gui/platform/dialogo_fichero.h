@@ -26,6 +26,8 @@ class ServicioDialogos {
   public:
     static QString MostrarDialogoAbrir(QWidget* padre, DialogoFichero& d, Ajustes* ajustes = nullptr);
     static QString MostrarDialogoGuardar(QWidget* padre, DialogoFichero& d, Ajustes* ajustes = nullptr);
+    // A folder; starts in `inicial` when it exists. Queued paths answer it too.
+    static QString MostrarDialogoCarpeta(QWidget* padre, const QString& titulo, const QString& inicial);
 
     // --- Test hooks ---------------------------------------------------------------------------
     // While paths are queued no dialog is shown: each call takes the next one (empty = cancel).

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/estado_programa.h"
@@ -30,6 +31,9 @@ class frmZOLBEKConexionSellado : public DialogoSinCerrar {
 
     bool EnCurso() const { return en_curso_; }
 
+    // Opens the preferences at a settings key the submission lacks (set by the main window).
+    std::function<void(const char* clave)> AbrirPreferencias;
+
   signals:
     void IntercambioTerminado();
 
@@ -42,6 +46,7 @@ class frmZOLBEKConexionSellado : public DialogoSinCerrar {
     void MostrarDatos();
     void Sellar();
     void Anotar(const QString& texto);
+    bool FaltaAjuste();
 
     orbimalla::EstadoPrograma& estado_;
     QString ruta_ajustes_;

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <cstring>
 #include <memory>
 
 #include "core/aleatorio.h"
@@ -12,6 +13,8 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
+
+#include <cstring>
 #include "portal/sellado.h"
 
 namespace {
@@ -58,7 +61,11 @@ void frmZOLBEKConexionSellado::MostrarDatos() {
     const auto seps = SeparadoresSistema();
     std::unique_ptr<Ajustes> ajustes =
         ruta_ajustes_.isEmpty() ? std::make_unique<Ajustes>() : std::make_unique<Ajustes>(ruta_ajustes_);
-    lblCodigoRegistro_->setText(QStringLiteral("Código Registro : ") + ajustes->NumeroReceptor());
+    const QString receptor = ajustes->NumeroReceptor();
+    lblCodigoRegistro_->setText(QStringLiteral("Código Registro : ") +
+                                (receptor.trimmed().isEmpty()
+                                     ? QStringLiteral("(falta: Utilidades > Preferencias > Número de receptor)")
+                                     : receptor));
     lblTipoJuego_->setText(QStringLiteral("Tipo de Juego ..: ") + tipojuego_ZOLBEK);
     lblApuestas_->setText(QStringLiteral("Apuestas .......: ") +
                           QString::fromStdString(orbimalla::FormatoMiles(apuestas_ZOLBEK, seps)));
@@ -67,8 +74,36 @@ void frmZOLBEKConexionSellado::MostrarDatos() {
                          QStringLiteral(" Euros"));
 }
 
+// A submission without the receptor number, or against the example registry address, can only
+// fail: the window names the setting and offers the preferences instead of trying.
+bool frmZOLBEKConexionSellado::FaltaAjuste() {
+    std::unique_ptr<Ajustes> ajustes =
+        ruta_ajustes_.isEmpty() ? std::make_unique<Ajustes>() : std::make_unique<Ajustes>(ruta_ajustes_);
+    const char* falta = ajustes->FaltaParaPortal();
+    if (!falta) return false;
+    const bool receptor = std::strcmp(falta, clave_ajuste::kNumeroReceptor) == 0;
+    const QString texto =
+        receptor ? QStringLiteral("Falta el número de receptor de su administración (Preferencias > Número de "
+                                  "receptor). Sin él no se puede sellar.")
+                 : QStringLiteral("La dirección del registro de administraciones es la de ejemplo (%1), que no "
+                                  "existe (Preferencias > Dirección del registro). Sin la dirección real no se "
+                                  "puede sellar.")
+                       .arg(ajustes->DireccionRegistro());
+    const QString titulo = QString::fromUtf8(orbimalla::kTituloSellado.data(),
+                                             static_cast<qsizetype>(orbimalla::kTituloSellado.size()));
+    Anotar(texto + QStringLiteral("\n"));
+    if (CuadroMensaje::Mostrar(this, texto + QStringLiteral("\n\n¿Desea abrir las Preferencias ahora?"),
+                               orbimalla::EstiloMensaje::Pregunta, titulo) == CuadroMensaje::Respuesta::Si &&
+        AbrirPreferencias) {
+        AbrirPreferencias(falta);
+        MostrarDatos();
+    }
+    return true;
+}
+
 void frmZOLBEKConexionSellado::Sellar() {
     if (en_curso_) return;
+    if (FaltaAjuste()) return;
     const QString titulo = QString::fromUtf8(orbimalla::kTituloSellado.data(),
                                              static_cast<qsizetype>(orbimalla::kTituloSellado.size()));
     // Large submissions are confirmed first; No leaves the log as it was.
