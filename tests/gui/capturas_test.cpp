@@ -8,6 +8,9 @@
 #include "bets/impresion_apuestas.h"
 #include "bets/salida_apuestas_qt.h"
 #include "main_window/barra_herramientas.h"
+#include "platform/ajustes.h"
+#include "portal/frm_zolbek_conexion_sellado.h"
+#include "settings/frm_preferencias.h"
 #include "main_window/panel_espera.h"
 #include "platform/cuadro_mensaje.h"
 
@@ -297,6 +300,31 @@ class CapturasTest : public QObject {
                 QVERIFY(paginas[k].save(QDir(carpeta_).filePath(
                     QString("impresion_%1_%2.png").arg(orbimalla::EsEspanol(idioma) ? "es" : "en").arg(k + 1))));
         }
+    }
+
+    // The preferences in both languages (the second with a refused value), and the portal window
+    // naming the missing receptor number.
+    void preferencias() {
+        QTemporaryDir dir;
+        Ajustes ajustes(dir.filePath("orbimalla.ini"));
+        for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
+            frmPreferencias d(ajustes, idioma);
+            d.show();
+            if (idioma == orbimalla::kIngles) {
+                d.txtTiempoEsperaHttp->setText("0");
+                QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+            }
+            QTest::qWait(50);
+            Guardar(&d, orbimalla::EsEspanol(idioma) ? "preferencias_es" : "preferencias_en");
+            d.reject();
+        }
+        orbimalla::EstadoPrograma estado;
+        frmZOLBEKConexionSellado v(estado);
+        v.FijarRutaAjustes(ajustes.RutaFichero());
+        v.show();
+        QTest::qWait(50);
+        Guardar(&v, "sellado_sin_receptor");
+        v.Cerrar();
     }
 };
 

@@ -161,7 +161,7 @@ class PreferenciasTest : public QObject {
         });
         QTest::mouseClick(f.findChild<QWidget*>("imgSellado"), Qt::LeftButton);
 
-        QVERIFY2(antes.contains("falta") && antes.contains("Número de receptor"), qPrintable(antes));
+        QCOMPARE(antes, QString("Código Registro : (falta en Preferencias)"));
         QCOMPARE(preguntas, 1);
         QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith("Falta el número de receptor"));
         QCOMPARE(foco, QString("txtNumeroReceptor"));

@@ -64,7 +64,7 @@ void frmZOLBEKConexionSellado::MostrarDatos() {
     const QString receptor = ajustes->NumeroReceptor();
     lblCodigoRegistro_->setText(QStringLiteral("Código Registro : ") +
                                 (receptor.trimmed().isEmpty()
-                                     ? QStringLiteral("(falta: Utilidades > Preferencias > Número de receptor)")
+                                     ? QStringLiteral("(falta en Preferencias)")
                                      : receptor));
     lblTipoJuego_->setText(QStringLiteral("Tipo de Juego ..: ") + tipojuego_ZOLBEK);
     lblApuestas_->setText(QStringLiteral("Apuestas .......: ") +
