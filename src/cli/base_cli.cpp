@@ -6,9 +6,12 @@ namespace orbimalla::cli {
 
 // Opens the base as the main window does in from-zero mode, on a freshly started program: grid
 // empty, winning combination 1..7, boxes unticked, reduction options at their defaults.
-std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, BaseCargada& b) {
+std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, const ReglasJuego& reglas,
+                                      BaseCargada& b) {
     SituacionApertura actual;
     actual.Modo = ModoBase::DesdeCero;
+    actual.Estrellas = reglas.Estrellas;
+    b.estado.Reglas = reglas;
     const ResultadoAperturaXML r = AbrirBaseXML(RutaDesdeUtf8(ruta), actual, idioma);
     if (!r.MensajeErrores.empty()) b.avisos.push_back(r.MensajeErrores);
     if (!r.MensajeBaseASCII.empty()) b.avisos.push_back(r.MensajeBaseASCII);

@@ -118,7 +118,7 @@ bool EscribirApuestas(const std::string& ruta, const TablaApuestas& t, int16_t i
 int Ejecutar(OpcionesCalc& o) {
     const int16_t idioma = o.comunes.Idioma();
     BaseCargada b;
-    if (const auto error = CargarBase(o.base, idioma, b)) return Rechazar(o.comunes, *error);
+    if (const auto error = CargarBase(o.base, idioma, o.comunes.Reglas(), b)) return Rechazar(o.comunes, *error);
     for (const auto& aviso : b.avisos) std::cerr << aviso << "\n";
     b.reduccion.ModoNuApuestas = o.modo == "bets";
     // The command line decides whether the optimiser runs, whatever the base file says.
@@ -177,7 +177,7 @@ int Ejecutar(OpcionesCalc& o) {
 
 }  // namespace
 
-void RegistrarCalc(CLI::App& app, std::function<int()>& accion) {
+void RegistrarCalc(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesCalc>();
     auto* sub = app.add_subcommand("calc", "Run \"Calcular\" on an XML base file");
     sub->add_option("BASE.xml", o->base, "The base file")->required()->check(FicheroExistente());
@@ -197,7 +197,7 @@ void RegistrarCalc(CLI::App& app, std::function<int()>& accion) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     sub->add_option("--bets-out", o->salida_apuestas, "Write the final bets as an ASCII bet file");
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
 }
 

@@ -27,20 +27,20 @@ int Ejecutar(const OpcionesCheck& o) {
         else seleccion.MarcarEstrella(v, true);
     }
     const CombinacionGanadoraT ganadora = LeerCombinacionGanadora(seleccion);
-    if (!CombinacionUsable(ganadora)) return Rechazar(o.comunes, TextoCombinacionNoUsable(idioma));
+    if (!CombinacionUsable(ganadora, o.comunes.Estrellas())) return Rechazar(o.comunes, TextoCombinacionNoUsable(idioma));
 
     CombinacionNueva lectura;
-    if (const auto error = LeerApuestasCli(o.fichero, idioma, lectura)) return Rechazar(o.comunes, *error);
+    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, lectura)) return Rechazar(o.comunes, *error);
 
     const ResultadoEscrutinio r = Escrutar(lectura.Apuestas, lectura.Leidas, ganadora);
-    const std::string resumen = TextoPremios(r, idioma, Separadores());
+    const std::string resumen = TextoPremios(r, idioma, Separadores(), o.comunes.Reglas().PrecioCentimos);
     if (!o.comunes.json) {
         std::cout << resumen << "\n";
         return kHecho;
     }
     ImprimirJson({{"tickets", BoletosDeApuestas(r.Apuestas)},
                   {"bets", r.Apuestas},
-                  {"cost", static_cast<double>(r.Apuestas) * kPrecioApuesta},
+                  {"cost", o.comunes.Reglas().Coste(r.Apuestas)},
                   {"categories", r.Contadores},
                   {"summary", resumen}});
     return kHecho;
@@ -48,7 +48,7 @@ int Ejecutar(const OpcionesCheck& o) {
 
 }  // namespace
 
-void RegistrarCheck(CLI::App& app, std::function<int()>& accion) {
+void RegistrarCheck(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesCheck>();
     auto* sub = app.add_subcommand("check", "Count the bets of a file in the prize categories of a draw");
     sub->add_option("BETS.txt", o->fichero, "The ASCII bet file")->required();
@@ -57,10 +57,11 @@ void RegistrarCheck(CLI::App& app, std::function<int()>& accion) {
         ->delimiter(',')
         ->expected(7)
         ->check(CLI::Range(0, 50));
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] {
         for (std::size_t i = 5; i < 7; ++i)
-            if (o->ganadora[i] > kEstrellas) throw CLI::ValidationError("--winning", "stars are 1..11");
+            if (o->ganadora[i] > o->comunes.Estrellas())
+                throw CLI::ValidationError("--winning", "stars are 1.." + std::to_string(o->comunes.Estrellas()));
         accion = [o] { return Ejecutar(*o); };
     });
 }

@@ -64,10 +64,10 @@ std::string TextoHuecos(int J, int32_t cuenta, int16_t idioma) {
 int Ejecutar(const OpcionesGarantias& o) {
     const int16_t idioma = o.comunes.Idioma();
     CombinacionNueva apuestas;
-    if (const auto error = LeerApuestasCli(o.fichero, idioma, apuestas)) return Rechazar(o.comunes, *error);
+    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas)) return Rechazar(o.comunes, *error);
 
     EscenariosCli e;
-    if (const auto error = PrepararEscenarios(o.escenarios, idioma, false, e))
+    if (const auto error = PrepararEscenarios(o.escenarios, o.comunes, false, e))
         return Rechazar(o.comunes, *error);
     if (o.huecos > e.Nivel)
         return Rechazar(o.comunes, (EsEspanol(idioma) ? "--holes no puede pasar del nivel " : "--holes cannot exceed the level ") +
@@ -102,7 +102,7 @@ int Ejecutar(const OpcionesGarantias& o) {
 
 }  // namespace
 
-void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion) {
+void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesGarantias>();
     auto* sub = app.add_subcommand("guarantees", "Guarantee table of the bets of a file");
     sub->add_option("BETS.txt", o->fichero, "The ASCII bet file")->required();
@@ -116,7 +116,7 @@ void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion) {
         ComprobarOpcionesEscenarios(o->escenarios);
         accion = [o] { return Ejecutar(*o); };
     });
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
 }
 
 }  // namespace orbimalla::cli

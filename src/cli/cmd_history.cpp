@@ -98,7 +98,9 @@ nlohmann::json JsonApuestas(const PruebaApuestas& p, const std::vector<Sorteo>& 
 nlohmann::json JsonFrecuencias(const FrecuenciasHistorico& f, int32_t ultimos) {
     auto lista = [&](const auto& cuentas, const auto& ausencias, const char* clave) {
         nlohmann::json l = nlohmann::json::array();
-        for (std::size_t k = 0; k < cuentas.size(); ++k)
+        const std::size_t cuantos = clave == std::string_view("star") ? static_cast<std::size_t>(f.PoolEstrellas)
+                                                                       : cuentas.size();
+        for (std::size_t k = 0; k < cuantos && k < cuentas.size(); ++k)
             l.push_back({{clave, k + 1},
                          {"count", cuentas[k]},
                          {"percent", Porcentaje(cuentas[k], f.Sorteos)},
@@ -114,9 +116,9 @@ nlohmann::json JsonFrecuencias(const FrecuenciasHistorico& f, int32_t ultimos) {
 int Ejecutar(const OpcionesHistorico& o) {
     const int16_t idioma = o.comunes.Idioma();
     const bool es = EsEspanol(idioma);
-    const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos));
+    const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos), o.comunes.Estrellas());
     if (!l.Ok) return Rechazar(o.comunes, TextoErrorLectura(l, idioma));
-    for (const auto& e : l.Erroneas) std::cerr << TextoLineaErronea(e, idioma) << "\n";
+    for (const auto& e : l.Erroneas) std::cerr << TextoLineaErronea(e, idioma, l.Estrellas) << "\n";
     // The same order and merging as the desktop program's store.
     std::vector<Sorteo> h;
     const ResultadoFusion fusion = FusionarSorteos(h, l.Sorteos);
@@ -129,7 +131,7 @@ int Ejecutar(const OpcionesHistorico& o) {
     nlohmann::json malas = nlohmann::json::array();
     for (const auto& e : l.Erroneas)
         malas.push_back({{"line", e.Linea}, {"reason", CodigoMotivo(e.Motivo)}, {"detail", e.Detalle},
-                         {"text", TextoLineaErronea(e, idioma)}});
+                         {"text", TextoLineaErronea(e, idioma, l.Estrellas)}});
     j["draws"] = resumen.Sorteos;
     j["first_date"] = Fecha(resumen.Primera);
     j["last_date"] = Fecha(resumen.Ultima);
@@ -143,6 +145,7 @@ int Ejecutar(const OpcionesHistorico& o) {
     if (!o.base.empty()) {
         SituacionApertura actual;
         actual.Modo = ModoBase::DesdeCero;
+        actual.Estrellas = o.comunes.Estrellas();
         const ResultadoAperturaXML r = AbrirBaseXML(RutaDesdeUtf8(o.base), actual, idioma);
         if (r.FicheroIlegible) return Rechazar(o.comunes, r.MensajeErrores);
         if (!r.MensajeErrores.empty()) std::cerr << r.MensajeErrores << "\n";
@@ -156,7 +159,7 @@ int Ejecutar(const OpcionesHistorico& o) {
     }
     if (!o.apuestas.empty()) {
         CombinacionNueva lectura;
-        if (const auto error = LeerApuestasCli(o.apuestas, idioma, lectura)) return Rechazar(o.comunes, *error);
+        if (const auto error = LeerApuestasCli(o.apuestas, o.comunes, lectura)) return Rechazar(o.comunes, *error);
         BarraProgreso barra;
         barra.Fase(es ? "Apuestas frente al histórico" : "Bets against the history");
         const PruebaApuestas p = ProbarApuestas(h, lectura.Apuestas, lectura.Leidas, barra);
@@ -165,7 +168,7 @@ int Ejecutar(const OpcionesHistorico& o) {
         j["bets"] = JsonApuestas(p, h);
         texto += InformePruebaApuestas(p, h, idioma, Separadores()) + "\r\n";
     }
-    const FrecuenciasHistorico f = ContarFrecuenciasHistorico(h, o.ultimos);
+    const FrecuenciasHistorico f = ContarFrecuenciasHistorico(h, o.ultimos, o.comunes.Estrellas());
     j["frequencies"] = JsonFrecuencias(f, o.ultimos);
     texto += InformeFrecuenciasHistorico(f, idioma, Separadores());
 
@@ -178,7 +181,7 @@ int Ejecutar(const OpcionesHistorico& o) {
 
 }  // namespace
 
-void RegistrarHistory(CLI::App& app, std::function<int()>& accion) {
+void RegistrarHistory(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesHistorico>();
     auto* sub = app.add_subcommand("history", "A file of past draws against the filters of a base and against bets, "
                                               "and the frequencies over the last draws");
@@ -187,7 +190,7 @@ void RegistrarHistory(CLI::App& app, std::function<int()>& accion) {
     sub->add_option("--bets", o->apuestas, "ASCII bet file: its bets checked against every draw");
     sub->add_option("--last", o->ultimos, "Frequencies over the last N draws (default: all)")
         ->check(CLI::NonNegativeNumber);
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
 }
 

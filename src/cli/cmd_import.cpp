@@ -26,7 +26,7 @@ int Ejecutar(const OpcionesImport& o) {
     const int16_t idioma = o.comunes.Idioma();
     ProgresoCli progreso;
     progreso.barra.Fase(o.fichero);
-    ImportacionASCII imp = ImportarFicheroASCII(RutaDesdeUtf8(o.fichero), idioma, progreso);
+    ImportacionASCII imp = ImportarFicheroASCII(RutaDesdeUtf8(o.fichero), idioma, progreso, o.comunes.Estrellas());
     progreso.barra.Terminar();
     switch (imp.estado) {
         case ImportacionASCII::Estado::Error: return Rechazar(o.comunes, imp.MensajeError);
@@ -40,7 +40,7 @@ int Ejecutar(const OpcionesImport& o) {
     nlohmann::json numeros = nlohmann::json::array(), estrellas = nlohmann::json::array();
     for (int k = 1; k <= kNumeros; ++k)
         if (imp.Marcadas.Numero(k)) numeros.push_back(k);
-    for (int k = 1; k <= kEstrellas; ++k)
+    for (int k = 1; k <= o.comunes.Estrellas(); ++k)
         if (imp.Marcadas.Estrella(k)) estrellas.push_back(k);
 
     if (o.comunes.json) {
@@ -69,11 +69,11 @@ int Ejecutar(const OpcionesImport& o) {
 
 }  // namespace
 
-void RegistrarImport(CLI::App& app, std::function<int()>& accion) {
+void RegistrarImport(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesImport>();
     auto* sub = app.add_subcommand("import", "Import an ASCII bet file as the base of a system");
     sub->add_option("FILE", o->fichero, "The ASCII bet file")->required();
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
 }
 

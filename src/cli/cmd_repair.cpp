@@ -33,9 +33,9 @@ int Ejecutar(const OpcionesRepair& o) {
     const int16_t idioma = o.comunes.Idioma();
     const bool es = EsEspanol(idioma);
     CombinacionNueva apuestas;
-    if (const auto error = LeerApuestasCli(o.fichero, idioma, apuestas)) return Rechazar(o.comunes, *error);
+    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas)) return Rechazar(o.comunes, *error);
     EscenariosCli e;
-    if (const auto error = PrepararEscenarios(o.escenarios, idioma, true, e))
+    if (const auto error = PrepararEscenarios(o.escenarios, o.comunes, true, e))
         return Rechazar(o.comunes, *error);
     if (o.aciertos > e.Nivel)
         return Rechazar(o.comunes, (es ? "--min-hits no puede pasar del nivel " : "--min-hits cannot exceed the level ") +
@@ -103,7 +103,7 @@ int Ejecutar(const OpcionesRepair& o) {
 
 }  // namespace
 
-void RegistrarRepair(CLI::App& app, std::function<int()>& accion) {
+void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesRepair>();
     auto* sub = app.add_subcommand("repair", "Add bets until every scenario gets at least J hits");
     sub->add_option("BETS.txt", o->fichero, "The ASCII bet file")->required();
@@ -119,12 +119,15 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion) {
     sub->add_option("--stars", o->estrellas, "Star pair of the added bets in --bets-out (default: the first bet's)")
         ->delimiter(',')
         ->expected(2)
-        ->check(CLI::Range(1, 11));
+        ->check(CLI::Range(1, kEstrellasMaximo));
     sub->callback([o, &accion] {
         ComprobarOpcionesEscenarios(o->escenarios);
+        for (int e : o->estrellas)
+            if (e > o->comunes.Estrellas())
+                throw CLI::ValidationError("--stars", "stars are 1.." + std::to_string(o->comunes.Estrellas()));
         accion = [o] { return Ejecutar(*o); };
     });
-    AnadirComunes(*sub, o->comunes);
+    AnadirComunes(*sub, o->comunes, reglas);
 }
 
 }  // namespace orbimalla::cli

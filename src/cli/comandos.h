@@ -14,13 +14,13 @@
 namespace orbimalla::cli {
 
 // Each subcommand registers itself; its callback stores the work to run after parsing.
-void RegistrarCalc(CLI::App& app, std::function<int()>& accion);
-void RegistrarImport(CLI::App& app, std::function<int()>& accion);
-void RegistrarCheck(CLI::App& app, std::function<int()>& accion);
-void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion);
-void RegistrarAnalyze(CLI::App& app, std::function<int()>& accion);
-void RegistrarHistory(CLI::App& app, std::function<int()>& accion);
-void RegistrarRepair(CLI::App& app, std::function<int()>& accion);
+void RegistrarCalc(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarImport(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarCheck(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarAnalyze(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarHistory(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
 
 // A base file opened as the desktop program opens it in from-zero mode.
 struct BaseCargada {
@@ -31,7 +31,8 @@ struct BaseCargada {
     std::vector<std::string> avisos;  // problems found while reading, not fatal
 };
 // Empty on success; otherwise the message that refuses the file.
-std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, BaseCargada& b);
+std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, const ReglasJuego& reglas,
+                                      BaseCargada& b);
 
 // The counters of the main window after a calculation, as text.
 std::string TextoResumenCalculo(const ResultadoCalculo& r, const FiltrosActivados& activados,

@@ -20,11 +20,27 @@ std::atomic<bool> senal{false};
 extern "C" void AlRecibirSenal(int) { senal.store(true); }
 }  // namespace
 
-void AnadirComunes(CLI::App& sub, Comunes& c) {
+void AnadirComunes(CLI::App& sub, Comunes& c, const ReglasJuego& reglas) {
     sub.add_option("--lang", c.lang, "Language of every text printed")
         ->check(CLI::IsMember({"es", "en"}))
         ->capture_default_str();
     sub.add_flag("--json", c.json, "Print one JSON object on stdout");
+    c.reglas = &reglas;
+}
+
+void AnadirReglas(CLI::App& app, ReglasJuego& reglas) {
+    app.add_option("--stars", reglas.Estrellas, "Star pool of the game: 11 or 12 (before the subcommand)")
+        ->check(CLI::IsMember({11, 12}))
+        ->capture_default_str();
+    const CLI::Validator precio(
+        [](std::string& t) {
+            return LeerPrecioApuesta(t) ? std::string() : "a price such as 2.50 (above 0, at most two decimals)";
+        },
+        "AMOUNT");
+    app.add_option_function<std::string>(
+           "--price", [&reglas](const std::string& t) { reglas.PrecioCentimos = *LeerPrecioApuesta(t); },
+           "Price of one bet (default 2.00; before the subcommand)")
+        ->check(precio);
 }
 
 void InstalarSenales() {

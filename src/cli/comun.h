@@ -9,6 +9,7 @@
 #include "core/constantes.h"
 #include "core/formato.h"
 #include "core/progreso.h"
+#include "core/reglas_juego.h"
 #include "core/rutas.h"
 
 namespace orbimalla::cli {
@@ -16,13 +17,22 @@ namespace orbimalla::cli {
 // Exit status of every subcommand.
 enum Salida : int { kHecho = 0, kRechazado = 1, kUso = 2, kDetenido = 3 };
 
-// Options every subcommand takes.
+// Options every subcommand takes, and the game rules of the program's own options (--stars,
+// --price), which main owns for the whole run.
 struct Comunes {
     std::string lang = "es";
     bool json = false;
+    const ReglasJuego* reglas = nullptr;
     int16_t Idioma() const { return lang == "en" ? kIngles : kEspanol; }
+    const ReglasJuego& Reglas() const {
+        static const ReglasJuego kPorDefecto;
+        return reglas ? *reglas : kPorDefecto;
+    }
+    int Estrellas() const { return Reglas().Estrellas; }
 };
-void AnadirComunes(CLI::App& sub, Comunes& c);
+void AnadirComunes(CLI::App& sub, Comunes& c, const ReglasJuego& reglas);
+// --stars 11|12 and --price AMOUNT on the program itself, before the subcommand.
+void AnadirReglas(CLI::App& app, ReglasJuego& reglas);
 
 // Numbers are printed as in the C locale: no grouping, "." for decimals.
 inline Separadores Separadores() { return SeparadoresC(); }

@@ -25,11 +25,11 @@ void ComprobarOpcionesEscenarios(const OpcionesEscenarios& o) {
     if (o.numeros.empty() && o.fichero.empty()) throw CLI::ValidationError("give --numbers with --level, or --scenarios");
 }
 
-std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, int16_t idioma, bool con_candidatos,
+std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c, bool con_candidatos,
                                               EscenariosCli& e) {
     if (!o.fichero.empty()) {
         CombinacionNueva lectura;
-        if (auto error = LeerApuestasCli(o.fichero, idioma, lectura)) return error;
+        if (auto error = LeerApuestasCli(o.fichero, c, lectura)) return error;
         e.Escenarios = std::move(lectura.Apuestas);
         e.Total = lectura.Leidas;
         e.Nivel = 5;

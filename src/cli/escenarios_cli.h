@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comun.h"
 #include "core/tabla_apuestas.h"
 
 namespace orbimalla::cli {
@@ -32,7 +33,7 @@ void AnadirOpcionesEscenarios(CLI::App& sub, OpcionesEscenarios& o, const std::s
 void ComprobarOpcionesEscenarios(const OpcionesEscenarios& o);
 
 // `fichero` empty: the K-subsets of `numeros` (candidates only when asked, they may be millions).
-std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, int16_t idioma, bool con_candidatos,
+std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c, bool con_candidatos,
                                               EscenariosCli& e);
 
 // Writes the text to `ruta` (all or nothing); empty on success, else the reason.

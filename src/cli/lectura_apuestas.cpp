@@ -4,10 +4,11 @@
 
 namespace orbimalla::cli {
 
-std::optional<std::string> LeerApuestasCli(const std::string& ruta, int16_t idioma, CombinacionNueva& lectura) {
+std::optional<std::string> LeerApuestasCli(const std::string& ruta, const Comunes& c, CombinacionNueva& lectura) {
+    const int16_t idioma = c.Idioma();
     BarraProgreso barra;
     barra.Fase(ruta);
-    lectura = ImportarCombinacionNueva(RutaDesdeUtf8(ruta), idioma, barra);
+    lectura = ImportarCombinacionNueva(RutaDesdeUtf8(ruta), idioma, barra, c.Estrellas());
     barra.Terminar();
     switch (lectura.estado) {
         case CombinacionNueva::Estado::Importada: break;

@@ -17,13 +17,15 @@ int main(int argc, char** argv) {
     // "/path" is a file name on every system, never an option written the Windows way.
     app.allow_windows_style_options(false);
     std::function<int()> accion;
-    RegistrarCalc(app, accion);
-    RegistrarImport(app, accion);
-    RegistrarCheck(app, accion);
-    RegistrarGuarantees(app, accion);
-    RegistrarAnalyze(app, accion);
-    RegistrarHistory(app, accion);
-    RegistrarRepair(app, accion);
+    orbimalla::ReglasJuego reglas;
+    AnadirReglas(app, reglas);
+    RegistrarCalc(app, accion, reglas);
+    RegistrarImport(app, accion, reglas);
+    RegistrarCheck(app, accion, reglas);
+    RegistrarGuarantees(app, accion, reglas);
+    RegistrarAnalyze(app, accion, reglas);
+    RegistrarHistory(app, accion, reglas);
+    RegistrarRepair(app, accion, reglas);
     std::vector<std::string> palabras = ArgumentosUtf8(argc, argv);
     std::vector<char*> punteros;
     for (auto& p : palabras) punteros.push_back(p.data());

@@ -8,13 +8,13 @@ namespace orbimalla::cli {
 // The three counter rows (combinations x star multiplier = bets, with the price) and the count
 // beside every filter, as the main window shows them after "Calcular".
 std::string TextoResumenCalculo(const ResultadoCalculo& r, const FiltrosActivados& activados,
-                                const EstadoPrograma& /*e*/, int16_t idioma) {
+                                const EstadoPrograma& e, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     const auto sep = Separadores();
     std::ostringstream o;
     auto fila = [&](const char* titulo, int64_t combinaciones, int64_t total) {
         o << titulo << " " << FormatoMiles(combinaciones, sep) << " x " << r.totales.multiplicador << " = "
-          << FormatoMiles(total, sep) << " (" << FormatoPrecio(total, sep) << ")\n";
+          << FormatoMiles(total, sep) << " (" << FormatoPrecio(total, sep, e.Reglas.PrecioCentimos) << ")\n";
     };
     fila(es ? "Apu. Iniciales :" : "Tickets :", r.iniciales, r.totales.iniciales);
     fila(es ? "Apu. Condicionadas :" : "Filter tickets :", r.condicionadas, r.totales.condicionadas);

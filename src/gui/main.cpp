@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "help/ayuda.h"
 #include "main_window/form1.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.orbimalla.Orbimalla"));
     Form1 ventana;
-    // The installation's settings, with the language the player chose last time.
+    // The installation's settings, with the language the player chose last time and the game
+    // rules they hold.
     ventana.UsarAjustes(std::make_shared<Ajustes>());
     ventana.show();
     return QApplication::exec();

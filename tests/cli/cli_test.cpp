@@ -427,4 +427,73 @@ TEST(CliHistory, FicherosSinSorteosSeRechazan) {
     EXPECT_NE(falta.err.find("No se ha podido leer"), std::string::npos) << falta.err;
 }
 
+// The game rules as options of the program, before the subcommand: the same files under the
+// 11-star and the 12-star pool, and a price of 2.50.
+fs::path FicheroTemporal(const std::string& nombre, const std::string& contenido) {
+    const fs::path p = fs::temp_directory_path() / ("orbimalla_cli_" + std::to_string(::getpid()) + "_" + nombre);
+    std::ofstream(p, std::ios::binary) << contenido;
+    return p;
+}
+
+TEST(CliReglas, EstrellaDoceYPrecio) {
+    const fs::path apuestas = FicheroTemporal("doce.txt", "01 02 03 04 05 11 12\n06 07 08 09 10 01 12\n");
+    const auto once = Ejecutar("import " + apuestas.string() + " --json");
+    EXPECT_EQ(once.salida, 1);
+    EXPECT_NE(once.err.find("estrellas fuera del intervalo 1-11 (Apuesta 1)"), std::string::npos) << once.err;
+    const auto doce = Ejecutar("--stars 12 import " + apuestas.string() + " --json");
+    ASSERT_EQ(doce.salida, 0) << doce.err;
+    EXPECT_EQ(doce.Json()["stars"], json({1, 11, 12}));
+
+    // A winning star 12: refused as usage under 11 stars, counted under 12.
+    EXPECT_EQ(Ejecutar("check " + apuestas.string() + " --winning 1,2,3,4,5,11,12").salida, 2);
+    const auto check = Ejecutar("--stars 12 --price 2.50 check " + apuestas.string() + " --winning 1,2,3,4,5,11,12 --json");
+    ASSERT_EQ(check.salida, 0) << check.err;
+    const json j = check.Json();
+    EXPECT_EQ(j["categories"][0], 1);  // 5 + 2
+    EXPECT_DOUBLE_EQ(j["cost"].get<double>(), 5.0);
+
+    const auto analisis = Ejecutar("--stars 12 analyze " + apuestas.string() + " --json");
+    ASSERT_EQ(analisis.salida, 0) << analisis.err;
+    EXPECT_EQ(analisis.Json()["stars"], json({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}));
+    EXPECT_EQ(analisis.Json()["pairs"], json({{1, 12, 1}, {11, 12, 1}}));
+    fs::remove(apuestas);
+}
+
+TEST(CliReglas, SieteApuestasADosCincuenta) {
+    const auto e = Ejecutar("--price 2,50 check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2 --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    EXPECT_DOUBLE_EQ(e.Json()["cost"].get<double>(), 17.5);
+    EXPECT_NE(e.Json()["summary"].get<std::string>().find("17.50"), std::string::npos);
+    // Eleven stars in the analysis by default, as always.
+    EXPECT_EQ(Ejecutar("analyze " + Fixture("siete_apuestas.txt") + " --json").Json()["stars"].size(), 11u);
+    for (const char* malo : {"--stars 13", "--stars 10", "--price 0", "--price abc", "--price 2.505", "--price -2"})
+        EXPECT_EQ(Ejecutar(std::string(malo) + " check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2").salida,
+                  2)
+            << malo;
+}
+
+// Every pair of twelve stars: one five-number combination gives 66 bets, priced at 2.50 each.
+TEST(CliReglas, TodasLasParejasDeDoceEstrellas) {
+    std::ifstream f(Fixture("siete_sin_reduccion.xml"));
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string xml = ss.str();
+    xml.replace(xml.find("numeros='1,2,3,4,5,6,7'"), 23, "numeros='1,2,3,4,5'");
+    xml.replace(xml.find("estrellas='1,2'"), 15, "estrellas='1,2,3,4,5,6,7,8,9,10,11,12'");
+    const fs::path base = FicheroTemporal("doce.xml", xml);
+    const auto once = Ejecutar("calc " + base.string() + " --json");
+    ASSERT_EQ(once.salida, 0) << once.err;
+    EXPECT_EQ(once.Json()["multiplier"], 55);  // the twelfth star is outside the 11-star grid
+    EXPECT_EQ(once.Json()["total"], 55);
+    const auto doce = Ejecutar("--stars 12 --price 2.50 calc " + base.string() + " --json");
+    ASSERT_EQ(doce.salida, 0) << doce.err;
+    EXPECT_EQ(doce.Json()["multiplier"], 66);
+    EXPECT_EQ(doce.Json()["total"], 66);
+    ASSERT_EQ(doce.Json()["bets"].size(), 66u);
+    EXPECT_EQ(doce.Json()["bets"][65], json({1, 2, 3, 4, 5, 11, 12}));
+    const auto texto = Ejecutar("--stars 12 --price 2.50 calc " + base.string());
+    EXPECT_NE(texto.out.find("1 x 66 = 66 (165.00 Euros)"), std::string::npos) << texto.out;
+    fs::remove(base);
+}
+
 }  // namespace

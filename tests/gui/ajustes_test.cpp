@@ -17,7 +17,7 @@ class AjustesTest : public QObject {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(a.CarpetaInformes(), QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath("ORBIMALLA"));
         // Every key of the table answers with its own default.
-        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{6});
+        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{8});
         QCOMPARE(a.UltimaCarpeta(), docs.isEmpty() ? QDir::homePath() : docs);
         QCOMPARE(a.Idioma(), int16_t{1});
     }

@@ -22,6 +22,8 @@
 #include "guarantees/frm_garantias_total.h"
 #include "help/frm_acerca_de.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "platform/ajustes.h"
+#include "rules/frm_reglas_juego.h"
 #include "sistema_completo.h"
 
 namespace {
@@ -264,6 +266,43 @@ class CapturasTest : public QObject {
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);  // the unsaved base: go on
         f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+    }
+
+    // The main window, the checker and the rules dialog under the 12-star rule, in both languages.
+    void reglasDoceEstrellas() {
+        QTemporaryDir dir;
+        {
+            QSettings ini(dir.filePath("orbimalla.ini"), QSettings::IniFormat);
+            ini.setValue("Juego/Estrellas", 12);
+            ini.setValue("Juego/PrecioApuesta", "2.50");
+        }
+        Form1 f;
+        f.UsarAjustes(std::make_shared<Ajustes>(dir.filePath("orbimalla.ini")));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int k : {2, 6, 9, 14, 17, 22, 25}) emit f.Seleccion()->lblNumero[k]->clic();
+        for (int k : {1, 8, 11}) emit f.Seleccion()->lblEstrella[k]->clic();
+        for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
+            const QString sufijo = idioma == orbimalla::kEspanol ? "es" : "en";
+            f.Estado().Idioma = idioma;
+            f.CambiarIdioma(idioma);
+            QTest::qWait(50);
+            Guardar(&f, "form1_doce_" + sufijo);
+
+            f.Estado().CombinacionGanadora = {3, 7, 10, 15, 18, 9, 12};
+            frmEscrutar e(f.Estado(), &f);
+            e.ApuestasATRATAR = 0;
+            e.show();
+            QTest::qWait(50);
+            Guardar(&e, "escrutador_doce_" + sufijo);
+            e.Cerrar();
+
+            frmReglasJuego r(f.Estado().Reglas, idioma, &f);
+            r.show();
+            QTest::qWait(50);
+            Guardar(&r, "reglas_" + sufijo);
+        }
+        f.Estado().BaseGuardada = true;
     }
 
     // The bets window in both languages and the pages of the printed copy at their real size on a

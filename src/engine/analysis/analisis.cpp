@@ -29,8 +29,10 @@ std::string Entrada(const std::string& texto) {
 
 }  // namespace
 
-FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuestas) {
+FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuestas, int estrellas) {
     FrecuenciasAnalisis f;
+    estrellas = std::clamp(estrellas, 0, kEstrellasMaximo);
+    f.PoolEstrellas = estrellas;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
     f.Apuestas = apuestas;
     const int c_numeros = std::min(tabla.Columnas(), 5);
@@ -40,7 +42,7 @@ FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuest
         for (int c = 0; c < c_numeros; ++c)
             if (fila[c] >= 1 && fila[c] <= kNumeros) ++f.Numeros[fila[c] - 1u];
         for (int c = 0; c < c_estrellas; ++c)
-            if (fila[5 + c] >= 1 && fila[5 + c] <= kEstrellas) ++f.Estrellas[fila[5 + c] - 1u];
+            if (fila[5 + c] >= 1 && fila[5 + c] <= estrellas) ++f.Estrellas[fila[5 + c] - 1u];
     }
     return f;
 }
@@ -63,22 +65,24 @@ std::string TextoFrecuencia(int32_t cuenta, int32_t apuestas, bool porcentaje, c
     return t + " %";
 }
 
-ParejasEstrellasT ContarParejas(const TablaApuestas& tabla, int32_t apuestas) {
+ParejasEstrellasT ContarParejas(const TablaApuestas& tabla, int32_t apuestas, int estrellas) {
     ParejasEstrellasT p{};
+    estrellas = std::clamp(estrellas, 0, kEstrellasMaximo);
     if (tabla.Columnas() < 7) return p;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
     for (int32_t b = 1; b <= apuestas; ++b) {
         const uint8_t a = tabla(b, 6), e = tabla(b, 7);
-        if (a >= 1 && a <= kEstrellas && e >= 1 && e <= kEstrellas) ++p[a][e];
+        if (a >= 1 && a <= estrellas && e >= 1 && e <= estrellas) ++p[a][e];
     }
     return p;
 }
 
-std::string TextoParejas(const ParejasEstrellasT& parejas) {
+std::string TextoParejas(const ParejasEstrellasT& parejas, int estrellas) {
     std::string t;
     int linea = 0;
-    for (int a = 1; a <= kEstrellas; ++a)
-        for (int b = 1; b <= kEstrellas; ++b) {
+    estrellas = std::clamp(estrellas, 0, kEstrellasMaximo);
+    for (int a = 1; a <= estrellas; ++a)
+        for (int b = 1; b <= estrellas; ++b) {
             const int32_t v = parejas[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
             if (v <= 0) continue;
             t += DosCifras(++linea) + ". " + DosCifras(a) + " - " + DosCifras(b) + ": " + std::to_string(v) +
@@ -103,7 +107,7 @@ std::string TextoInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, 
     t += std::string(kFinLinea) + kFinLinea;
     t += std::string(es ? "ESTRELLAS:" : "STARS:") + kFinLinea + kFinLinea;
     for (int r = 0; r <= 3; ++r) {
-        for (int e = r + 1; e <= kEstrellas; e += 4) {
+        for (int e = r + 1; e <= std::min(f.PoolEstrellas, kEstrellasMaximo); e += 4) {
             t += ' ';
             t += std::to_string(e);
             t += Entrada(TextoFrecuencia(f.Estrellas[e - 1u], f.Apuestas, porcentaje, s));

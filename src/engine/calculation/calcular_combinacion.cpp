@@ -144,7 +144,8 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
     const int16_t tipoEstrellas = desdeFichero ? kEstrellasSecuential : reduccion.Estrellas;
     auto totales = [&] {
         return ActualizarTotales(estado.Modo, estrellas, tipoEstrellas, estado.NumApuestasIniciales,
-                                 estado.NumApuestasCondicionadas, estado.NumApuestasReducidas);
+                                 estado.NumApuestasCondicionadas, estado.NumApuestasReducidas,
+                                 estado.Reglas.Estrellas);
     };
 
     // `Calculando` belongs to the caller (the window sets it around the whole job).

@@ -59,25 +59,25 @@ CombinacionGanadoraT LeerCombinacionGanadora(const CombinacionBase& seleccion) {
     for (int n = 1; n <= kNumeros && p < 5; ++n)
         if (seleccion.Numero(n)) c[p++] = static_cast<uint8_t>(n);
     p = 5;
-    for (int e = 1; e <= kEstrellas && p < 7; ++e)
+    for (int e = 1; e <= kEstrellasMaximo && p < 7; ++e)
         if (seleccion.Estrella(e)) c[p++] = static_cast<uint8_t>(e);
     return c;
 }
 
-CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion) {
+CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion, int estrellas) {
     CombinacionBase s;
     for (std::size_t p = 0; p < 5; ++p)
         if (combinacion[p] >= 1 && combinacion[p] <= kNumeros) s.MarcarNumero(combinacion[p], true);
     for (std::size_t p = 5; p < 7; ++p)
-        if (combinacion[p] >= 1 && combinacion[p] <= kEstrellas) s.MarcarEstrella(combinacion[p], true);
+        if (combinacion[p] >= 1 && combinacion[p] <= std::min(estrellas, kEstrellasMaximo)) s.MarcarEstrella(combinacion[p], true);
     return s;
 }
 
 namespace {
 
-template <std::size_t K, int N>
-std::array<uint8_t, K> Sorteo(Aleatorio& aleatorio) {
-    std::array<uint8_t, N + 1> lista{};
+template <std::size_t K>
+std::array<uint8_t, K> Sorteo(Aleatorio& aleatorio, int N) {
+    std::array<uint8_t, kNumeros + 1> lista{};
     for (int i = 1; i <= N; ++i) lista[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i);
     for (std::size_t a = 1; a <= K; ++a) {
         const auto b = static_cast<std::size_t>(std::min(N, 1 + static_cast<int>(aleatorio.Siguiente() * N)));
@@ -92,20 +92,20 @@ std::array<uint8_t, K> Sorteo(Aleatorio& aleatorio) {
 }  // namespace
 
 std::array<uint8_t, 5> SorteoNumeros(Aleatorio& aleatorio) {
-    return Sorteo<5, kNumeros>(aleatorio);
+    return Sorteo<5>(aleatorio, kNumeros);
 }
-std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio) {
-    return Sorteo<2, kEstrellas>(aleatorio);
+std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio, int estrellas) {
+    return Sorteo<2>(aleatorio, std::clamp(estrellas, 2, kEstrellasMaximo));
 }
 
-bool CombinacionUsable(const CombinacionGanadoraT& combinacion) {
+bool CombinacionUsable(const CombinacionGanadoraT& combinacion, int estrellas) {
     // Judged on what the grid would show, so repeated or out-of-range places do not pass.
-    const CombinacionBase s = SeleccionDeCombinacion(combinacion);
+    const CombinacionBase s = SeleccionDeCombinacion(combinacion, estrellas);
     const int numeros = s.ContarNumeros();
-    const int estrellas = s.ContarEstrellas();
+    const int marcadas = s.ContarEstrellas();
     const bool todo_cero =
         std::all_of(combinacion.begin(), combinacion.end(), [](uint8_t v) { return v == 0; });
-    return (numeros == 5 && estrellas == 2) || todo_cero;
+    return (numeros == 5 && marcadas == 2) || todo_cero;
 }
 
 ResultadoEscrutinio Escrutar(const TablaApuestas& tabla, int32_t apuestas,
@@ -147,13 +147,14 @@ int32_t BoletosDeApuestas(int32_t apuestas) {
     return apuestas <= 0 ? 0 : (apuestas - 1) / 5 + 1;
 }
 
-std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Separadores& s) {
+std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Separadores& s,
+                         int64_t precioCentimos) {
     const bool es = EsEspanol(idioma);
     std::string t;
     t += (es ? "Boletos : " : "Tickets/5 : ") + std::to_string(BoletosDeApuestas(r.Apuestas)) + "\r\n";
     t += (es ? "Apuestas : " : "Tickets : ") + std::to_string(r.Apuestas) + "\r\n";
     t += (es ? "Importe : " : "Prize : ") +
-         FormatoDosDecimales(static_cast<double>(r.Apuestas) * kPrecioApuesta, s) + "\r\n";
+         FormatoDosDecimales(static_cast<double>(r.Apuestas * precioCentimos) / 100.0, s) + "\r\n";
     for (int c = 0; c < kCategoriasPremio; ++c) {
         const int32_t v = r.Contadores[static_cast<std::size_t>(c)];
         t += kCategorias[static_cast<std::size_t>(c)].Texto;

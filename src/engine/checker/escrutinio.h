@@ -34,18 +34,18 @@ int IndiceCategoria(int aciertos_numeros, int aciertos_estrellas);
 // the first five numbers and two stars are taken, as the grid allows no more.
 CombinacionGanadoraT LeerCombinacionGanadora(const CombinacionBase& seleccion);
 
-// The grid selection that shows a stored combination: places holding 1..50 (numbers) or 1..11
-// (stars) are selected, anything else is ignored.
-CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion);
+// The grid selection that shows a stored combination: places holding 1..50 (numbers) or a star of
+// the pool (1..estrellas) are selected, anything else is ignored.
+CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion, int estrellas = kEstrellas);
 
-// The random pick: the list 1..50 (or 1..11), each of the first five (or two) places swapped with
+// The random pick: the list 1..50 (or the star pool), each of the first five (or two) places swapped with
 // a place drawn uniformly from the whole list; those places, in ascending order, are the winning
 // numbers (stars). The window seeds `aleatorio` from the clock before each of the two draws.
 std::array<uint8_t, 5> SorteoNumeros(Aleatorio& aleatorio);
-std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio);
+std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio, int estrellas = kEstrellas);
 
 // Usable for a check: five numbers and two stars, or nothing at all (all places 0).
-bool CombinacionUsable(const CombinacionGanadoraT& combinacion);
+bool CombinacionUsable(const CombinacionGanadoraT& combinacion, int estrellas = kEstrellas);
 
 struct ResultadoEscrutinio {
     std::array<int32_t, kCategoriasPremio> Contadores{};  // `ContadoresPremios`
@@ -61,9 +61,10 @@ ResultadoEscrutinio Escrutar(const TablaApuestas& tabla, int32_t apuestas,
 // Tickets of five bets, rounded up.
 int32_t BoletosDeApuestas(int32_t apuestas);
 
-// `txtPremios`: tickets, bets, cost ("0.00"), the eighteen category lines ("-" for 0) with the
+// `txtPremios`: tickets, bets, cost ("0.00", bets x the price of one in cents), the eighteen category lines ("-" for 0) with the
 // dashes between 2 + 0 and 1 + 1; CR LF between lines, none after the last.
-std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Separadores& s);
+std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Separadores& s,
+                         int64_t precioCentimos = kPrecioApuestaCentimos);
 
 // Message 62, shown when the combination is not usable.
 std::string TextoCombinacionNoUsable(int16_t idioma);

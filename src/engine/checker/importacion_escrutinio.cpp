@@ -43,8 +43,8 @@ CombinacionNueva CombinacionNuevaDeLectura(LecturaASCII&& lectura, int16_t idiom
 }
 
 CombinacionNueva ImportarCombinacionNueva(const std::filesystem::path& fichero, int16_t idioma,
-                                          Progreso& progreso) {
-    return CombinacionNuevaDeLectura(ImportarApuestasEscrutinio(fichero, idioma, progreso), idioma);
+                                          Progreso& progreso, int estrellas) {
+    return CombinacionNuevaDeLectura(ImportarApuestasEscrutinio(fichero, idioma, progreso, estrellas), idioma);
 }
 
 }  // namespace orbimalla

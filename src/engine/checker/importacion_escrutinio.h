@@ -31,6 +31,6 @@ CombinacionNueva CombinacionNuevaDeLectura(LecturaASCII&& lectura, int16_t idiom
 
 // Reads `fichero` as the checker's new combination.
 CombinacionNueva ImportarCombinacionNueva(const std::filesystem::path& fichero, int16_t idioma,
-                                          Progreso& progreso = SinProgreso());
+                                          Progreso& progreso = SinProgreso(), int estrellas = kEstrellas);
 
 }  // namespace orbimalla

@@ -26,3 +26,25 @@ void EstadoPrograma::PosicionesANumeros(const uint8_t* posiciones, uint8_t* nume
 }
 
 }  // namespace orbimalla
+
+namespace orbimalla {
+
+bool CambiarReglas(EstadoPrograma& estado, const ReglasJuego& reglas) {
+    if (estado.Calculando || !PoolEstrellasValido(reglas.Estrellas) || reglas.PrecioCentimos <= 0 ||
+        reglas.PrecioCentimos > kPrecioMaximoCentimos)
+        return false;
+    // A star the new pool lacks cannot stay marked: it would count in every total and be written
+    // into bets the game no longer takes.
+    for (int e = reglas.Estrellas + 1; e <= kEstrellasMaximo; ++e)
+        if (estado.Base.Estrella(e)) {
+            estado.Base.MarcarEstrella(e, false);
+            estado.BaseGuardada = false;
+        }
+    // The winning combination too: a saved base would otherwise carry a star its pool refuses.
+    for (std::size_t p = 5; p < 7; ++p)
+        if (estado.CombinacionGanadora[p] > reglas.Estrellas) estado.CombinacionGanadora[p] = 0;
+    estado.Reglas = reglas;
+    return true;
+}
+
+}  // namespace orbimalla

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/constantes.h"
+#include "core/reglas_juego.h"
 #include "core/tabla_apuestas.h"
 
 namespace orbimalla {
@@ -11,7 +12,7 @@ namespace orbimalla {
 // The numbers and stars marked on the main window's grid.
 struct CombinacionBase {
     std::array<bool, kNumeros> numeros{};     // index 0 is number 1
-    std::array<bool, kEstrellas> estrellas{};  // index 0 is star 1
+    std::array<bool, kEstrellasMaximo> estrellas{};  // index 0 is star 1; 12 only under the 12 rule
 
     int16_t ContarNumeros() const;
     int16_t ContarEstrellas() const;
@@ -33,6 +34,7 @@ enum class ModoBase { DesdeCero = 0, DesdeFichero = 1 };
 // global, so tests can hold several.
 struct EstadoPrograma {
     int16_t Idioma = kEspanol;
+    ReglasJuego Reglas;  // the star pool and the price; changed only while nothing runs
 
     CombinacionBase Base;
     ModoBase Modo = ModoBase::DesdeCero;
@@ -71,5 +73,9 @@ struct EstadoPrograma {
     // Converts a row of positions into numbers through NumerosBase.
     void PosicionesANumeros(const uint8_t* posiciones, uint8_t* numeros, int cuantas = 5) const;
 };
+
+// Puts new rules in force. Refused (false, nothing changed) while a calculation runs or for rules
+// outside what the program plays; stars above the new pool are unmarked from the base.
+bool CambiarReglas(EstadoPrograma& estado, const ReglasJuego& reglas);
 
 }  // namespace orbimalla

@@ -59,8 +59,8 @@ std::string FormatoPorcentajeGarantia(double valor, const Separadores& s) {
     return ConDecimales(valor, 3, 3, s);
 }
 
-std::string FormatoPrecio(int64_t apuestas, const Separadores& s) {
-    return FormatoDosDecimales(static_cast<double>(apuestas) * kPrecioApuesta, s) + " Euros";
+std::string FormatoPrecio(int64_t apuestas, const Separadores& s, int64_t precioCentimos) {
+    return FormatoDosDecimales(static_cast<double>(apuestas * precioCentimos) / 100.0, s) + " Euros";
 }
 
 }  // namespace orbimalla

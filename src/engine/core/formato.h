@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/constantes.h"
+
 namespace orbimalla {
 
 // The separators of the user's locale. The desktop program passes the system's; the command line
@@ -23,7 +25,7 @@ std::string FormatoDosDecimales(double valor, const Separadores& s);
 // Pattern "000.000": at least three integer digits and three decimals.
 std::string FormatoPorcentajeGarantia(double valor, const Separadores& s);
 
-// A price: the count of bets times 2 with two decimals, followed by " Euros".
-std::string FormatoPrecio(int64_t apuestas, const Separadores& s);
+// A price: the count of bets times the price of one (in cents) with two decimals, then " Euros".
+std::string FormatoPrecio(int64_t apuestas, const Separadores& s, int64_t precioCentimos = kPrecioApuestaCentimos);
 
 }  // namespace orbimalla

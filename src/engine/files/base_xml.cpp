@@ -1,5 +1,7 @@
 #include "files/base_xml.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <ctime>
 #include <fstream>
@@ -84,7 +86,7 @@ std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
     std::string numeros, estrellas;
     for (int i = 1; i <= kNumeros; ++i)
         if (estado.Base.Numero(i)) numeros += (numeros.empty() ? "" : ",") + n(i);
-    for (int i = 1; i <= kEstrellas; ++i)
+    for (int i = 1; i <= kEstrellasMaximo; ++i)
         if (estado.Base.Estrella(i)) estrellas += (estrellas.empty() ? "" : ",") + n(i);
     d.Linea("<Base_Numeros numeros='" + numeros + "'/>");
     d.Linea("<Base_Estrellas estrellas='" + estrellas + "'/>");
@@ -323,6 +325,8 @@ class Lector {
   private:
     using Nodo = pugi::xml_node;
 
+    int Pool() const { return std::clamp(actual_.Estrellas, 1, kEstrellasMaximo); }
+
     // ---- problems
     void Problema(std::string descripcion) { problema_ = std::move(descripcion); }
     void Informar(const char* espanol, const char* ingles) {
@@ -493,7 +497,7 @@ void Lector::Combinacion(Nodo s) {
             });
         } else if (nombre == "BASE_ESTRELLAS") {
             ListaAtributo(h, "estrellas", false, [&](int, long v) {
-                if (v >= 1 && v <= kEstrellas) r_.Base.MarcarEstrella(static_cast<int>(v), true);
+                if (v >= 1 && v <= Pool()) r_.Base.MarcarEstrella(static_cast<int>(v), true);
             });
         }
     });
@@ -504,9 +508,10 @@ void Lector::CombinacionGanadora(Nodo s) {
     ListaAtributo(s, "valor", false, [&](int lugar, long v) {
         if (lugar > 7) return Problema(es_ ? "Más de 7 valores" : "More than 7 values");
         auto& celda = r_.CombinacionGanadora[static_cast<std::size_t>(lugar - 1)];
-        if (lugar >= 6 && v > kEstrellas) {
+        if (lugar >= 6 && v > Pool()) {
             celda = 0;
-            return Problema(es_ ? "ESTRELLAS MAYORES DE 11" : "STARS > 11");
+            const std::string pool = std::to_string(Pool());
+            return Problema(es_ ? "ESTRELLAS MAYORES DE " + pool : "STARS > " + pool);
         }
         if (v < 0 || v > kNumeros) return FueraDeRango(v);
         celda = static_cast<uint8_t>(v);

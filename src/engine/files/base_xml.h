@@ -52,6 +52,7 @@ struct SituacionApertura {
     FiltrosActivados Activados{};
     ConfigReduccion Reduccion;
     ModoBase Modo = ModoBase::DesdeCero;
+    int Estrellas = kEstrellas;  // the star pool in force: stars above it are out of range
 };
 
 // What opening a file gives the main window to apply.

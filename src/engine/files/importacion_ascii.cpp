@@ -34,7 +34,7 @@ bool LineaSinBlancos(std::string_view linea) {
     return linea.find(' ') == std::string_view::npos;
 }
 
-std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t idioma) {
+std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t idioma, int estrellas) {
     const bool es = EsEspanol(idioma);
     const char* texto = "";
     switch (fallo) {
@@ -55,9 +55,9 @@ std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t id
             texto = es ? "Apuesta con menos de 7 números (Apuesta " : "Ticket haven't 7 numbers (Ticket ";
             break;
         case FalloValidacion::EstrellaFueraIntervalo:
-            texto = es ? "Apuestas con estrellas fuera del intervalo 1-11 (Apuesta "
-                       : "Tickets with stars not in 1-11 (Ticket ";
-            break;
+            // The pool in force goes into the text, so a refused star 12 says why.
+            return (es ? "Apuestas con estrellas fuera del intervalo 1-" : "Tickets with stars not in 1-") +
+                   std::to_string(estrellas) + (es ? " (Apuesta " : " (Ticket ") + std::to_string(apuesta) + ")";
     }
     return std::string(texto) + std::to_string(apuesta) + ")";
 }
@@ -229,7 +229,7 @@ struct ResultadoLinea {
 };
 
 // Fourteen-digit layout: `campos` holds the first 14 characters of the normalised line.
-void ValidarCatorce(const char* campos, ResultadoLinea& r) {
+void ValidarCatorce(const char* campos, ResultadoLinea& r, int estrellas) {
     int v[7];
     for (int j = 0; j < 7; ++j) {
         const char a = campos[2 * j], b = campos[2 * j + 1];
@@ -265,7 +265,7 @@ void ValidarCatorce(const char* campos, ResultadoLinea& r) {
     }
     for (int j = 5; j < 7; ++j) {
         if (!convertir(j)) return;
-        if (v[j] < 1 || v[j] > 11) {
+        if (v[j] < 1 || v[j] > estrellas) {
             r.fallo = FalloValidacion::EstrellaFueraIntervalo;
             return;
         }
@@ -278,7 +278,7 @@ inline bool EsSeparador(char c) {
 }
 
 // Separated layout: the raw line (the blanking keeps its length), split at blanks.
-void ValidarSeparada(std::string_view linea, ResultadoLinea& r) {
+void ValidarSeparada(std::string_view linea, ResultadoLinea& r, int estrellas) {
     std::string_view items[7];
     int cuantos = 0;
     std::size_t i = 0;
@@ -326,7 +326,7 @@ void ValidarSeparada(std::string_view linea, ResultadoLinea& r) {
             r.conversion = c;
             return;
         }
-        if (v[j] < 1 || v[j] > 11) {
+        if (v[j] < 1 || v[j] > estrellas) {
             r.fallo = FalloValidacion::EstrellaFueraIntervalo;
             return;
         }
@@ -360,7 +360,8 @@ void AjustarFilas(TablaApuestas& tabla, int32_t filas) {
     tabla = std::move(exacta);
 }
 
-LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, Progreso& progreso) {
+LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, Progreso& progreso,
+                  int estrellas) {
     LecturaASCII r;
     ProgresoImportacion* con_cuenta = dynamic_cast<ProgresoImportacion*>(&progreso);
     auto error = [&](std::string descripcion) {
@@ -393,11 +394,11 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
                 }
                 if (k < 14) continue;
                 ++i;
-                ValidarCatorce(campos, res);
+                ValidarCatorce(campos, res, estrellas);
             } else {
                 if (linea.size() < 14) continue;
                 ++i;
-                ValidarSeparada(linea, res);
+                ValidarSeparada(linea, res, estrellas);
             }
             if (res.conversion != Conversion::Bien) {
                 r.error.apuesta = i;
@@ -407,7 +408,7 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
             if (res.fallo != FalloValidacion::Ninguno) {
                 r.error.fallo = res.fallo;
                 r.error.apuesta = i;
-                r.error.detalle = DetalleValidacion(res.fallo, i, idioma);
+                r.error.detalle = DetalleValidacion(res.fallo, i, idioma, estrellas);
                 return error("");
             }
             if (i > r.Apuestas.Filas()) Crecer(r.Apuestas, i - 1);
@@ -447,12 +448,14 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
 
 }  // namespace
 
-LecturaASCII LeerApuestasASCIITexto(std::string_view contenido, int16_t idioma, Progreso& progreso) {
+LecturaASCII LeerApuestasASCIITexto(std::string_view contenido, int16_t idioma, Progreso& progreso,
+                                    int estrellas) {
     LectorLineas lector(contenido);
-    return Leer(lector, contenido.size(), idioma, progreso);
+    return Leer(lector, contenido.size(), idioma, progreso, estrellas);
 }
 
-LecturaASCII LeerApuestasASCII(const std::filesystem::path& fichero, int16_t idioma, Progreso& progreso) {
+LecturaASCII LeerApuestasASCII(const std::filesystem::path& fichero, int16_t idioma, Progreso& progreso,
+                               int estrellas) {
     std::error_code ec;
     if (std::filesystem::is_directory(fichero, ec)) {
         LecturaASCII r;
@@ -476,7 +479,7 @@ LecturaASCII LeerApuestasASCII(const std::filesystem::path& fichero, int16_t idi
     LecturaASCII r;
     try {
         LectorLineas lector(f);
-        r = Leer(lector, bytes, idioma, progreso);
+        r = Leer(lector, bytes, idioma, progreso, estrellas);
     } catch (const std::bad_alloc&) {
         r = LecturaASCII{};
         r.estado = LecturaASCII::Estado::Error;
@@ -545,7 +548,7 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
         return r;
     }
     for (int n = 1; n <= kNumeros; ++n) r.Marcadas.MarcarNumero(n, r.VecesNumero[n - 1] > 0);
-    for (int e = 1; e <= kEstrellas; ++e) r.Marcadas.MarcarEstrella(e, r.VecesEstrella[e - 1] > 0);
+    for (int e = 1; e <= kEstrellasMaximo; ++e) r.Marcadas.MarcarEstrella(e, r.VecesEstrella[e - 1] > 0);
     r.EstrellasDistintas = r.Marcadas.ContarEstrellas();
     if (r.EstrellasDistintas > 2) {
         r.PreguntarEstrellas = true;
@@ -578,12 +581,13 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
 }  // namespace
 
 ImportacionASCII ImportarFicheroASCII(const std::filesystem::path& fichero, int16_t idioma,
-                                      Progreso& progreso) {
-    return Importar(LeerApuestasASCII(fichero, idioma, progreso), idioma, progreso);
+                                      Progreso& progreso, int estrellas) {
+    return Importar(LeerApuestasASCII(fichero, idioma, progreso, estrellas), idioma, progreso);
 }
 
-ImportacionASCII ImportarTextoASCII(std::string_view contenido, int16_t idioma, Progreso& progreso) {
-    return Importar(LeerApuestasASCIITexto(contenido, idioma, progreso), idioma, progreso);
+ImportacionASCII ImportarTextoASCII(std::string_view contenido, int16_t idioma, Progreso& progreso,
+                                    int estrellas) {
+    return Importar(LeerApuestasASCIITexto(contenido, idioma, progreso, estrellas), idioma, progreso);
 }
 
 void AplicarImportacionASCII(EstadoPrograma& estado, ImportacionASCII&& importacion) {

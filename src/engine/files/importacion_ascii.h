@@ -12,7 +12,8 @@
 
 namespace orbimalla {
 
-// ASCII bet files: one bet per line, five numbers 1..50 in ascending order and two stars 1..11,
+// ASCII bet files: one bet per line, five numbers 1..50 in ascending order and two stars of the
+// pool in force (1..11 by default, 1..12 under the 12 rule; the `estrellas` argument below),
 // either as fourteen digits (separators "*", "-", ",", "+" and blanks are dropped) or as
 // blank-separated items. The first line decides the layout for the whole file.
 
@@ -37,11 +38,12 @@ enum class FalloValidacion {
     NumeroFueraIntervalo,    // a number outside 1..50
     NumerosNoAscendentes,    // a number not above the one before it
     MenosDe7,                // separated layout: fewer than seven items
-    EstrellaFueraIntervalo,  // a star outside 1..11
+    EstrellaFueraIntervalo,  // a star outside the pool
 };
 
 // "Apuestas con números no en orden ascendente (Apuesta 17)" and the like.
-std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t idioma);
+std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t idioma,
+                              int estrellas = kEstrellas);
 
 // Why an import stopped. A failed check has an empty `descripcion` and a `detalle`; any other
 // failure (a field that is not a number, an unreadable file, no memory) has the system's
@@ -74,7 +76,7 @@ struct LecturaASCII {
     int32_t Leidas = 0;                               // bets accepted
     bool LimiteAlcanzado = false;                     // reading stopped at kLimiteImportacion bets
     std::array<int32_t, kNumeros> VecesNumero{};      // [0] is number 1
-    std::array<int32_t, kEstrellas> VecesEstrella{};  // [0] is star 1
+    std::array<int32_t, kEstrellasMaximo> VecesEstrella{};  // [0] is star 1
     ErrorImportacion error;                           // when estado is Error; nothing read is usable then
 };
 
@@ -82,17 +84,17 @@ struct LecturaASCII {
 // shorter than 14 characters once normalised are skipped; the first bad bet ends the reading.
 // Calls the progress every kServicioImportacion bets; Detener() there abandons the reading.
 LecturaASCII LeerApuestasASCII(const std::filesystem::path& fichero, int16_t idioma,
-                               Progreso& progreso = SinProgreso());
+                               Progreso& progreso = SinProgreso(), int estrellas = kEstrellas);
 // The same over text already in memory.
 LecturaASCII LeerApuestasASCIITexto(std::string_view contenido, int16_t idioma,
-                                    Progreso& progreso = SinProgreso());
+                                    Progreso& progreso = SinProgreso(), int estrellas = kEstrellas);
 
 // The checker's import: every bet with its stars, repeats kept, in file order; the grid and the
 // program's tables are not touched. Show MensajeLimiteImportacion when LimiteAlcanzado, message 6
 // when nothing was read, MensajeErrorImportacion on Error.
 inline LecturaASCII ImportarApuestasEscrutinio(const std::filesystem::path& fichero, int16_t idioma,
-                                               Progreso& progreso = SinProgreso()) {
-    return LeerApuestasASCII(fichero, idioma, progreso);
+                                               Progreso& progreso = SinProgreso(), int estrellas = kEstrellas) {
+    return LeerApuestasASCII(fichero, idioma, progreso, estrellas);
 }
 
 // The distinct five-number combinations of `apuestas` (rows 1..filas, numbers in columns 1..5),
@@ -121,7 +123,7 @@ struct ImportacionASCII {
 
     int32_t Leidas = 0;  // m, every bet read, repeats included
     std::array<int32_t, kNumeros> VecesNumero{};
-    std::array<int32_t, kEstrellas> VecesEstrella{};
+    std::array<int32_t, kEstrellasMaximo> VecesEstrella{};
     CombinacionBase Marcadas;  // the numbers and stars that occur in the file
 
     // More than two different stars: the star type goes to "Secuential" and the user is asked.
@@ -137,9 +139,9 @@ struct ImportacionASCII {
 };
 
 ImportacionASCII ImportarFicheroASCII(const std::filesystem::path& fichero, int16_t idioma,
-                                      Progreso& progreso = SinProgreso());
+                                      Progreso& progreso = SinProgreso(), int estrellas = kEstrellas);
 ImportacionASCII ImportarTextoASCII(std::string_view contenido, int16_t idioma,
-                                    Progreso& progreso = SinProgreso());
+                                    Progreso& progreso = SinProgreso(), int estrellas = kEstrellas);
 
 // The question asked when the file uses more than two different stars.
 std::string PreguntaEstrellasImportacion(int16_t estrellas, int16_t idioma);

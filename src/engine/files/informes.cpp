@@ -184,8 +184,11 @@ std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& fi
     t.Linea("Nombre combinación : ", "Name               : ", d.nombre_base);
     t.Linea("Nº de Apuestas     : ", "Tickets            : ", Producto(b, d));
     t.Linea("Importe            : ", "Prize              : ",
-            FormatoDosDecimales(static_cast<double>(b * d.multiplicador * kPrecioApuesta), d.separadores) +
-                " Euros");
+            FormatoPrecio(b * d.multiplicador, d.separadores, estado.Reglas.PrecioCentimos));
+    // Under other rules than the usual ones the report says so: its price and star grid follow them.
+    if (!estado.Reglas.PorDefecto())
+        t.Linea("Reglas del juego   : ", "Game rules         : ",
+                TextoReglas(estado.Reglas, estado.Idioma, d.separadores));
     if (estado.OptimizadaDesde > 0)
         t.Linea("Optimizada desde   : ", "Optimised from     : ", Producto(estado.OptimizadaDesde, d));
     t.Linea();
@@ -204,7 +207,7 @@ std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& fi
     t.Linea();
     for (int r = 0; r <= 3; ++r) {
         std::string fila;
-        for (int e = r + 1; e <= kEstrellas; e += 4) fila += Celda(estado.Base.Estrella(e), e);
+        for (int e = r + 1; e <= estado.Reglas.Estrellas; e += 4) fila += Celda(estado.Base.Estrella(e), e);
         t.Linea(fila);
     }
     t.Linea();

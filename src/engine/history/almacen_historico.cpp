@@ -17,7 +17,7 @@ uint64_t Clave(const Sorteo& s) {
     for (uint8_t e : s.Estrellas) k = (k << 6) | e;
     return k;
 }
-static_assert(kNumeros < 64 && kEstrellas < 64, "a draw key packs each value in six bits");
+static_assert(kNumeros < 64 && kEstrellasMaximo < 64, "a draw key packs each value in six bits");
 
 uint64_t Combinacion(const Sorteo& s) {
     Sorteo sin_fecha = s;
@@ -107,7 +107,9 @@ std::string TextoAlmacen(const std::vector<Sorteo>& sorteos) {
 LecturaHistorico CargarAlmacen(const std::filesystem::path& almacen) {
     std::error_code ec;
     if (!std::filesystem::exists(almacen, ec) && !ec) return LecturaHistorico{};
-    LecturaHistorico l = LeerHistorico(almacen);
+    // The store holds only draws an import accepted, under whichever rules were in force then: a
+    // star 12 taken under the 12 rule must not turn into a bad line after a switch back to 11.
+    LecturaHistorico l = LeerHistorico(almacen, kEstrellasMaximo);
     if (l.Ok) OrdenarHistorico(l.Sorteos);
     return l;
 }

@@ -1,9 +1,12 @@
 #include "history/frecuencias_historico.h"
 
+#include <algorithm>
+
 namespace orbimalla {
 
-FrecuenciasHistorico ContarFrecuenciasHistorico(const std::vector<Sorteo>& sorteos, int32_t ultimos) {
+FrecuenciasHistorico ContarFrecuenciasHistorico(const std::vector<Sorteo>& sorteos, int32_t ultimos, int estrellas) {
     FrecuenciasHistorico f;
+    f.PoolEstrellas = std::clamp(estrellas, 1, kEstrellasMaximo);
     const auto total = static_cast<int32_t>(sorteos.size());
     f.Sorteos = ultimos <= 0 || ultimos > total ? total : ultimos;
     f.AusenciaNumeros.fill(kNuncaVisto);
@@ -19,7 +22,7 @@ FrecuenciasHistorico ContarFrecuenciasHistorico(const std::vector<Sorteo>& sorte
             if (f.AusenciaNumeros[k] == kNuncaVisto) f.AusenciaNumeros[k] = atras;
         }
         for (uint8_t e : s.Estrellas) {
-            if (e < 1 || e > kEstrellas) continue;
+            if (e < 1 || e > f.PoolEstrellas) continue;
             const auto k = static_cast<std::size_t>(e - 1);
             if (en_ventana) ++f.Estrellas[k];
             if (f.AusenciaEstrellas[k] == kNuncaVisto) f.AusenciaEstrellas[k] = atras;

@@ -68,11 +68,11 @@ std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t i
     const bool es = EsEspanol(idioma);
     std::string t = std::string(es ? "ORBIMALLA: FRECUENCIAS EN LOS ÚLTIMOS " : "ORBIMALLA: FREQUENCIES IN THE LAST ") +
                     FormatoMiles(f.Sorteos, s) + (es ? " SORTEOS" : " DRAWS") + kFin + kFin;
-    auto bloque = [&](const char* titulo, const auto& cuentas, const auto& ausencias) {
+    auto bloque = [&](const char* titulo, const auto& cuentas, const auto& ausencias, std::size_t cuantos) {
         t += std::string(titulo) + kFin;
         t += Columna("", 4) + Derecha(es ? "Veces" : "Times", 7) + Derecha("%", 10) +
              Derecha(es ? "Sin salir" : "Since seen", 12) + kFin;
-        for (std::size_t k = 0; k < cuentas.size(); ++k) {
+        for (std::size_t k = 0; k < cuantos && k < cuentas.size(); ++k) {
             const int32_t a = ausencias[k];
             t += Derecha(std::to_string(k + 1), 3) + " " + Derecha(FormatoMiles(cuentas[k], s), 7) +
                  Derecha(TextoPorcentaje(Porcentaje(cuentas[k], f.Sorteos), s), 10) +
@@ -80,8 +80,8 @@ std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t i
         }
         t += kFin;
     };
-    bloque(es ? "NÚMEROS:" : "NUMBERS:", f.Numeros, f.AusenciaNumeros);
-    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.AusenciaEstrellas);
+    bloque(es ? "NÚMEROS:" : "NUMBERS:", f.Numeros, f.AusenciaNumeros, f.Numeros.size());
+    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.AusenciaEstrellas, static_cast<std::size_t>(f.PoolEstrellas));
     return t;
 }
 

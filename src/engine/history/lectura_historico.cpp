@@ -77,7 +77,7 @@ struct Analisis {
 };
 
 // The seven values in file order become a draw, or the reason they cannot.
-bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e) {
+bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e, int estrellas) {
     for (int j = 0; j < kNumerosPorApuesta; ++j)
         if (v[j] < 1 || v[j] > kNumeros) {
             e.Motivo = MotivoLinea::NumeroFueraIntervalo;
@@ -85,7 +85,7 @@ bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e) {
             return false;
         }
     for (int j = kNumerosPorApuesta; j < 7; ++j)
-        if (v[j] < 1 || v[j] > kEstrellas) {
+        if (v[j] < 1 || v[j] > estrellas) {
             e.Motivo = MotivoLinea::EstrellaFueraIntervalo;
             e.Detalle = std::to_string(v[j]);
             return false;
@@ -126,7 +126,7 @@ bool LineaPropia(std::string_view linea, int (&v)[7]) {
     return true;
 }
 
-Analisis AnalizarLinea(std::string_view linea) {
+Analisis AnalizarLinea(std::string_view linea, int estrellas) {
     Analisis a;
     int valores[7];
     int cuantos = 0;
@@ -171,13 +171,13 @@ Analisis AnalizarLinea(std::string_view linea) {
     }
     if (!fallo_campo && cuantos == 7) {
         a.sorteo.Fecha = fecha;
-        a.es_sorteo = Validar(valores, a.sorteo, a.error);
+        a.es_sorteo = Validar(valores, a.sorteo, a.error, estrellas);
         return a;
     }
     int propios[7];
     if (LineaPropia(linea, propios)) {
         a.error = {};
-        a.es_sorteo = Validar(propios, a.sorteo, a.error);
+        a.es_sorteo = Validar(propios, a.sorteo, a.error, estrellas);
         return a;
     }
     if (!fallo_campo) {
@@ -193,8 +193,10 @@ bool SoloSeparadores(std::string_view linea) {
 
 }  // namespace
 
-LecturaHistorico LeerHistoricoTexto(std::string_view contenido) {
+LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas) {
+    estrellas = std::clamp(estrellas, 1, kEstrellasMaximo);
     LecturaHistorico r;
+    r.Estrellas = estrellas;
     if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);  // UTF-8 mark
     bool primera = true;
     int64_t numero = 0;
@@ -209,7 +211,7 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido) {
         if (p < contenido.size() && contenido[p] == '\n' && (p == fin || contenido[fin] == '\r')) ++p;
         ++numero;
         if (SoloSeparadores(linea)) continue;
-        Analisis a = AnalizarLinea(linea);
+        Analisis a = AnalizarLinea(linea, estrellas);
         const bool era_primera = primera;
         primera = false;
         if (a.es_sorteo) {
@@ -225,7 +227,7 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido) {
     return r;
 }
 
-LecturaHistorico LeerHistorico(const std::filesystem::path& fichero) {
+LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas) {
     LecturaHistorico r;
     std::error_code ec;
     if (std::filesystem::is_directory(fichero, ec)) {
@@ -265,7 +267,7 @@ LecturaHistorico LeerHistorico(const std::filesystem::path& fichero) {
         r.Error = std::make_error_code(std::errc::io_error);
         return r;
     }
-    return LeerHistoricoTexto(contenido);
+    return LeerHistoricoTexto(contenido, estrellas);
 }
 
 }  // namespace orbimalla

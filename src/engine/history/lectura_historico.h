@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/constantes.h"
 #include "history/sorteo.h"
 
 namespace orbimalla {
@@ -26,7 +27,7 @@ enum class MotivoLinea {
     FaltanValores,           // fewer than seven numbers
     SobranValores,           // more than seven numbers
     NumeroFueraIntervalo,    // one of the first five outside 1..kNumeros
-    EstrellaFueraIntervalo,  // one of the last two outside 1..kEstrellas
+    EstrellaFueraIntervalo,  // one of the last two outside the star pool
     NumeroRepetido,
     EstrellaRepetida,
 };
@@ -51,9 +52,11 @@ struct LecturaHistorico {
     std::vector<LineaErronea> Erroneas;
     int64_t LineaCabecera = 0;  // the header line, 0 when there is none
     int64_t Lineas = 0;         // lines in the file
+    int Estrellas = kEstrellas; // the star pool the draws were checked against
 };
 
-LecturaHistorico LeerHistoricoTexto(std::string_view contenido);
-LecturaHistorico LeerHistorico(const std::filesystem::path& fichero);
+// `estrellas` is the star pool the draws are checked against (the rules in force).
+LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas = kEstrellas);
+LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas = kEstrellas);
 
 }  // namespace orbimalla

@@ -5,7 +5,7 @@
 namespace orbimalla {
 
 static_assert(kNumeros <= 64, "the numbers of a bet are held as bits of one word");
-static_assert(kEstrellas < 16, "a pair of star cells is held in one byte");
+static_assert(kEstrellasMaximo < 16, "a pair of star cells is held in one byte");
 
 CombinacionGanadoraT GanadoraDeSorteo(const Sorteo& s) {
     CombinacionGanadoraT g{};

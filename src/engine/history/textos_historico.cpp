@@ -29,20 +29,20 @@ constexpr TextoBilingue kMotivos[] = {
 
 }  // namespace
 
-std::string TextoMotivo(MotivoLinea motivo, int16_t idioma) {
+std::string TextoMotivo(MotivoLinea motivo, int16_t idioma, int estrellas) {
     for (const auto& t : kMotivos) {
         if (t.motivo != motivo) continue;
         std::string s = EsEspanol(idioma) ? t.es : t.en;
         if (motivo == MotivoLinea::NumeroFueraIntervalo) s += std::to_string(kNumeros);
-        if (motivo == MotivoLinea::EstrellaFueraIntervalo) s += std::to_string(kEstrellas);
+        if (motivo == MotivoLinea::EstrellaFueraIntervalo) s += std::to_string(estrellas);
         return s;
     }
     return "";
 }
 
-std::string TextoLineaErronea(const LineaErronea& e, int16_t idioma) {
+std::string TextoLineaErronea(const LineaErronea& e, int16_t idioma, int estrellas) {
     std::string s = (EsEspanol(idioma) ? "Línea " : "Line ") + std::to_string(e.Linea) + ": " +
-                    TextoMotivo(e.Motivo, idioma);
+                    TextoMotivo(e.Motivo, idioma, estrellas);
     if (e.Motivo == MotivoLinea::FaltanValores || e.Motivo == MotivoLinea::SobranValores)
         return s + " " + e.Detalle;
     if (!e.Detalle.empty()) s += " (" + e.Detalle + ")";
@@ -66,7 +66,7 @@ std::string TextoInformeLectura(const LecturaHistorico& l, int16_t idioma, std::
     s += (es ? "Líneas que no se han podido leer: " : "Lines that could not be read: ") +
          std::to_string(l.Erroneas.size()) + "\n";
     for (std::size_t i = 0; i < l.Erroneas.size() && i < maximo; ++i)
-        s += TextoLineaErronea(l.Erroneas[i], idioma) + "\n";
+        s += TextoLineaErronea(l.Erroneas[i], idioma, l.Estrellas) + "\n";
     if (l.Erroneas.size() > maximo)
         s += (es ? "... y " : "... and ") + std::to_string(l.Erroneas.size() - maximo) + (es ? " más\n" : " more\n");
     return s;

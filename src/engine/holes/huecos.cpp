@@ -45,7 +45,9 @@ bool EvaluarHuecos(const TablaApuestas& escenarios, int32_t cuantos, int k, cons
 namespace {
 
 bool EstrellaValida(int e) {
-    return e >= 1 && e <= kEstrellas;
+    // Any star the program can hold: the tables only carry stars of the pool they were made under,
+    // and the file written is read back under the rules in force.
+    return e >= 1 && e <= kEstrellasMaximo;
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ bool EstrellaValida(int e) {
 std::array<uint8_t, 2> EstrellasParaHuecos(const CombinacionBase& base) {
     std::array<uint8_t, 2> par{1, 2};
     int halladas = 0;
-    for (int e = 1; e <= kEstrellas && halladas < 2; ++e)
+    for (int e = 1; e <= kEstrellasMaximo && halladas < 2; ++e)
         if (base.Estrella(e)) par[static_cast<std::size_t>(halladas++)] = static_cast<uint8_t>(e);
     return halladas == 2 ? par : std::array<uint8_t, 2>{1, 2};
 }

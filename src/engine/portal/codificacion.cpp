@@ -1,6 +1,8 @@
 #include "portal/codificacion.h"
 
+#include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "core/constantes.h"
 
@@ -42,7 +44,8 @@ Control GenerarControl(Aleatorio& aleatorio) {
 }
 
 std::optional<std::string> CodificarApuestas(const TablaApuestas& apuestas, int indiceAlfabeto,
-                                             int32_t cuantas, const ContadorCodificacion& contador) {
+                                             int32_t cuantas, const ContadorCodificacion& contador,
+                                             int estrellas) {
     assert(indiceAlfabeto >= 0 && indiceAlfabeto < kNumeroAlfabetos);
     if (cuantas > apuestas.Filas() || (cuantas > 0 && apuestas.Columnas() != 7)) return std::nullopt;
     const std::string_view alfabeto = AlfabetosCodificacion[static_cast<std::size_t>(indiceAlfabeto)];
@@ -53,7 +56,7 @@ std::optional<std::string> CodificarApuestas(const TablaApuestas& apuestas, int 
         if (i > 1) r.append(kSeparadorApuestas);
         const uint8_t* fila = apuestas.Fila(i);
         for (int c = 0; c < 7; ++c) {
-            const int tope = c < 5 ? kNumeros : kEstrellas;
+            const int tope = c < 5 ? kNumeros : std::min(estrellas, kEstrellasMaximo);
             if (fila[c] < 1 || fila[c] > tope) return std::nullopt;
             r.push_back(alfabeto[static_cast<std::size_t>(fila[c] - 1)]);
         }
@@ -61,6 +64,33 @@ std::optional<std::string> CodificarApuestas(const TablaApuestas& apuestas, int 
     }
     if (contador) contador(cuantas);
     return r;
+}
+
+std::optional<TablaApuestas> DecodificarApuestas(std::string_view codificadas, int indiceAlfabeto,
+                                                 int estrellas) {
+    if (indiceAlfabeto < 0 || indiceAlfabeto >= kNumeroAlfabetos) return std::nullopt;
+    const std::string_view alfabeto = AlfabetosCodificacion[static_cast<std::size_t>(indiceAlfabeto)];
+    std::vector<std::array<uint8_t, 7>> filas;
+    std::size_t p = 0;
+    while (p < codificadas.size()) {
+        if (!filas.empty()) {
+            if (codificadas.substr(p, kSeparadorApuestas.size()) != kSeparadorApuestas) return std::nullopt;
+            p += kSeparadorApuestas.size();
+        }
+        if (codificadas.size() - p < 7) return std::nullopt;
+        std::array<uint8_t, 7> fila{};
+        for (int c = 0; c < 7; ++c, ++p) {
+            const std::size_t letra = alfabeto.find(codificadas[p]);
+            const int tope = c < 5 ? kNumeros : std::min(estrellas, kEstrellasMaximo);
+            if (letra == std::string_view::npos || static_cast<int>(letra) >= tope) return std::nullopt;
+            fila[static_cast<std::size_t>(c)] = static_cast<uint8_t>(letra + 1);
+        }
+        filas.push_back(fila);
+    }
+    TablaApuestas t(static_cast<int32_t>(filas.size()), 7);
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        for (int c = 0; c < 7; ++c) t(static_cast<int32_t>(i + 1), c + 1) = filas[i][static_cast<std::size_t>(c)];
+    return t;
 }
 
 std::string CuerpoSolicitud(std::string_view juego, const Control& control, int32_t cuantas,

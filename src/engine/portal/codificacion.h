@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/aleatorio.h"
+#include "core/constantes.h"
 #include "core/tabla_apuestas.h"
 
 namespace orbimalla {
@@ -21,7 +22,7 @@ inline constexpr std::string_view kSeparadorApuestas = "\xC2\xB7";
 inline constexpr int kNumeroAlfabetos = 10;
 inline constexpr int kLetrasAlfabeto = 82;
 
-// The ten encoding alphabets shared with the agency portal. A value v (number 1..50, star 1..11)
+// The ten encoding alphabets shared with the agency portal. A value v (number 1..50, star 1..12)
 // is written as the v-th letter (from 1) of the alphabet chosen for the request. Each is a
 // different order of the same 82 printable ASCII characters; none of them means anything in a
 // form body or a URL query (no blank, & = + % # ?) nor needs quoting elsewhere (no " ' < > \ `),
@@ -42,10 +43,17 @@ Control GenerarControl(Aleatorio& aleatorio);
 using ContadorCodificacion = std::function<void(int32_t)>;
 
 // The `apuestas` value: the first `cuantas` rows of a 7-column table (numbers then stars), seven
-// letters each, joined by the separator. Empty when a value is not a number 1..50 or a star
-// 1..11 (nothing else can be written), or when the table is smaller than `cuantas`.
+// letters each, joined by the separator. Empty when a value is not a number 1..50 or a star of
+// the pool 1..estrellas (nothing else can be written), or when the table is smaller than `cuantas`.
 std::optional<std::string> CodificarApuestas(const TablaApuestas& apuestas, int indiceAlfabeto,
-                                             int32_t cuantas, const ContadorCodificacion& contador = {});
+                                             int32_t cuantas, const ContadorCodificacion& contador = {},
+                                             int estrellas = kEstrellas);
+
+// The portal's reading of an `apuestas` value: seven letters per bet, separated as above, back
+// into a 7-column table. Empty for a letter outside the alphabet, a value outside 1..50 or the
+// pool, or a malformed separator.
+std::optional<TablaApuestas> DecodificarApuestas(std::string_view codificadas, int indiceAlfabeto,
+                                                 int estrellas = kEstrellas);
 
 // The request body, fields in the order the portal reads them, values as they are.
 std::string CuerpoSolicitud(std::string_view juego, const Control& control, int32_t cuantas,

@@ -147,7 +147,7 @@ ResultadoSellado Sellar(const DatosSellado& datos, ClienteHttp& http, VentanaSel
     ventana.MostrarContador(true);
     const std::optional<std::string> codificadas =
         datos.apuestas ? CodificarApuestas(*datos.apuestas, control.indiceAlfabeto, datos.cuantas,
-                                           [&](int32_t i) { ventana.Contador(i); })
+                                           [&](int32_t i) { ventana.Contador(i); }, datos.estrellas)
                        : std::nullopt;
     ventana.MostrarContador(false);
     if (!codificadas)

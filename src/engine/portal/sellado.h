@@ -76,6 +76,7 @@ struct DatosSellado {
     std::string juego{kJuegoEuromillones};
     const TablaApuestas* apuestas = nullptr;  // the current bets, 7 columns
     int32_t cuantas = 0;                      // `apuestas_ZOLBEK`
+    int estrellas = kEstrellas;               // the star pool in force: higher stars are refused
 };
 
 // A box for the status window to show once the exchange has ended, titled kTituloSellado.

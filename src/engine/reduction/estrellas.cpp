@@ -6,18 +6,20 @@
 
 namespace orbimalla {
 
-std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo) {
+std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo, int pool) {
     std::vector<uint8_t> s;
-    for (int e = 1; e <= kEstrellas; ++e)
+    for (int e = 1; e <= pool && e <= kEstrellasMaximo; ++e)
         if (base.Estrella(e)) s.push_back(static_cast<uint8_t>(e));
     const auto S = static_cast<int>(s.size());
     std::vector<ParEstrellas> pares;
     if (tipo == kEstrellas1n1) {
-        // Pairs that together hold every selected star. With all eleven the last one is left
-        // out: any two winning stars include at least one of the other ten.
-        const int completos = S == kEstrellas ? S - 1 : S - S % 2;
+        // Pairs that together hold every selected star. With an odd pool marked whole (all eleven)
+        // the last one is left out: any two winning stars include at least one of the others.
+        // A whole even pool pairs off exactly, so nothing is saved by leaving one out.
+        const bool sobraUltima = S == pool && S % 2 == 1;
+        const int completos = sobraUltima ? S - 1 : S - S % 2;
         for (int i = 0; i + 1 < completos; i += 2) pares.push_back({s[i], s[i + 1]});
-        if (S % 2 == 1 && S < kEstrellas) pares.push_back({s[S - 1], s[0]});
+        if (S % 2 == 1 && !sobraUltima) pares.push_back({s[S - 1], s[0]});
     } else if (tipo == kEstrellas2n || tipo == kEstrellasRandom || tipo == kEstrellasSecuential) {
         for (int i = 0; i < S; ++i)
             for (int j = i + 1; j < S; ++j) pares.push_back({s[i], s[j]});
@@ -32,7 +34,7 @@ void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo) {
 }
 
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo, Aleatorio& generador) {
-    std::vector<ParEstrellas> pares = GenerarParesEstrellas(estado.Base, tipo);
+    std::vector<ParEstrellas> pares = GenerarParesEstrellas(estado.Base, tipo, estado.Reglas.Estrellas);
     const auto P = static_cast<int32_t>(pares.size());
     const int32_t R = estado.NumApuestasReducidas;
     if (R <= 0 || estado.TablaReducidas.Filas() < R) {
@@ -80,7 +82,7 @@ void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo, Aleatorio& generador
     estado.NumParesEstrellas = static_cast<int16_t>(P);
 }
 
-int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo) {
+int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo, int pool) {
     if (modo == ModoBase::DesdeFichero) return 1;
     const int S = numEstrellas;
     if (S <= 1) return 0;
@@ -89,7 +91,7 @@ int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo) {
             return COMBINAT(S, 2);
         case kEstrellas1n1:
             if (S % 2 == 0) return S / 2;
-            return S < kEstrellas ? (S + 1) / 2 : 5;
+            return S < pool ? (S + 1) / 2 : (S - 1) / 2;
         case kEstrellasRandom:
         case kEstrellasSecuential:
             return 1;
@@ -100,9 +102,9 @@ int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo) {
 
 TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo,
                                   int64_t combinacionesIniciales, int64_t combinacionesCondicionadas,
-                                  int64_t combinacionesReducidas) {
+                                  int64_t combinacionesReducidas, int pool) {
     TotalesApuestas t;
-    t.multiplicador = MultiplicadorEstrellas(modo, numEstrellas, tipo);
+    t.multiplicador = MultiplicadorEstrellas(modo, numEstrellas, tipo, pool);
     t.iniciales = t.multiplicador * combinacionesIniciales;
     t.condicionadas = t.multiplicador * combinacionesCondicionadas;
     t.reducidas = t.multiplicador * combinacionesReducidas;

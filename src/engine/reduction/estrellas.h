@@ -18,24 +18,25 @@ using ParEstrellas = std::array<uint8_t, 2>;
 
 // The star pairs of the selected stars for a star type: every pair in lexicographic order for
 // "2 (n)", "Random" and "Secuential"; for "1 (n-1)" pairs that together hold every selected star
-// ((s1,s2), (s3,s4), ...; with an odd count the last pair is (sS, s1); with all 11 stars the 11th
-// is left out). None for no type.
-std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo);
+// ((s1,s2), (s3,s4), ...; with an odd count the last pair is (sS, s1); when an odd pool is marked
+// whole, its last star is left out). None for no type. `pool` is the rules' star count.
+std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo, int pool = kEstrellas);
 
 // Attaches the stars to the R = estado.NumApuestasReducidas reduced combinations of
 // estado.TablaReducidas and stores the pairs in estado.ParesEstrellas / NumParesEstrellas.
 // "2 (n)" and "1 (n-1)": R x P rows, all rows with pair 1 first, then pair 2, ...;
 // "Random": R rows, each with a pair drawn from `generador`; "Secuential": R rows, pairs dealt in
-// turn. The first form seeds a generator from the clock for "Random".
+// turn. The pool is estado.Reglas'. The first form seeds a generator from the clock for "Random".
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo);
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo, Aleatorio& generador);
 
 // Combinations x multiplier = bets. From file: 1; fewer than two stars: 0; "2 (n)": C(S,2);
-// "1 (n-1)": S/2 (even S), (S+1)/2 (odd S below 11), 5 (S = 11); "Random"/"Secuential": 1;
-// no type: 0.
-int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo);
+// "1 (n-1)": S/2 (even S), (S+1)/2 (odd S below the pool), (S-1)/2 (an odd pool marked whole);
+// "Random"/"Secuential": 1; no type: 0.
+int32_t MultiplicadorEstrellas(ModoBase modo, int numEstrellas, int16_t tipo, int pool = kEstrellas);
 
-// The three counter rows of the main window: multiplier and totals (bets); each price is total x 2.
+// The three counter rows of the main window: multiplier and totals (bets); each price is total x
+// the price of a bet.
 struct TotalesApuestas {
     int32_t multiplicador = 0;
     int64_t iniciales = 0;
@@ -44,6 +45,6 @@ struct TotalesApuestas {
 };
 TotalesApuestas ActualizarTotales(ModoBase modo, int numEstrellas, int16_t tipo,
                                   int64_t combinacionesIniciales, int64_t combinacionesCondicionadas,
-                                  int64_t combinacionesReducidas);
+                                  int64_t combinacionesReducidas, int pool = kEstrellas);
 
 }  // namespace orbimalla

@@ -96,7 +96,8 @@ void frmAnalisis::ConstruirVentana() {
     arriba->addLayout(bloqueNumeros);
     arriba->addSpacing(16);
 
-    // Stars: three columns (1-4, 5-8, 9-11).
+    // Stars: three columns (1-4, 5-8, 9-11, and 12 under the 12 rule, which the rules keep fixed
+    // while this window is open).
     auto* bloqueEstrellas = new QVBoxLayout;
     lblEstrellas_ = new QLabel(this);
     lblEstrellas_->setObjectName("lblEstrellas");
@@ -105,7 +106,7 @@ void frmAnalisis::ConstruirVentana() {
     auto* rejillaE = new QGridLayout;
     rejillaE->setHorizontalSpacing(4);
     rejillaE->setVerticalSpacing(3);
-    for (int e = 1; e <= 11; ++e) {
+    for (int e = 1; e <= estado_.Reglas.Estrellas; ++e) {
         const int columna = (e - 1) / 4;
         const int fila = (e - 1) % 4;
         lblE_[e - 1] = Valor(QStringLiteral("lblE_%1").arg(e - 1), this);

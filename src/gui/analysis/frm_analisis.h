@@ -67,7 +67,7 @@ class frmAnalisis : public DialogoSinCerrar {
     orbimalla::ParejasEstrellasT parejas_{};
 
     std::array<QLabel*, 50> lblN_{};
-    std::array<QLabel*, 11> lblE_{};
+    std::array<QLabel*, orbimalla::kEstrellasMaximo> lblE_{};
     QLabel* lblNumeros_ = nullptr;
     QLabel* lblEstrellas_ = nullptr;
     QPushButton* cmdSwitch_ = nullptr;

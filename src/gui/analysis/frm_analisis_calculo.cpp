@@ -91,6 +91,7 @@ void frmAnalisis::Activar() {
     porcentajes_ = false;
     cmdSwitch_->setText(QStringLiteral("%"));
     frecuencias_ = {};
+    frecuencias_.PoolEstrellas = estado_.Reglas.Estrellas;  // the star cells are cleared too
     parejas_ = {};
     MostrarValores();
     picParejasEstrellas_->hide();
@@ -98,10 +99,10 @@ void frmAnalisis::Activar() {
     const orbimalla::TablaApuestas* tabla = &estado_.TablaReducidas;
     const int32_t n = std::clamp(publicApuestasAnalizar, 0, tabla->Filas());
     trabajo_->Iniciar<Recuento>(
-        [tabla, n](Trabajo&) {
+        [tabla, n, pool = estado_.Reglas.Estrellas](Trabajo&) {
             Recuento r;
-            r.frecuencias = orbimalla::ContarFrecuencias(*tabla, n);
-            r.parejas = orbimalla::ContarParejas(*tabla, r.frecuencias.Apuestas);
+            r.frecuencias = orbimalla::ContarFrecuencias(*tabla, n, pool);
+            r.parejas = orbimalla::ContarParejas(*tabla, r.frecuencias.Apuestas, pool);
             return r;
         },
         [this](Recuento&& r) { Contado(std::move(r)); }, [this](const FalloTrabajo& f) { FalloRecuento(f); });
@@ -134,7 +135,8 @@ void frmAnalisis::MostrarValores() {
         etiqueta->setStyleSheet(QString::fromLatin1(cuenta > 0 ? kFondoAmarillo : kFondoBlanco));
     };
     for (int i = 0; i < 50; ++i) mostrar(lblN_[i], frecuencias_.Numeros[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 11; ++i) mostrar(lblE_[i], frecuencias_.Estrellas[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < frecuencias_.PoolEstrellas; ++i)
+        if (lblE_[i]) mostrar(lblE_[i], frecuencias_.Estrellas[static_cast<std::size_t>(i)]);
 }
 
 void frmAnalisis::Cambiar() {
@@ -147,7 +149,7 @@ void frmAnalisis::VerParejas() {
     txtParejas_->clear();
     picParejasEstrellas_->show();
     picParejasEstrellas_->raise();
-    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas_));
+    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas_, frecuencias_.PoolEstrellas));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (texto.endsWith('\n')) texto.chop(1);
     txtParejas_->setPlainText(texto);
@@ -168,5 +170,5 @@ void frmAnalisis::VerAnalisis() {
 
 void frmAnalisis::ActualizarGrafico() {
     Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, QColor(0x2f, 0x7f, 0xd0));
-    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), 11, QColor(0xe0, 0x9a, 0x10));
+    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.PoolEstrellas, QColor(0xe0, 0x9a, 0x10));
 }

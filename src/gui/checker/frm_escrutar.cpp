@@ -100,7 +100,8 @@ void frmEscrutar::ConstruirVentana() {
     izquierda->addWidget(lblEstrellasGanadoras_);
     auto* rejillaEstrellas = new QGridLayout;
     rejillaEstrellas->setSpacing(3);
-    for (int i = 0; i < 11; ++i) {
+    // Two rows of six: the twelfth star, when the rules have it, closes the second row.
+    for (int i = 0; i < Pool(); ++i) {
         lblEstrella_[i] = CeldaGrid(QStringLiteral("lblEstrella_%1").arg(i), QString::number(i + 1), this);
         lblEstrella_[i]->installEventFilter(this);
         rejillaEstrellas->addWidget(lblEstrella_[i], i / 6, i % 6);
@@ -182,7 +183,7 @@ void frmEscrutar::ConstruirVentana() {
     capa->addLayout(derecha, 1);
 
     for (int i = 0; i < 50; ++i) PintarNumero(i);
-    for (int i = 0; i < 11; ++i) PintarEstrella(i);
+    for (int i = 0; i < Pool(); ++i) PintarEstrella(i);
 
     connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSinCerrar::Cerrar);
     ConectarEscrutinio();
@@ -215,7 +216,7 @@ bool frmEscrutar::eventFilter(QObject* objeto, QEvent* e) {
                 if (lblNumero_[i]->isEnabled()) PulsarNumero(i);
                 return true;
             }
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < Pool(); ++i)
             if (objeto == lblEstrella_[i]) {
                 if (lblEstrella_[i]->isEnabled()) PulsarEstrella(i);
                 return true;
@@ -288,7 +289,7 @@ void frmEscrutar::LeerCombinacionGanadora() {
     for (int i = 0; i < 50; ++i)
         if (numero_sel_[i]) c[p++] = static_cast<uint8_t>(i + 1);
     p = 5;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < Pool() && p < 7; ++i)
         if (estrella_sel_[i]) c[p++] = static_cast<uint8_t>(i + 1);
 }
 
@@ -302,7 +303,8 @@ void frmEscrutar::showEvent(QShowEvent* e) {
 
 void frmEscrutar::HabilitarControles(bool si) {
     for (auto* l : lblNumero_) l->setEnabled(si);
-    for (auto* l : lblEstrella_) l->setEnabled(si);
+    for (auto* l : lblEstrella_)
+        if (l) l->setEnabled(si);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdEscrutar_, cmdAlazar_, chkNumeros_, chkEstrellas_,
                                                       imgININumeros_, cmdVolver_})
         w->setEnabled(si);

@@ -61,7 +61,7 @@ class frmEscrutar : public DialogoSinCerrar {
 
     orbimalla::EstadoPrograma& estado_;
     std::array<bool, 50> numero_sel_{};
-    std::array<bool, 11> estrella_sel_{};
+    std::array<bool, orbimalla::kEstrellasMaximo> estrella_sel_{};
     orbimalla::TablaApuestas nueva_;                    // the new combination read from a file
     int32_t apuestas_actual_ = 0;                       // the current bets passed on opening
     const orbimalla::TablaApuestas* fuente_ = nullptr;  // where the bets to check are read
@@ -70,7 +70,8 @@ class frmEscrutar : public DialogoSinCerrar {
     bool importando_ = false;
 
     std::array<QLabel*, 50> lblNumero_{};
-    std::array<QLabel*, 11> lblEstrella_{};
+    std::array<QLabel*, orbimalla::kEstrellasMaximo> lblEstrella_{};  // only the pool's cells exist
+    int Pool() const { return estado_.Reglas.Estrellas; }  // fixed while the window is open
     QLabel* lblNumerosGanadores_ = nullptr;
     QLabel* lblEstrellasGanadoras_ = nullptr;
     std::array<QRadioButton*, 2> optModo_{};

@@ -44,9 +44,9 @@ void frmEscrutar::ConectarEscrutinio() {
 void frmEscrutar::Activar() {
     AplicarIdioma();
     ApuestasATRATAR_inicial_ = ApuestasATRATAR;
-    const auto seleccion = orbimalla::SeleccionDeCombinacion(estado_.CombinacionGanadora);
+    const auto seleccion = orbimalla::SeleccionDeCombinacion(estado_.CombinacionGanadora, Pool());
     for (int i = 0; i < 50; ++i) numero_sel_[i] = seleccion.Numero(i + 1);
-    for (int i = 0; i < 11; ++i) estrella_sel_[i] = seleccion.Estrella(i + 1);
+    for (int i = 0; i < Pool(); ++i) estrella_sel_[i] = seleccion.Estrella(i + 1);
     if (ApuestasATRATAR <= 0) {
         ApuestasATRATAR = 0;
         optModo_[1]->setChecked(true);
@@ -69,7 +69,7 @@ void frmEscrutar::Activar() {
 
 void frmEscrutar::RepintarGrids() {
     for (int i = 0; i < 50; ++i) PintarNumero(i);
-    for (int i = 0; i < 11; ++i) PintarEstrella(i);
+    for (int i = 0; i < Pool(); ++i) PintarEstrella(i);
 }
 
 // Titles, import button and file box follow the mode in force.
@@ -120,7 +120,7 @@ bool frmEscrutar::CopiarApuestasATratar() {
 
 void frmEscrutar::ComprobarApuestas() {
     LeerCombinacionGanadora();
-    if (!orbimalla::CombinacionUsable(estado_.CombinacionGanadora)) {
+    if (!orbimalla::CombinacionUsable(estado_.CombinacionGanadora, Pool())) {
         CuadroMensaje::Catalogo(this, 62, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
         return;
     }
@@ -128,7 +128,8 @@ void frmEscrutar::ComprobarApuestas() {
     static const orbimalla::TablaApuestas kVacia;
     const int32_t cuantas = fuente_ ? ApuestasATRATAR : 0;
     const auto r = orbimalla::Escrutar(fuente_ ? *fuente_ : kVacia, cuantas, estado_.CombinacionGanadora);
-    QString texto = QString::fromStdString(orbimalla::TextoPremios(r, estado_.Idioma, SeparadoresSistema()));
+    QString texto = QString::fromStdString(
+        orbimalla::TextoPremios(r, estado_.Idioma, SeparadoresSistema(), estado_.Reglas.PrecioCentimos));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtPremios_->setPlainText(texto);
     HabilitarControles(true);
@@ -144,7 +145,7 @@ void frmEscrutar::AlAzar() {
     if (chkEstrellas_->isChecked()) {
         aleatorio.SembrarReloj();
         estrella_sel_.fill(false);
-        for (uint8_t e : orbimalla::SorteoEstrellas(aleatorio)) estrella_sel_[e - 1] = true;
+        for (uint8_t e : orbimalla::SorteoEstrellas(aleatorio, Pool())) estrella_sel_[e - 1] = true;
     }
     RepintarGrids();
     ComprobarApuestas();
@@ -183,8 +184,8 @@ void frmEscrutar::ImportarFichero() {
     trabajo_->alLeidas = [this](int32_t leidas) { lblApuCombinacionNueva_->setText(Miles(leidas)); };
     // The path crosses as a plain path: nothing implicitly shared with the window's widgets.
     trabajo_->Iniciar<orbimalla::LecturaASCII>(
-        [fichero = RutaDesdeQString(ruta), id](Trabajo& t) {
-            return orbimalla::ImportarApuestasEscrutinio(fichero, id, t.Progreso());
+        [fichero = RutaDesdeQString(ruta), id, pool = Pool()](Trabajo& t) {
+            return orbimalla::ImportarApuestasEscrutinio(fichero, id, t.Progreso(), pool);
         },
         [this](orbimalla::LecturaASCII&& lectura) { ImportacionAcabada(std::move(lectura)); },
         [this](const FalloTrabajo& f) {

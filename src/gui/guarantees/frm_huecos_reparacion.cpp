@@ -22,7 +22,7 @@ QString frmHuecos::TextoSistema(bool antes, int32_t combinaciones, int32_t hueco
            (es ? QStringLiteral(" apuestas, ") : QStringLiteral(" tickets, ")) +
            QString::fromStdString(orbimalla::FormatoMiles(huecos, seps)) +
            (es ? QStringLiteral(" huecos, coste ") : QStringLiteral(" holes, cost ")) +
-           QString::fromStdString(orbimalla::FormatoPrecio(apuestas, seps));
+           QString::fromStdString(orbimalla::FormatoPrecio(apuestas, seps, estado_.Reglas.PrecioCentimos));
 }
 
 void frmHuecos::Reparar() {

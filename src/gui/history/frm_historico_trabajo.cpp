@@ -166,7 +166,7 @@ void frmHistorico::Importar() {
     EmpezarTrabajo();
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     trabajo_->Iniciar<orbimalla::LecturaHistorico>(
-        [fichero](Trabajo&) { return orbimalla::LeerHistorico(fichero); },
+        [fichero, pool = estado_.Reglas.Estrellas](Trabajo&) { return orbimalla::LeerHistorico(fichero, pool); },
         [this](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l)); }, [this](const FalloTrabajo& f) { Fallo(f); });
 }
 
@@ -222,7 +222,9 @@ void frmHistorico::ElegirFicheroApuestas() {
     const int16_t id = estado_.Idioma;
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     trabajo_->Iniciar<orbimalla::LecturaASCII>(
-        [fichero, id](Trabajo& t) { return orbimalla::LeerApuestasASCII(fichero, id, t.Progreso()); },
+        [fichero, id, pool = estado_.Reglas.Estrellas](Trabajo& t) {
+            return orbimalla::LeerApuestasASCII(fichero, id, t.Progreso(), pool);
+        },
         [this, ruta](orbimalla::LecturaASCII&& l) {
             AcabarTrabajo();
             if (l.estado == orbimalla::LecturaASCII::Estado::Detenida) return;
@@ -268,6 +270,7 @@ void frmHistorico::Evaluar(bool leer_almacen) {
     const orbimalla::ConfigFiltros* config = &filtros_;
     const orbimalla::FiltrosActivados activados = activados_;
     const int32_t ultimos = spnUltimos_->value();
+    const int pool = estado_.Reglas.Estrellas;
     const std::filesystem::path almacen = leer_almacen ? RutaDesdeQString(almacen_) : std::filesystem::path();
     trabajo_->Iniciar<Resultados>(
         [=](Trabajo& t) {
@@ -283,7 +286,7 @@ void frmHistorico::Evaluar(bool leer_almacen) {
                 r.conApuestas = true;
                 r.apuestas = orbimalla::ProbarApuestas(*h, *tabla, apuestas, t.Progreso());
             }
-            r.frecuencias = orbimalla::ContarFrecuenciasHistorico(*h, ultimos);
+            r.frecuencias = orbimalla::ContarFrecuenciasHistorico(*h, ultimos, pool);
             r.detenido = r.filtros.Detenida || r.apuestas.Detenida;
             r.evaluado = true;
             return r;
@@ -394,10 +397,10 @@ void frmHistorico::MostrarApuestas() {
 
 void frmHistorico::MostrarFrecuencias() {
     const auto& f = resultados_.frecuencias;
-    auto llenar = [&](QTableWidget* t, const auto& cuentas, const auto& ausencias) {
+    auto llenar = [&](QTableWidget* t, const auto& cuentas, const auto& ausencias, int filas) {
         t->setSortingEnabled(false);
-        t->setRowCount(static_cast<int>(cuentas.size()));
-        for (int k = 0; k < static_cast<int>(cuentas.size()); ++k) {
+        t->setRowCount(filas);
+        for (int k = 0; k < filas; ++k) {
             const auto i = static_cast<std::size_t>(k);
             t->setItem(k, 0, new Celda(QString::number(k + 1), k + 1));
             t->setItem(k, 1, new Celda(Miles(cuentas[i]), cuentas[i]));
@@ -407,8 +410,8 @@ void frmHistorico::MostrarFrecuencias() {
         }
         t->setSortingEnabled(true);
     };
-    llenar(tblNumeros_, f.Numeros, f.AusenciaNumeros);
-    llenar(tblEstrellas_, f.Estrellas, f.AusenciaEstrellas);
+    llenar(tblNumeros_, f.Numeros, f.AusenciaNumeros, orbimalla::kNumeros);
+    llenar(tblEstrellas_, f.Estrellas, f.AusenciaEstrellas, f.PoolEstrellas);
     QStringList categorias;
     QList<qreal> valores;
     for (int n = 1; n <= orbimalla::kNumeros; ++n) {
@@ -421,7 +424,7 @@ void frmHistorico::MostrarFrecuencias() {
             categorias, valores, QColor(0x27, 0x86, 0x4a));
     categorias.clear();
     valores.clear();
-    for (int e = 1; e <= orbimalla::kEstrellas; ++e) {
+    for (int e = 1; e <= f.PoolEstrellas; ++e) {
         categorias << QString::number(e);
         valores << f.Estrellas[static_cast<std::size_t>(e - 1)];
     }

@@ -73,6 +73,17 @@ Form1::~Form1() {
 void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) {
     ajustes_ = std::move(ajustes);
     recordarIdioma_ = true;
+    // The installation's rules come with its settings.
+    if (!Trabajando()) {
+        const int pool = estado_.Reglas.Estrellas;
+        if (orbimalla::CambiarReglas(estado_, ajustes_->Reglas())) {
+            MostrarReglasEnVentana(estado_.Idioma);
+            if (estado_.Reglas.Estrellas != pool)
+                ActualizarContadores();
+            else
+                ActualizarTotales();
+        }
+    }
     // Spanish is how the window starts: only another language needs a switch.
     const int16_t idioma = ajustes_->Idioma();
     if (idioma != estado_.Idioma) ElegirIdioma(idioma);
@@ -155,6 +166,7 @@ void Form1::ConstruirMenus() {
     menuHistorico = accion(menuUtilidades, "menuHistorico", &Form1::AbrirHistorico);
     menuUtilidades->addSeparator();
     menuPreferencias = accion(menuUtilidades, "menuPreferencias", [this] { AbrirPreferencias(); });
+    menuReglasJuego = accion(menuUtilidades, "menuReglasJuego", &Form1::AbrirReglasJuego);
 
     menuAyuda = menuBar()->addMenu(QString());
     menuAyuda->setObjectName("menuAyuda");

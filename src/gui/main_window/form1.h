@@ -64,6 +64,13 @@ class Form1 : public QMainWindow {
     void DeshabilitarControles();
     void HabilitarControles();
     void Salir();
+    // Puts new game rules in force and keeps them in the settings. Refused, with a message saying
+    // why, while a calculation or an import runs (returns false; nothing changes). A changed star
+    // pool resets the counters as a new selection does: a system made under the other pool no
+    // longer fits. Any settings dialog that edits the rules applies them through here.
+    bool CambiarReglasJuego(const orbimalla::ReglasJuego& reglas);
+    // "Reglas del juego": the rules dialog, applied on OK.
+    void AbrirReglasJuego();
 
     // The panels, for the tests and the screenshots.
     PanelSeleccion* Seleccion() const { return seleccion_; }
@@ -117,6 +124,7 @@ class Form1 : public QMainWindow {
     bool DesdeFichero() const;
     QString Texto(const char* espanol, const char* ingles) const;
     void EliminadasACero();
+    void MostrarReglasEnVentana(int16_t idioma);
 
     orbimalla::EstadoPrograma estado_;
     orbimalla::ConfigFiltros config_filtros_;
@@ -159,6 +167,7 @@ class Form1 : public QMainWindow {
     QAction* menuEscrutador = nullptr;
     QAction* menuHistorico = nullptr;
     QAction* menuPreferencias = nullptr;
+    QAction* menuReglasJuego = nullptr;
     QAction* menuManual = nullptr;
     QAction* menuWeb = nullptr;
     QAction* menuAcercade = nullptr;

@@ -92,6 +92,7 @@ void Form1::AbrirBaseXML() {
     actual.Activados = filtros_->Activados();
     actual.Reduccion = reduccion_->Config();
     actual.Modo = estado_.Modo;
+    actual.Estrellas = estado_.Reglas.Estrellas;
     const orbimalla::ResultadoAperturaXML r =
         orbimalla::AbrirBaseXML(RutaDesdeQString(ruta), actual, estado_.Idioma);
 

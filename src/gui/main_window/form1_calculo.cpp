@@ -53,6 +53,7 @@ void Form1::CalcularCombinacion() {
     };
     p.alAbrirVentana = [this] {
         auto* v = new frmVentanaProceso(trabajo_->Bandera(), estado_.Idioma, sep_, this);
+        v->PrecioCentimos = estado_.Reglas.PrecioCentimos;
         v->setAttribute(Qt::WA_DeleteOnClose);
         calculo_->ventana = v;
         v->AvisarSinFin(!calculo_->reduccion.ModoNuApuestas && calculo_->reduccion.ActivarCiclos);

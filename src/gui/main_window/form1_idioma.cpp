@@ -68,11 +68,13 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuEscrutador->setText(t("Escrutador", "Checker"));
     menuHistorico->setText(t("Histórico de sorteos", "History of draws"));
     menuPreferencias->setText(t("Preferencias ...", "Preferences ..."));
+    menuReglasJuego->setText(t("Reglas del juego", "Game rules"));
     menuAyuda->setTitle(t("A&yuda", "&Help"));
     menuManual->setText(t("Manual", "Help file"));
     menuWeb->setText(TextoMenuWeb());
     menuAcercade->setText(t("Acerca de ...", "About ..."));
 
+    MostrarReglasEnVentana(idioma);
     seleccion_->AplicarIdioma(idioma);
     filtros_->AplicarIdioma(idioma);
     reduccion_->AplicarIdioma(idioma);

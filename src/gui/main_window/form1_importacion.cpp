@@ -45,8 +45,8 @@ void Form1::ImportarASCII() {
     trabajo_->alLeidas = [this](int32_t leidas) { contadores_->MostrarLeidas(leidas); };
     trabajo_->Iniciar<orbimalla::ImportacionASCII>(
         // The path crosses as a plain path: nothing implicitly shared with the window's widgets.
-        [fichero = RutaDesdeQString(ruta), idioma](Trabajo& t) {
-            return orbimalla::ImportarFicheroASCII(fichero, idioma, t.Progreso());
+        [fichero = RutaDesdeQString(ruta), idioma, pool = estado_.Reglas.Estrellas](Trabajo& t) {
+            return orbimalla::ImportarFicheroASCII(fichero, idioma, t.Progreso(), pool);
         },
         [this](orbimalla::ImportacionASCII&& r) { ImportacionTerminada(std::move(r)); },
         [this](const FalloTrabajo& f) {

@@ -106,7 +106,7 @@ void Form1::AbrirSellado() {
     const int64_t apuestas = contadores_->Total(PanelContadores::kReducidas);
     frmZOLBEKConexionSellado ventana(estado_, this);
     ventana.apuestas_ZOLBEK = static_cast<int32_t>(apuestas);
-    ventana.importe_ZOLBEK = static_cast<double>(apuestas) * orbimalla::kPrecioApuesta;
+    ventana.importe_ZOLBEK = estado_.Reglas.Coste(apuestas);
     ventana.tipojuego_ZOLBEK = QString::fromLatin1(orbimalla::kJuegoEuromillones.data(),
                                                    static_cast<int>(orbimalla::kJuegoEuromillones.size()));
     if (ajustes_) ventana.FijarRutaAjustes(ajustes_->RutaFichero());

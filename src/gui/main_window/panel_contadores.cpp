@@ -90,7 +90,7 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
 void PanelContadores::PonerCuenta(Fila fila, int64_t cuenta) {
     cuentas_[fila] = cuenta;
     lblApuestas[fila]->setText(Q(orbimalla::FormatoMiles(cuenta, sep_)));
-    if (fila == kIniciales) lblApuestas[fila]->setToolTip(Q(orbimalla::FormatoPrecio(cuenta, sep_)));
+    if (fila == kIniciales) lblApuestas[fila]->setToolTip(Q(orbimalla::FormatoPrecio(cuenta, sep_, precio_)));
 }
 
 void PanelContadores::MostrarLeidas(int64_t leidas) {
@@ -103,8 +103,14 @@ void PanelContadores::ActualizarTotales(int multiplicador) {
         lblEstrellasAUX[f]->setText(QString::number(multiplicador));
         totales_[f] = cuentas_[f] * multiplicador;
         txtTOTAL[f]->setText(Q(orbimalla::FormatoMiles(totales_[f], sep_)));
-        txtTOTAL[f]->setToolTip(Q(orbimalla::FormatoPrecio(totales_[f], sep_)));
+        txtTOTAL[f]->setToolTip(Q(orbimalla::FormatoPrecio(totales_[f], sep_, precio_)));
     }
+}
+
+void PanelContadores::PonerPrecio(int64_t centimos) {
+    precio_ = centimos;
+    PonerCuenta(kIniciales, cuentas_[kIniciales]);
+    ActualizarTotales(multiplicador_);
 }
 
 void PanelContadores::ResaltarCalcular(bool si) {

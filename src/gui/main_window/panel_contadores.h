@@ -32,6 +32,9 @@ class PanelContadores : public QFrame {
     // Text shown while the import reads bets, before the count is final.
     void MostrarLeidas(int64_t leidas);
 
+    // The price of one bet in cents, for the price tooltips (set by the rules in force).
+    void PonerPrecio(int64_t centimos);
+
     void ResaltarCalcular(bool si);
     void AplicarIdioma(int16_t idioma, bool titulosOriginales);
 
@@ -48,6 +51,7 @@ class PanelContadores : public QFrame {
 
   private:
     const orbimalla::Separadores& sep_;
+    int64_t precio_ = orbimalla::kPrecioApuestaCentimos;
     std::array<int64_t, 3> cuentas_{};
     std::array<int64_t, 3> totales_{};
     int multiplicador_ = 0;

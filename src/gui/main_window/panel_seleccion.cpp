@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -85,13 +86,25 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
     }
     fila->addLayout(rejilla);
 
-    // Stars in three columns (1-4, 5-8, 9-11), each label drawn over a star image.
+    // Stars in three columns (1-4, 5-8, 9-11, and 12 under the 12 rule), each label drawn over a
+    // star image.
     auto* columnaEstrellas = new QVBoxLayout;
     columnaEstrellas->setSpacing(4);
     columnaEstrellas->addSpacing(2);
-    auto* estrellas = new QGridLayout;
-    estrellas->setSpacing(3);
-    for (int k = 0; k < orbimalla::kEstrellas; ++k) {
+    rejillaEstrellas_ = new QGridLayout;
+    rejillaEstrellas_->setSpacing(3);
+    for (int k = 0; k < pool_; ++k) CrearEstrella(k);
+    columnaEstrellas->addLayout(rejillaEstrellas_);
+    columnaEstrellas->addStretch(1);
+    fila->addLayout(columnaEstrellas);
+    ConstruirHerramientas(raiz);
+}
+
+// A star cell exists only while its star belongs to the pool, so that nothing the player cannot
+// use sits hidden in the window; the twelfth is made the first time the 12 rule is put in force.
+void PanelSeleccion::CrearEstrella(int k) {
+    if (imgEstrella[k]) return;
+    {
         auto* img = new QLabel(this);
         img->setObjectName(QString("imgEstrella_%1").arg(k));
         img->setPixmap(ImagenSvg(":/iconos/estrella.svg", QSize(38, 38)));
@@ -103,12 +116,13 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
         l->setGeometry(9, 11, 20, 18);
         l->setCursor(Qt::PointingHandCursor);
         lblEstrella[k] = l;
-        estrellas->addWidget(img, k % 4, k / 4);
+        rejillaEstrellas_->addWidget(img, k % 4, k / 4);
         connect(l, &ControlClic::clic, this, [this, k] { AlternarEstrella(k); });
+        img->setEnabled(lblNumero[0] && lblNumero[0]->isEnabled());
     }
-    columnaEstrellas->addLayout(estrellas);
-    columnaEstrellas->addStretch(1);
-    fila->addLayout(columnaEstrellas);
+}
+
+void PanelSeleccion::ConstruirHerramientas(QVBoxLayout* raiz) {
 
     // Quick selection images and random pickers.
     auto hacerImagen = [this](const char* nombre, const char* recurso) {
@@ -168,12 +182,12 @@ void PanelSeleccion::PintarNumero(int k) {
 }
 
 void PanelSeleccion::PintarEstrella(int k) {
-    lblEstrella[k]->setStyleSheet(base_.Estrella(k + 1) ? kEstrellaMarcada : kEstrellaLibre);
+    if (lblEstrella[k]) lblEstrella[k]->setStyleSheet(base_.Estrella(k + 1) ? kEstrellaMarcada : kEstrellaLibre);
 }
 
 void PanelSeleccion::Refrescar() {
     for (int k = 0; k < orbimalla::kNumeros; ++k) PintarNumero(k);
-    for (int k = 0; k < orbimalla::kEstrellas; ++k) PintarEstrella(k);
+    for (int k = 0; k < orbimalla::kEstrellasMaximo; ++k) PintarEstrella(k);
 }
 
 void PanelSeleccion::AlternarNumero(int k) {
@@ -225,7 +239,7 @@ void PanelSeleccion::InicializarEstrellas() {
 }
 
 void PanelSeleccion::SeleccionarEstrellas() {
-    base_.estrellas.fill(true);
+    for (int e = 1; e <= orbimalla::kEstrellasMaximo; ++e) base_.MarcarEstrella(e, e <= pool_);
     Refrescar();
     emit cambiada();
 }
@@ -258,7 +272,7 @@ void PanelSeleccion::AlazarNumeros() {
 
 void PanelSeleccion::AlazarEstrellas() {
     base_.LimpiarEstrellas();
-    ElegirAlAzar(orbimalla::kEstrellas, cboEstrellas->currentText().toInt(), false);
+    ElegirAlAzar(pool_, cboEstrellas->currentText().toInt(), false);
     Refrescar();
     emit cambiada();
 }
@@ -266,7 +280,8 @@ void PanelSeleccion::AlazarEstrellas() {
 void PanelSeleccion::HabilitarRejilla(bool si) {
     for (auto* l : lblNumero) l->setEnabled(si);
     // The star image greys out with its number.
-    for (auto* i : imgEstrella) i->setEnabled(si);
+    for (auto* i : imgEstrella)
+        if (i) i->setEnabled(si);
     for (auto* i : imgINIFila) i->setEnabled(si);
     for (auto* i : imgINIColumna) i->setEnabled(si);
     for (QWidget* w :
@@ -286,6 +301,20 @@ void PanelSeleccion::MostrarRapidas(bool si) {
 
 void PanelSeleccion::HabilitarRapidas(bool si) {
     for (auto* i : {imgININumeros, imgALLNumeros, imgINIEstrellas, imgALLEstrellas}) i->setEnabled(si);
+}
+
+void PanelSeleccion::PonerPoolEstrellas(int pool) {
+    pool_ = std::clamp(pool, 2, orbimalla::kEstrellasMaximo);
+    for (int k = 0; k < pool_; ++k) CrearEstrella(k);
+    // A cell beyond a smaller pool is hidden rather than destroyed: its handlers stay valid.
+    for (int k = 0; k < orbimalla::kEstrellasMaximo; ++k)
+        if (imgEstrella[k]) imgEstrella[k]->setVisible(k < pool_);
+    // The count of random stars offered goes up to the pool; a choice beyond it falls to the pool.
+    const int elegido = cboEstrellas->currentIndex();
+    while (cboEstrellas->count() > pool_) cboEstrellas->removeItem(cboEstrellas->count() - 1);
+    while (cboEstrellas->count() < pool_) cboEstrellas->addItem(QString::number(cboEstrellas->count() + 1));
+    cboEstrellas->setCurrentIndex(std::min(elegido, pool_ - 1));
+    Refrescar();
 }
 
 void PanelSeleccion::AplicarIdioma(int16_t idioma) {

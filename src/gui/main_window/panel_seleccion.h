@@ -6,6 +6,8 @@
 #include "core/estado_programa.h"
 
 class QComboBox;
+class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class ControlClic;
@@ -42,11 +44,17 @@ class PanelSeleccion : public QFrame {
 
     void AplicarIdioma(int16_t idioma);
 
+    // The star pool of the rules in force: the twelfth cell shows only under 12 stars, and the
+    // random picker and "select all" stay within the pool.
+    void PonerPoolEstrellas(int pool);
+    int PoolEstrellas() const { return pool_; }
+
     QLabel* lblTitNumeros;
     QLabel* lblTipoCombinacion;
     std::array<ControlClic*, 50> lblNumero{};
-    std::array<ControlClic*, 11> lblEstrella{};
-    std::array<QLabel*, 11> imgEstrella{};
+    // The cells of the stars of the pool; the twelfth is null until the 12 rule is first used.
+    std::array<ControlClic*, orbimalla::kEstrellasMaximo> lblEstrella{};
+    std::array<QLabel*, orbimalla::kEstrellasMaximo> imgEstrella{};
     std::array<ControlClic*, 9> imgINIFila{};
     std::array<ControlClic*, 6> imgINIColumna{};
     ControlClic* imgININumeros;
@@ -65,7 +73,11 @@ class PanelSeleccion : public QFrame {
     void PintarNumero(int k);
     void PintarEstrella(int k);
     void ElegirAlAzar(int total, int cuantos, bool numeros);
+    void CrearEstrella(int k);
+    void ConstruirHerramientas(QVBoxLayout* raiz);
 
     orbimalla::CombinacionBase& base_;
     orbimalla::Aleatorio azar_;
+    int pool_ = orbimalla::kEstrellas;
+    QGridLayout* rejillaEstrellas_ = nullptr;
 };

@@ -28,7 +28,7 @@ QString CarpetaInformesPorDefecto() {
     return QDir(CarpetaDocumentos()).filePath("ORBIMALLA");
 }
 
-const std::array<Ajustes::Definicion, 6> kDefiniciones{{
+const std::array<Ajustes::Definicion, 8> kDefiniciones{{
     {clave_ajuste::kNumeroReceptor, "Receptor number of the player's lottery agency",
      [] { return QVariant(QString()); }},
     {clave_ajuste::kDireccionRegistro, "Web address of the agency registry file registroszolbek.xml",
@@ -41,6 +41,10 @@ const std::array<Ajustes::Definicion, 6> kDefiniciones{{
      [] { return QVariant(CarpetaDocumentos()); }},
     {clave_ajuste::kIdioma, "Language of the program at the last switch: 1 Spanish, 2 English",
      [] { return QVariant(int{orbimalla::kEspanol}); }},
+    {clave_ajuste::kEstrellasJuego, "Star pool of the game: 11 or 12",
+     [] { return QVariant(orbimalla::kEstrellas); }},
+    {clave_ajuste::kPrecioApuesta, "Price of one bet (a decimal amount)",
+     [] { return QVariant(QString("2.00")); }},
 }};
 
 const Ajustes::Definicion& Buscar(const char* clave) {
@@ -183,6 +187,22 @@ const char* Ajustes::FaltaParaPortal() const {
     if (NumeroReceptor().trimmed().isEmpty()) return clave_ajuste::kNumeroReceptor;
     if (DireccionRegistro() == kRegistroPorDefecto) return clave_ajuste::kDireccionRegistro;
     return nullptr;
+}
+
+orbimalla::ReglasJuego Ajustes::Reglas() const {
+    orbimalla::ReglasJuego r;
+    bool ok = false;
+    const int estrellas = Valor(clave_ajuste::kEstrellasJuego).toInt(&ok);
+    if (ok && orbimalla::PoolEstrellasValido(estrellas)) r.Estrellas = estrellas;
+    const QString precio = Valor(clave_ajuste::kPrecioApuesta).toString();
+    if (const auto centimos = orbimalla::LeerPrecioApuesta(precio.toStdString())) r.PrecioCentimos = *centimos;
+    return r;
+}
+void Ajustes::FijarReglas(const orbimalla::ReglasJuego& reglas) {
+    Fijar(clave_ajuste::kEstrellasJuego, reglas.Estrellas);
+    // Written with a point whatever the locale, so the file reads the same everywhere.
+    Fijar(clave_ajuste::kPrecioApuesta,
+          QString::fromStdString(orbimalla::FormatoPrecioApuesta(reglas.PrecioCentimos, orbimalla::SeparadoresC())));
 }
 
 void Ajustes::Sincronizar() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 
+#include "core/reglas_juego.h"
+
 class QSettings;
 
 // The settings of this installation, kept in an INI file in the user's standard configuration
@@ -79,6 +81,12 @@ class Ajustes {
     // number, or a registry address other than the documented example. Null when none.
     const char* FaltaParaPortal() const;
 
+    // The game rules: the star pool (Juego/Estrellas, 11 or 12) and the price of a bet
+    // (Juego/PrecioApuesta, a decimal amount such as 2.50 or 2,50). Each unusable value reads as
+    // its default on its own.
+    orbimalla::ReglasJuego Reglas() const;
+    void FijarReglas(const orbimalla::ReglasJuego& reglas);
+
     // Writes pending changes to the file now (QSettings also does it on destruction).
     void Sincronizar();
 
@@ -96,6 +104,7 @@ inline constexpr const char* kDireccionRegistro = "Portal/DireccionRegistro";
 inline constexpr const char* kTiempoEsperaHttpMs = "Portal/TiempoEsperaHttpMs";
 inline constexpr const char* kCarpetaInformes = "Informes/Carpeta";
 inline constexpr const char* kUltimaCarpeta = "Dialogos/UltimaCarpeta";
-
 inline constexpr const char* kIdioma = "Interfaz/Idioma";
+inline constexpr const char* kEstrellasJuego = "Juego/Estrellas";
+inline constexpr const char* kPrecioApuesta = "Juego/PrecioApuesta";
 }  // namespace clave_ajuste

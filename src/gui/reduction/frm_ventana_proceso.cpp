@@ -126,9 +126,12 @@ void frmVentanaProceso::AvisarSinFin(bool avisar) {
     AjustarTamano();
 }
 
-// The price is the count times 2 as a plain integer.
+// The price is the count times the price of a bet: a plain integer while the price is whole
+// euros, with two decimals otherwise.
 QString frmVentanaProceso::Precio(int64_t apuestas) const {
-    return QString::number(apuestas * orbimalla::kPrecioApuesta) + " Euros";
+    const int64_t centimos = apuestas * PrecioCentimos;
+    if (centimos % 100 == 0) return QString::number(centimos / 100) + " Euros";
+    return QString::fromStdString(orbimalla::FormatoPrecio(apuestas, sep_, PrecioCentimos));
 }
 
 void frmVentanaProceso::MostrarInicio(const QString& tipo, int32_t apuestas) {

@@ -20,6 +20,9 @@ class frmVentanaProceso : public QDialog {
     frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma, const orbimalla::Separadores& separadores,
                       QWidget* padre = nullptr);
 
+    // The price of one bet in cents (the rules in force), for the price line.
+    int64_t PrecioCentimos = orbimalla::kPrecioApuestaCentimos;
+
     void MostrarInicio(const QString& tipo, int32_t apuestas);
     void Avance(int porcentaje);
     void MostrarRecuento(bool activo);

@@ -1,0 +1,62 @@
+// Past draws under both star pools.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "history/almacen_historico.h"
+#include "history/frecuencias_historico.h"
+#include "history/informes_historico.h"
+#include "history/lectura_historico.h"
+#include "history/textos_historico.h"
+
+namespace orbimalla {
+namespace {
+
+constexpr const char* kSorteos =
+    "2024-01-02;3;17;22;41;48;2;9\n"
+    "2024-01-09;1;2;3;4;5;1;12\n"
+    "2024-01-12;1;2;3;4;6;12;13\n";
+
+TEST(HistoricoReglas, LaEstrellaDoceSoloConDoce) {
+    const LecturaHistorico once = LeerHistoricoTexto(kSorteos);
+    ASSERT_EQ(once.Sorteos.size(), 1u);
+    ASSERT_EQ(once.Erroneas.size(), 2u);
+    EXPECT_EQ(TextoInformeLectura(once, kIngles).find("Line 2: star outside 1-11 (12)") != std::string::npos, true);
+
+    const LecturaHistorico doce = LeerHistoricoTexto(kSorteos, 12);
+    ASSERT_EQ(doce.Sorteos.size(), 2u);
+    ASSERT_EQ(doce.Erroneas.size(), 1u);
+    EXPECT_EQ(doce.Erroneas[0], (LineaErronea{3, MotivoLinea::EstrellaFueraIntervalo, "13"}));
+    EXPECT_NE(TextoInformeLectura(doce, kEspanol).find("Línea 3: estrella fuera del intervalo 1-12 (13)"),
+              std::string::npos);
+
+    const FrecuenciasHistorico f = ContarFrecuenciasHistorico(doce.Sorteos, 0, 12);
+    EXPECT_EQ(f.Estrellas[11], 1);
+    EXPECT_EQ(f.AusenciaEstrellas[11], 0);  // in the latest draw
+    const std::string informe = InformeFrecuenciasHistorico(f, kEspanol, SeparadoresC());
+    EXPECT_NE(informe.find("\n 12 "), std::string::npos);
+    // Under 11 stars the report lists eleven stars, as always.
+    const std::string informe11 = InformeFrecuenciasHistorico(ContarFrecuenciasHistorico(once.Sorteos, 0), kEspanol,
+                                                              SeparadoresC());
+    const std::string estrellas11 = informe11.substr(informe11.find("ESTRELLAS:"));
+    EXPECT_NE(estrellas11.find("\n 11 "), std::string::npos);
+    EXPECT_EQ(estrellas11.find("\n 12 "), std::string::npos);
+}
+
+TEST(HistoricoReglas, ElAlmacenConservaLaEstrellaDoceTrasVolverAOnce) {
+    const auto carpeta = std::filesystem::temp_directory_path() / ("orbimalla_reglas_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    const auto fichero = carpeta / "historico.csv";
+    std::ofstream(fichero) << "2024-01-09;1;2;3;4;5;1;12\n";
+    const LecturaHistorico l = CargarAlmacen(fichero);
+    EXPECT_TRUE(l.Ok);
+    EXPECT_EQ(l.Sorteos.size(), 1u);
+    EXPECT_TRUE(l.Erroneas.empty());
+    std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace
+}  // namespace orbimalla
