@@ -9,6 +9,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
+#include "rules/panel_reglas_juego.h"
 #include "settings/frm_preferencias.h"
 
 namespace {
@@ -105,6 +106,44 @@ class PreferenciasTest : public QObject {
         QCOMPARE(leidos.TiempoEsperaHttpMs(), 750);
         QCOMPARE(leidos.CarpetaInformes(), carpeta);
         QCOMPARE(ServicioDialogos::Mostrados().last().titulo, QString("Carpeta de los informes"));
+    }
+
+    // The game rules are a section of the dialog: a price that is not an amount keeps OK off; a
+    // new pool and price are put in force in the main window and kept in the settings.
+    void reglasDelJuegoEnPreferencias() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("orbimalla.ini");
+        auto ajustes = std::make_shared<Ajustes>(ini);
+        Form1 f;
+        f.UsarAjustes(ajustes);
+        f.show();
+        bool aceptarConPrecioMalo = true;
+        bool doce = false;
+        QString error;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmPreferencias*>(QApplication::activeModalWidget());
+            if (!d) return;
+            const auto cerrar = qScopeGuard([d] {
+                if (d->isVisible()) d->reject();
+            });
+            auto* panel = d->findChild<PanelReglasJuego*>("panelReglasJuego");
+            QVERIFY(panel);
+            QTest::mouseClick(panel->optEstrellas12, Qt::LeftButton);
+            Escribir(panel->txtPrecioApuesta, "dos");
+            aceptarConPrecioMalo = d->cmdAceptar->isEnabled();
+            Escribir(panel->txtPrecioApuesta, "2,50");
+            doce = panel->optEstrellas12->isChecked();
+            QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+            error = d->lblError->text();
+        });
+        f.findChild<QAction*>("menuPreferencias")->trigger();
+        QVERIFY(!aceptarConPrecioMalo);
+        QVERIFY(doce);
+        QCOMPARE(error, QString());
+        QCOMPARE(f.Estado().Reglas.Estrellas, 12);
+        QCOMPARE(f.Estado().Reglas.PrecioCentimos, int64_t{250});
+        QCOMPARE(Ajustes(ini).Reglas(), f.Estado().Reglas);
+        QVERIFY(f.windowTitle().contains("1-12"));
     }
 
     // Cancel writes nothing, whatever was typed.

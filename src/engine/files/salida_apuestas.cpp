@@ -34,7 +34,8 @@ namespace {
 
 std::string Marcados(const CombinacionBase& base, bool estrellas) {
     std::string r;
-    const int hasta = estrellas ? kEstrellas : kNumeros;
+    // A star above the pool in force is never marked (a change of rules unmarks it).
+    const int hasta = estrellas ? kEstrellasMaximo : kNumeros;
     for (int i = 1; i <= hasta; ++i) {
         if (!(estrellas ? base.Estrella(i) : base.Numero(i))) continue;
         if (!r.empty()) r += ' ';
@@ -45,11 +46,12 @@ std::string Marcados(const CombinacionBase& base, bool estrellas) {
 
 }  // namespace
 
-std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separadores& s, int16_t idioma) {
+std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separadores& s, int16_t idioma,
+                           int64_t precioCentimos) {
     const bool es = EsEspanol(idioma);
     return (es ? "Combinaciones: " : "Combinations: ") + FormatoMiles(combinaciones, s) +
            (es ? "   Apuestas: " : "   Bets: ") + FormatoMiles(apuestas, s) + (es ? "   Coste: " : "   Cost: ") +
-           FormatoPrecio(apuestas, s);
+           FormatoPrecio(apuestas, s, precioCentimos);
 }
 
 std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idioma) {
@@ -68,7 +70,7 @@ std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idio
         filtros += es ? kFiltros[static_cast<std::size_t>(i)].espanol : kFiltros[static_cast<std::size_t>(i)].ingles;
     }
     l.push_back((es ? "Filtros: " : "Filters: ") + (filtros.empty() ? std::string(es ? "ninguno" : "none") : filtros));
-    l.push_back(TotalesSistema(d.combinaciones, d.apuestas, d.separadores, idioma));
+    l.push_back(TotalesSistema(d.combinaciones, d.apuestas, d.separadores, idioma, d.precio_centimos));
     return l;
 }
 

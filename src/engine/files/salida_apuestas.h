@@ -32,6 +32,7 @@ struct DatosImpresion {
     FiltrosActivados activados{};
     int64_t combinaciones = 0;  // reduced combinations before the stars
     int64_t apuestas = 0;       // final bets (rows of the system)
+    int64_t precio_centimos = kPrecioApuestaCentimos;  // price of one bet under the rules in force
     Separadores separadores;
 };
 
@@ -40,6 +41,7 @@ struct DatosImpresion {
 std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idioma);
 
 // The counts and the cost of a system in one line, as the bets window shows them.
-std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separadores& s, int16_t idioma);
+std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separadores& s, int16_t idioma,
+                           int64_t precioCentimos = kPrecioApuestaCentimos);
 
 }  // namespace orbimalla

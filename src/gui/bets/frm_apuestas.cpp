@@ -79,7 +79,8 @@ void frmApuestas::AplicarIdioma(int16_t idioma) {
     const bool es = orbimalla::EsEspanol(idioma);
     setWindowTitle(es ? "Apuestas del sistema" : "Bets of the system");
     lblTotales_->setText(QString::fromStdString(
-        orbimalla::TotalesSistema(datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma)));
+        orbimalla::TotalesSistema(datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma,
+                                  datos_.precio_centimos)));
     modelo_->PonerIdioma(idioma);
     cmdCopiar_->setText(es ? "Copiar" : "Copy");
     cmdCopiar_->setToolTip(es ? "Copia las apuestas elegidas (o todas) al portapapeles"

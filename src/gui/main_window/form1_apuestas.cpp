@@ -35,6 +35,7 @@ orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
     d.activados = filtros_->Activados();
     d.combinaciones = contadores_->Cuenta(PanelContadores::kReducidas);
     d.apuestas = estado_.TablaReducidas.Filas();
+    d.precio_centimos = estado_.Reglas.PrecioCentimos;
     d.separadores = sep_;
     return d;
 }

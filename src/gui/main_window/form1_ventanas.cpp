@@ -1,5 +1,6 @@
 // Form1: opening the filter dialogs, the result windows and the help.
 #include <QComboBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "analysis/frm_analisis.h"
@@ -10,6 +11,7 @@
 #include "help/frm_acerca_de.h"
 #include "history/frm_historico.h"
 #include "main_window/form1.h"
+#include "rules/panel_reglas_juego.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
@@ -116,9 +118,17 @@ void Form1::AbrirSellado() {
 
 void Form1::AbrirPreferencias(const char* clave, QWidget* padre) {
     frmPreferencias dialogo(Configuracion(), estado_.Idioma, padre ? padre : this);
-    // The game rules join this dialog as a section once they exist (AnadirSeccion).
+    // The game rules are put in force by this window (it refuses them while work runs), so they
+    // join the dialog as a section and are applied once it is accepted.
+    auto* reglas = new PanelReglasJuego(&dialogo);
+    reglas->setObjectName("panelReglasJuego");
+    reglas->PonerReglas(estado_.Reglas);
+    reglas->AplicarIdioma(estado_.Idioma);
+    connect(reglas, &PanelReglasJuego::cambiada, dialogo.cmdAceptar, &QWidget::setEnabled);
+    dialogo.AnadirSeccion(reglas);
     dialogo.Enfocar(clave);
-    dialogo.exec();
+    if (dialogo.exec() != QDialog::Accepted) return;
+    if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.Reglas) CambiarReglasJuego(*nuevas);
 }
 
 void Form1::AbrirAyuda() { AbrirManual(this, estado_.Idioma); }

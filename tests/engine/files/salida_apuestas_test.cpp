@@ -57,5 +57,19 @@ TEST(SalidaApuestas, CabeceraDiceBaseFiltrosYTotales) {
     EXPECT_EQ(en[6], "Combinations: 617   Bets: 1.234   Cost: 2468,00 Euros");
 }
 
+// Under the twelve-star rule at another price, the printed base shows star 12 and the cost follows.
+TEST(SalidaApuestas, CabeceraSigueLasReglasDelJuego) {
+    DatosImpresion d;
+    d.base.MarcarEstrella(2, true);
+    d.base.MarcarEstrella(12, true);
+    d.combinaciones = 7;
+    d.apuestas = 7;
+    d.precio_centimos = 250;
+    d.separadores = SeparadoresEspana();
+    const std::vector<std::string> es = CabeceraImpresion(d, kEspanol);
+    EXPECT_EQ(es[4], "Estrellas: 2 12");
+    EXPECT_EQ(es[6], "Combinaciones: 7   Apuestas: 7   Coste: 17,50 Euros");
+}
+
 }  // namespace
 }  // namespace orbimalla
