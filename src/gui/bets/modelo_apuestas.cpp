@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/constantes.h"
+#include "platform/orden_filas.h"
 
 void ModeloApuestas::Poner(const orbimalla::TablaApuestas* apuestas, int16_t idioma) {
     beginResetModel();
@@ -53,12 +54,6 @@ QVariant ModeloApuestas::headerData(int seccion, Qt::Orientation orientacion, in
 void ModeloApuestas::sort(int columna, Qt::SortOrder orden) {
     if (!apuestas_ || columna < 0 || columna > 7) return;
     emit layoutAboutToBeChanged();
-    // Ties keep the system's order, so a sort gives the same rows whatever came before it.
-    std::iota(orden_.begin(), orden_.end(), 0);
-    const bool asc = orden == Qt::AscendingOrder;
-    std::stable_sort(orden_.begin(), orden_.end(), [&](int32_t a, int32_t b) {
-        const int va = Valor(a, columna), vb = Valor(b, columna);
-        return asc ? va < vb : va > vb;
-    });
+    OrdenarFilas(orden_, orden == Qt::AscendingOrder, [&](int32_t i) { return Valor(i, columna); });
     emit layoutChanged();
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/constantes.h"
+#include "platform/orden_filas.h"
 
 void ModeloHuecos::Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::ListaHuecos huecos,
                          int16_t idioma) {
@@ -51,12 +52,6 @@ QVariant ModeloHuecos::headerData(int seccion, Qt::Orientation orientacion, int 
 void ModeloHuecos::sort(int columna, Qt::SortOrder orden) {
     if (!escenarios_ || columna < 0 || columna > huecos_.Nivel) return;
     emit layoutAboutToBeChanged();
-    // Ties keep the scenario order, so every sort is repeatable whatever came before it.
-    std::iota(orden_.begin(), orden_.end(), 0);
-    const bool asc = orden == Qt::AscendingOrder;
-    std::stable_sort(orden_.begin(), orden_.end(), [&](int32_t a, int32_t b) {
-        const int va = Valor(a, columna), vb = Valor(b, columna);
-        return asc ? va < vb : va > vb;
-    });
+    OrdenarFilas(orden_, orden == Qt::AscendingOrder, [&](int32_t i) { return Valor(i, columna); });
     emit layoutChanged();
 }
