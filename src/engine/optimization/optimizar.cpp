@@ -11,7 +11,9 @@
 #include "optimization/orbitas.h"
 #include "optimization/busqueda_pesos.h"
 
+#include "core/ranking.h"
 #include "optimization/comprobacion_cobertura.h"
+#include "optimization/partes.h"
 
 namespace orbimalla {
 
@@ -43,6 +45,21 @@ TablaApuestas OrdenarFilas(const TablaApuestas& t) {
     for (int32_t r = 1; r <= t.Filas(); ++r) std::memcpy(o.Fila(r), filas[static_cast<std::size_t>(r - 1)].data(), 5);
     return o;
 }
+
+// What the searches for the parts' system show is turned into the optimiser's own progress.
+template <class F>
+class AvancePartes : public ObservadorOptimizacion {
+  public:
+    AvancePartes(ObservadorOptimizacion& fuera, F avance) : fuera_(fuera), avance_(std::move(avance)) {}
+    bool Detener() override { return fuera_.Detener(); }
+    void MostrarOptimizacion(const AvanceOptimizacion& /*parte*/) override {
+        fuera_.MostrarOptimizacion(avance_());
+    }
+
+  private:
+    ObservadorOptimizacion& fuera_;
+    F avance_;
+};
 
 // A checked result: the table, what the check counted, and its place in the ordering.
 struct Comprobado {
@@ -98,12 +115,58 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
                                                    : res.cumple && inicio.Filas() <= 1);
     if (optimo || pet.m >= 5) return res;
 
+    const int hilos = pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const auto t0 = Reloj::now();
+    // Every bet of n numbers to be covered at three or two numbers: a system put together from
+    // covers of parts of the positions (partes.h) takes a few seconds and, from about 18 numbers
+    // up, is smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at
+    // three, 9 at two). Once the check confirms it, it is the result to beat. The searches still
+    // start from `inicio`: from the parts' system they stay near it (16 numbers, m = 3: 16 bets,
+    // against 14 from the greedy's).
+    if ((pet.m == 3 || pet.m == 2) && !meta.tamanoFijo && meta.permitidas == 0 &&
+        C == CoeficienteBinomial(pet.n, 5)) {
+        optimizacion::PeticionPartes pp;
+        pp.n = pet.n;
+        pp.m = pet.m;
+        pp.semilla = pet.semilla;
+        pp.hilos = hilos;
+        pp.segundos = pet.segundos / 4;
+        AvancePartes avancePartes(obs, [&] {
+            AvanceOptimizacion a;
+            a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
+            a.limite = pet.segundos;
+            a.inicial = res.inicial;
+            a.actual = mejor.tabla.Filas();
+            a.mejor = mejor.tabla.Filas();
+            a.mejorCubiertas = mejor.cubiertas;
+            return a;
+        });
+        std::vector<int32_t> filas;
+        for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
+            filas.push_back(universo.Indice(b));
+        if (!filas.empty() && std::find(filas.begin(), filas.end(), -1) == filas.end()) {
+            TablaApuestas tabla = Filas(S, filas);
+            const ComprobacionCobertura c = comprobador.Comprobar(tabla, tabla.Filas());
+            const Clave clave = ClaveDe(meta, tabla.Filas(), C - c.cubiertas);
+            if (!c.valida || c.cubiertas != C) {
+                ++res.rechazados;
+            } else if (clave < mejor.clave) {
+                mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
+                obs.PublicarOptimizacion(mejor.tabla.Filas(), mejor.cubiertas);
+            }
+        }
+    }
+
     if (obs.Detener()) {
         res.detenido = true;
+        if (mejor.clave < claveInicio) {
+            res.apuestas = std::move(mejor.tabla);
+            res.cubiertas = mejor.cubiertas;
+            res.mejorado = true;
+        }
         return res;
     }
 
-    const int hilos = pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     // Which searches run, chosen by measurement on full systems (2 threads, 8 to 20 s):
     //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
     //    numbers over the bets themselves (10: 14, 14: 72 bets, against 20 and 84 over orbits);
@@ -114,7 +177,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     //    search over its bets when its lists fit in memory.
     //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
     //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
-    //    and needs no lists.
+    //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
+    //    parts (above) to beat, which it does up to about 16 numbers.
     constexpr int64_t kMaximoIncidencias = int64_t{1} << 25;
     const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
@@ -168,7 +232,6 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         return true;
     };
 
-    const auto t0 = Reloj::now();
     auto avance = [&] {
         AvanceOptimizacion a;
         a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
@@ -206,7 +269,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::fill(versionVista.begin(), versionVista.end(), 0);
     Comprobado final{res.apuestas, cInicio.cubiertas, claveInicio};
     for (int h = 0; h < hilos; ++h) examinar(h, final);
-    // A result checked during the run can only beat the final ones when a search went wrong.
+    // A result checked during the run can only beat the final ones when a search went wrong, or
+    // when it is the system put together from parts and no search came down to it.
     if (mejor.clave < final.clave) final = std::move(mejor);
 
     for (const auto& b : busquedas) res.movimientos += b->Movimientos();

@@ -11,6 +11,8 @@
 //                  bets of S as possible.
 //
 // Several independent searches run on their own threads with their own seeds; the best wins.
+// When every bet of n numbers is to be covered at three or two numbers, a system put together
+// from covers of parts of the positions (partes.h) competes with them.
 // Every result is checked by ComprobarCobertura (comprobacion_cobertura.h), which shares nothing
 // with the search, before it is published or returned: a result that fails is dropped.
 // With a fixed seed, thread count and move budget (and no time limit) the result is repeatable.

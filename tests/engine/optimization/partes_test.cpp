@@ -1,0 +1,97 @@
+#include "optimization/partes.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+
+#include "engine/reduction/sistemas_prueba.h"
+#include "optimization/comprobacion_cobertura.h"
+
+namespace orbimalla {
+namespace {
+
+TablaApuestas Tabla(const std::vector<uint64_t>& mascaras) {
+    TablaApuestas t(static_cast<int32_t>(mascaras.size()), 5);
+    for (std::size_t k = 0; k < mascaras.size(); ++k) {
+        int c = 1;
+        for (uint64_t b = mascaras[k]; b != 0; b &= b - 1)
+            t(static_cast<int32_t>(k) + 1, c++) = static_cast<uint8_t>(std::countr_zero(b) + 1);
+    }
+    return t;
+}
+
+class Parar : public ObservadorOptimizacion {
+  public:
+    bool Detener() override { return true; }
+};
+
+// Systems put together from parts cover every bet of n numbers, as the independent check counts,
+// with the sizes the splits give: 8 = 3 + 5 (the part of three filled up from the other), 10 =
+// 5 + 5 and 12 = 5 + 5 + 1 + 1 at two numbers, 20 = four parts of five, all optimal; 16 = 8 + 8,
+// two optimal covers of eight positions.
+TEST(SistemaPorPartes, CubreTodasLasApuestasConElRepartoMasBarato) {
+    struct Caso {
+        int n, m;
+        std::size_t apuestas;
+    };
+    for (const Caso& c : {Caso{8, 3, 2}, Caso{10, 3, 2}, Caso{16, 3, 16}, Caso{12, 2, 2}, Caso{20, 2, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.n << " numbers, m = " << c.m);
+        optimizacion::PeticionPartes p;
+        p.n = c.n;
+        p.m = c.m;
+        p.hilos = 2;
+        p.sinMejora = 20000;
+        ObservadorOptimizacion obs;
+        const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+        EXPECT_EQ(r.size(), c.apuestas);
+        const TablaApuestas S = prueba::SistemaCompleto(c.n).TablaCondicionadas;
+        const ComprobacionCobertura comp =
+            ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), c.n, c.m);
+        EXPECT_TRUE(comp.valida) << comp.motivo;
+        EXPECT_EQ(comp.cubiertas, S.Filas());
+    }
+    // At four numbers a bet need not have four in one of two parts; a stop leaves nothing.
+    ObservadorOptimizacion obs;
+    optimizacion::PeticionPartes cuatro;
+    cuatro.n = 12;
+    cuatro.m = 4;
+    EXPECT_TRUE(optimizacion::SistemaPorPartes(cuatro, obs).empty());
+    Parar parar;
+    optimizacion::PeticionPartes parado;
+    parado.n = 20;
+    parado.m = 3;
+    EXPECT_TRUE(optimizacion::SistemaPorPartes(parado, parar).empty());
+}
+
+// The optimiser takes the parts' system on a full system, checked, even when its own search gets
+// one move: from a valid start of 58 bets on 20 numbers it ends at the 4 of four parts of five.
+TEST(SistemaPorPartes, ElOptimizadorLoUsaEnSistemasCompletos) {
+    const TablaApuestas S = prueba::SistemaCompleto(20).TablaCondicionadas;
+    // {1..5}, {6..10}, and every bet of 11..20 holding 11 and 12: every pair of 11..20 is in one.
+    std::vector<uint64_t> inicio = {0x1Full, 0x1Full << 5};
+    for (int a = 12; a < 20; ++a)
+        for (int b = a + 1; b < 20; ++b)
+            for (int d = b + 1; d < 20; ++d)
+                inicio.push_back((uint64_t{3} << 10) | uint64_t{1} << a | uint64_t{1} << b |
+                                 uint64_t{1} << d);
+    const TablaApuestas tInicio = Tabla(inicio);
+    ASSERT_EQ(ComprobarCobertura(S, tInicio, tInicio.Filas(), 20, 2).cubiertas, S.Filas());
+
+    PeticionOptimizacion p;
+    p.n = 20;
+    p.m = 2;
+    p.movimientos = 1;
+    p.hilos = 2;
+    ObservadorOptimizacion obs;
+    const ResultadoOptimizacion r = Optimizar(S, tInicio, p, obs);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.apuestas.Filas(), 4);
+    EXPECT_TRUE(r.mejorado);
+    EXPECT_TRUE(r.cumple);
+    EXPECT_EQ(r.rechazados, 0);
+    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 20, 2).cubiertas, S.Filas());
+}
+
+}  // namespace
+}  // namespace orbimalla
