@@ -218,8 +218,10 @@ TEST(Optimizar, ElLimiteDeTiempoLoTermina) {
 }
 
 TEST(Optimizar, ConSemillaHilosYPresupuestoSeRepite) {
-    // Annealing, weighted over bets, weighted over the orbits of both turns.
-    for (const auto& [n, m, quedan] : {std::tuple{12, 3, 0.7}, std::tuple{13, 4, 0.7}, std::tuple{15, 4, 1.0}}) {
+    // Annealing, weighted over bets, weighted over the orbits of both turns, the system put
+    // together from parts.
+    for (const auto& [n, m, quedan] :
+         {std::tuple{12, 3, 0.7}, std::tuple{13, 4, 0.7}, std::tuple{15, 4, 1.0}, std::tuple{14, 3, 1.0}}) {
         const TablaApuestas S = Conjunto(n, quedan);
         Registro a, b;
         const ResultadoOptimizacion ra = Optimizar(S, S, Peticion(n, m, 4000, 11, 3), a);
