@@ -169,7 +169,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
 
     // Which searches run, chosen by measurement on full systems (2 threads, 8 to 20 s):
     //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
-    //    numbers over the bets themselves (10: 14, 14: 72 bets, against 20 and 84 over orbits);
+    //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
+    //    from a random start: from the greedy's system it settled at 72 to 73 on 14 numbers;
     //    from 15 numbers up over the orbits of turning the positions (16: 144, 20: 400, 25: 1025,
     //    where the annealing gave 144, 440 and 1225), on alternate threads for the turn of all
     //    positions and for the turn of all but the last one (16: 135, 20: 418), since neither wins
@@ -183,7 +184,6 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
-    std::vector<bool> conInicio;
     if (pesos && pet.n >= 15) {
         for (const bool fijo : {false, true}) {
             auto o = std::make_unique<optimizacion::Orbitas>();
@@ -192,14 +192,12 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
                 continue;
             grupos.push_back(std::move(o));
             instancias.push_back(std::move(x));
-            conInicio.push_back(false);
         }
     }
     if (pesos && instancias.empty()) {
         auto x = std::make_unique<optimizacion::Instancia>();
         if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x)) {
             instancias.push_back(std::move(x));
-            conInicio.push_back(true);
         }
     }
     std::vector<std::unique_ptr<Buscador>> busquedas;
@@ -207,7 +205,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);
         if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
-            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, conInicio[k]));
+            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, false));
         } else {
             busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
         }
