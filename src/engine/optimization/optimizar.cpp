@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "optimization/busqueda.h"
+#include "optimization/busqueda_alterna.h"
 #include "optimization/orbitas.h"
 #include "optimization/busqueda_pesos.h"
 
@@ -167,28 +168,37 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         return res;
     }
 
-    // Which searches run, chosen by measurement on full systems (2 threads, 8 to 20 s):
+    // Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
     //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
     //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
-    //    from a random start: from the greedy's system it settled at 72 to 73 on 14 numbers;
-    //    from 15 numbers up over the orbits of turning the positions (16: 144, 20: 400, 25: 1025,
-    //    where the annealing gave 144, 440 and 1225), on alternate threads for the turn of all
-    //    positions and for the turn of all but the last one (16: 135, 20: 418), since neither wins
-    //    everywhere. An S the turns do not map onto itself (a filtered system) gets the weighted
-    //    search over its bets when its lists fit in memory.
+    //    from a random start: from the greedy's system it settled at 72 to 73 on 14 numbers.
+    //    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
+    //    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
+    //    turn of all but the last one, or the turns of blocks of at least five positions at once
+    //    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430).
+    //    Up to 18 numbers the orbit searches settle within seconds, so every thread tries every
+    //    group in turn (busqueda_alterna.h); beyond, they need the whole run, and the threads
+    //    take the two turns alternately. An S the groups do not map onto itself (a filtered
+    //    system) gets the weighted search over its bets when its lists fit in memory.
     //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
     //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
     //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
     //    parts (above) to beat, which it does up to about 16 numbers.
     constexpr int64_t kMaximoIncidencias = int64_t{1} << 25;
+    constexpr int kMaximoAlternar = 18;
+    constexpr int64_t kTramo = 50000;  // moves of every group in the first round of turns
     const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
     if (pesos && pet.n >= 15) {
-        for (const bool fijo : {false, true}) {
-            auto o = std::make_unique<optimizacion::Orbitas>();
+        using optimizacion::Orbitas;
+        std::vector<Orbitas::Permutacion> generadores{Orbitas::Giro(pet.n, pet.n), Orbitas::Giro(pet.n, pet.n - 1)};
+        for (int k = 2; pet.n <= kMaximoAlternar && pet.n / k >= 5; ++k)
+            if (pet.n % k == 0) generadores.push_back(Orbitas::Bloques(pet.n, k));
+        for (const Orbitas::Permutacion& g : generadores) {
+            auto o = std::make_unique<Orbitas>();
             auto x = std::make_unique<optimizacion::Instancia>();
-            if (!o->Construir(universo, fijo) || !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
+            if (!o->Construir(universo, {g}) || !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
                 continue;
             grupos.push_back(std::move(o));
             instancias.push_back(std::move(x));
@@ -196,14 +206,18 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     }
     if (pesos && instancias.empty()) {
         auto x = std::make_unique<optimizacion::Instancia>();
-        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x)) {
-            instancias.push_back(std::move(x));
-        }
+        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x)) instancias.push_back(std::move(x));
     }
+    const bool alternar = grupos.size() > 1 && pet.n <= kMaximoAlternar;
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < hilos; ++h) {
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);
-        if (!instancias.empty()) {
+        if (alternar) {
+            std::vector<std::unique_ptr<Buscador>> partes;
+            for (const auto& x : instancias)
+                partes.push_back(std::make_unique<optimizacion::BusquedaPesos>(*x, semilla, 0, false));
+            busquedas.push_back(std::make_unique<optimizacion::BusquedaAlterna>(std::move(partes), kTramo));
+        } else if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
             busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, false));
         } else {

@@ -9,12 +9,32 @@ constexpr int32_t kMaximoApuestas = 300000;
 
 }  // namespace
 
+Orbitas::Permutacion Orbitas::Giro(int n, int moviles) {
+    Permutacion g{};
+    for (int p = 0; p < n; ++p) g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : (p + 1) % moviles);
+    return g;
+}
+
+Orbitas::Permutacion Orbitas::Bloques(int n, int k) {
+    const int b = n / k;
+    Permutacion g{};
+    for (int p = 0; p < n; ++p) g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p - p % b + (p % b + 1) % b);
+    return g;
+}
+
 bool Orbitas::Construir(const Universo& u, bool fijo) {
-    if (u.C() > kMaximoApuestas) return false;
+    return Construir(u, std::vector<Permutacion>{Giro(u.n(), fijo ? u.n() - 1 : u.n())});
+}
+
+bool Orbitas::Construir(const Universo& u, const std::vector<Permutacion>& generadores) {
+    if (u.C() > kMaximoApuestas || generadores.empty()) return false;
+    for (const Permutacion& g : generadores) {
+        uint64_t imagen = 0;
+        for (int p = 0; p < u.n(); ++p) imagen |= g[static_cast<std::size_t>(p)] < u.n() ? uint64_t{1} << g[static_cast<std::size_t>(p)] : 0;
+        if (imagen != (uint64_t{1} << u.n()) - 1) return false;  // not a permutation of the positions
+    }
     n_ = u.n();
-    const int moviles = fijo ? n_ - 1 : n_;
-    for (int p = 0; p < n_; ++p)
-        imagen_[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : (p + 1) % moviles);
+    generadores_ = generadores;
     orbita_.assign(static_cast<std::size_t>(u.C()), -1);
     representante_.clear();
     inicio_.assign(1, 0);
@@ -22,18 +42,22 @@ bool Orbitas::Construir(const Universo& u, bool fijo) {
     for (int32_t i = 0; i < u.C(); ++i) {
         if (orbita_[static_cast<std::size_t>(i)] >= 0) continue;
         const auto o = static_cast<int32_t>(representante_.size());
-        const uint64_t b = u.Mascara(i);
-        representante_.push_back(b);
-        uint64_t x = b;
-        do {
-            const int32_t j = u.Indice(x);
-            if (j < 0) return false;  // S is not mapped onto itself
-            if (orbita_[static_cast<std::size_t>(j)] < 0) {
-                orbita_[static_cast<std::size_t>(j)] = o;
-                elementos_.push_back(j);
+        representante_.push_back(u.Mascara(i));
+        // The orbit is closed under every generator: the bets reached from i, visited in order.
+        const std::size_t primero = elementos_.size();
+        orbita_[static_cast<std::size_t>(i)] = o;
+        elementos_.push_back(i);
+        for (std::size_t k = primero; k < elementos_.size(); ++k) {
+            const uint64_t b = u.Mascara(elementos_[k]);
+            for (const Permutacion& g : generadores_) {
+                const int32_t j = u.Indice(Aplicar(g, b));
+                if (j < 0) return false;  // S is not mapped onto itself
+                if (orbita_[static_cast<std::size_t>(j)] < 0) {
+                    orbita_[static_cast<std::size_t>(j)] = o;
+                    elementos_.push_back(j);
+                }
             }
-            x = Girar(x);
-        } while (x != b);
+        }
         inicio_.push_back(static_cast<int32_t>(elementos_.size()));
     }
     return true;

@@ -218,14 +218,16 @@ TEST(Optimizar, ElLimiteDeTiempoLoTermina) {
 }
 
 TEST(Optimizar, ConSemillaHilosYPresupuestoSeRepite) {
-    // Annealing, weighted over bets, weighted over the orbits of both turns, the system put
-    // together from parts.
-    for (const auto& [n, m, quedan] :
-         {std::tuple{12, 3, 0.7}, std::tuple{13, 4, 0.7}, std::tuple{15, 4, 1.0}, std::tuple{14, 3, 1.0}}) {
+    // Annealing, weighted over bets, weighted over orbits with every thread taking each group in
+    // turn (a budget of several turns), weighted over the orbits of the two turns on their threads,
+    // the system put together from parts.
+    for (const auto& [n, m, quedan, movimientos] :
+         {std::tuple{12, 3, 0.7, 4000}, std::tuple{13, 4, 0.7, 4000}, std::tuple{15, 4, 1.0, 170000},
+          std::tuple{19, 4, 1.0, 4000}, std::tuple{14, 3, 1.0, 4000}}) {
         const TablaApuestas S = Conjunto(n, quedan);
         Registro a, b;
-        const ResultadoOptimizacion ra = Optimizar(S, S, Peticion(n, m, 4000, 11, 3), a);
-        const ResultadoOptimizacion rb = Optimizar(S, S, Peticion(n, m, 4000, 11, 3), b);
+        const ResultadoOptimizacion ra = Optimizar(S, S, Peticion(n, m, movimientos, 11, 3), a);
+        const ResultadoOptimizacion rb = Optimizar(S, S, Peticion(n, m, movimientos, 11, 3), b);
         EXPECT_TRUE(ra.apuestas == rb.apuestas) << n;
         EXPECT_EQ(ra.movimientos, rb.movimientos);
         EXPECT_TRUE(ra.mejorado);
@@ -250,21 +252,41 @@ TEST(Optimizar, UnInicioQueNoEsDeSSeDevuelveConElError) {
 namespace orbimalla {
 namespace {
 
-// The weighted search over orbits only builds systems the turn maps onto themselves, for both
-// turns, and only where S is mapped onto itself.
-TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGiroConservaYQueCubren) {
+// Every group the optimiser uses splits S into orbits that each generator maps onto themselves, and
+// the weighted search over those orbits gives systems the group keeps and that cover S; only an S
+// the group maps onto itself gets orbits at all.
+TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     using namespace optimizacion;
-    const TablaApuestas S = Conjunto(13, 1.0);
-    Universo u;
-    ASSERT_TRUE(u.Construir(S, 13, 4));
-    for (const bool fijo : {false, true}) {
-        SCOPED_TRACE(fijo);
+    using P = Orbitas::Permutacion;
+    struct Caso {
+        int n;
+        P g;
+        int32_t orbitas;  // 0: not checked
+    };
+    // 13 is prime: every orbit of the whole turn has 13 bets, C(13,5) / 13 of them.
+    const Caso casos[] = {{13, Orbitas::Giro(13, 13), 99}, {13, Orbitas::Giro(13, 12), 0},
+                          {12, Orbitas::Bloques(12, 2), 0}, {15, Orbitas::Bloques(15, 3), 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.n);
+        const TablaApuestas S = Conjunto(c.n, 1.0);
+        Universo u;
+        ASSERT_TRUE(u.Construir(S, c.n, 4));
         Orbitas o;
-        ASSERT_TRUE(o.Construir(u, fijo));
-        // 13 is prime: every orbit of the whole turn has 13 bets, C(13,5) / 13 of them.
-        if (!fijo) {
-            EXPECT_EQ(o.Cuantas(), 99);
+        ASSERT_TRUE(o.Construir(u, std::vector<P>{c.g}));
+        if (c.orbitas > 0) {
+            EXPECT_EQ(o.Cuantas(), c.orbitas);
         }
+        // The orbits split S, and each is mapped onto itself.
+        int32_t total = 0;
+        for (int32_t k = 0; k < o.Cuantas(); ++k) {
+            std::set<uint64_t> orbita;
+            for (int32_t j = 0; j < o.Tamano(k); ++j) orbita.insert(u.Mascara(o.Elementos(k)[j]));
+            total += o.Tamano(k);
+            EXPECT_EQ(orbita.size(), static_cast<std::size_t>(o.Tamano(k)));
+            for (uint64_t b : orbita) EXPECT_TRUE(orbita.count(Orbitas::Aplicar(c.g, b))) << b;
+        }
+        EXPECT_EQ(total, S.Filas());
+
         Instancia x;
         ASSERT_TRUE(InstanciaOrbital(u, o, int64_t{1} << 24, x));
         BusquedaPesos b(x, 3, 0, false);
@@ -276,17 +298,34 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGiroConservaYQueCubren) {
         std::set<uint64_t> elegidas;
         for (int32_t i : mejor.apuestas) elegidas.insert(u.Mascara(i));
         EXPECT_EQ(elegidas.size(), mejor.apuestas.size());
-        for (uint64_t e : elegidas) EXPECT_TRUE(elegidas.count(o.Girar(e))) << e;
-        // The turn moves what it should: the last position stays put only with `fijo`.
-        EXPECT_EQ(o.Girar(uint64_t{1} << 12), fijo ? uint64_t{1} << 12 : uint64_t{1});
+        for (uint64_t e : elegidas) EXPECT_TRUE(elegidas.count(Orbitas::Aplicar(c.g, e))) << e;
         TablaApuestas D(static_cast<int32_t>(mejor.apuestas.size()), 5);
         for (std::size_t k = 0; k < mejor.apuestas.size(); ++k)
             std::memcpy(D.Fila(static_cast<int32_t>(k) + 1), S.Fila(mejor.apuestas[k] + 1), 5);
-        EXPECT_EQ(ComprobarCobertura(S, D, D.Filas(), 13, 4).cubiertas, S.Filas());
+        EXPECT_EQ(ComprobarCobertura(S, D, D.Filas(), c.n, 4).cubiertas, S.Filas());
     }
+    // What the groups move: the turn of all but the last one keeps it; blocks turn within themselves.
+    EXPECT_EQ(Orbitas::Giro(13, 13)[12], 0);
+    EXPECT_EQ(Orbitas::Giro(13, 12)[12], 12);
+    EXPECT_EQ(Orbitas::Giro(13, 12)[11], 0);
+    const P dos = Orbitas::Bloques(12, 2);
+    EXPECT_EQ(std::vector<int>(dos.begin(), dos.begin() + 12),
+              (std::vector<int>{1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 6}));
+
     Universo filtrado;
     ASSERT_TRUE(filtrado.Construir(Conjunto(13, 0.5), 13, 4));
     EXPECT_FALSE(Orbitas().Construir(filtrado));
+    EXPECT_FALSE(Orbitas().Construir(filtrado, std::vector<P>{Orbitas::Bloques(12, 2)}));
+}
+
+// On 16 numbers the turns of two blocks of eight find far smaller systems than the turns of all
+// positions (144 and 135 bets); every thread tries each group in turn.
+TEST(Optimizar, DieciseisNumerosPorBloquesDeOcho) {
+    const TablaApuestas S = Conjunto(16, 1.0);
+    Registro obs;
+    const ResultadoOptimizacion r = Optimizar(S, S, Peticion(16, 4, 150000, 1, 2), obs);
+    EXPECT_LE(r.apuestas.Filas(), 132);
+    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 16, 4).cubiertas, S.Filas());
 }
 
 }  // namespace
