@@ -1,6 +1,7 @@
 #include "optimization/busqueda_alterna.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orbimalla::optimizacion {
 
@@ -26,7 +27,7 @@ void BusquedaAlterna::Ejecutar(int64_t presupuesto, const std::atomic<bool>& par
         Recoger();
         if (++siguiente_ == partes_.size()) {
             siguiente_ = 0;
-            tramo_ *= 2;
+            if (tramo_ < INT64_MAX / 2) tramo_ *= 2;
         }
     }
 }
