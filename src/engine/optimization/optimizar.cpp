@@ -171,11 +171,13 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     // Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
     //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
     //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
-    //    from a random start: from the greedy's system it settled at 72 to 73 on 14 numbers.
+    //    from a random start, which gets there sooner (14 numbers in 20 s: 69, from the greedy's
+    //    system 72; in 60 s both 69).
     //    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
     //    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
     //    turn of all but the last one, or the turns of blocks of at least five positions at once
-    //    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430).
+    //    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
+    //    in 60 s, every group in turn against the two turns: 15: 100/105, 16: 112/135, 18: 243/252).
     //    Up to 18 numbers the orbit searches settle within seconds, so every thread tries every
     //    group in turn (busqueda_alterna.h); beyond, they need the whole run, and the threads
     //    take the two turns alternately. An S the groups do not map onto itself (a filtered
