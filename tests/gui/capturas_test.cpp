@@ -24,6 +24,7 @@
 #include "reduction/frm_ventana_proceso.h"
 #include "platform/ajustes.h"
 #include "rules/frm_reglas_juego.h"
+#include "rules/panel_reglas_juego.h"
 #include "sistema_completo.h"
 
 namespace {
@@ -348,6 +349,11 @@ class CapturasTest : public QObject {
         Ajustes ajustes(dir.filePath("orbimalla.ini"));
         for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
             frmPreferencias d(ajustes, idioma);
+            // As the main window opens it: the game rules as a section below the settings.
+            auto* reglas = new PanelReglasJuego(&d);
+            reglas->PonerReglas(orbimalla::ReglasJuego{});
+            reglas->AplicarIdioma(idioma);
+            d.AnadirSeccion(reglas, orbimalla::EsEspanol(idioma) ? "Reglas del juego" : "Game rules");
             d.show();
             if (idioma == orbimalla::kIngles) {
                 d.txtTiempoEsperaHttp->setText("0");

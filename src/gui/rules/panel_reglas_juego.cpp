@@ -98,7 +98,7 @@ void PanelReglasJuego::AplicarIdioma(int16_t idioma) {
                                    "Price of one bet, at most two decimals"));
     lblNotaReglas_->setText(
         t("El juego real sortea hoy sus dos estrellas entre 1 y 12; el precio de una apuesta depende del "
-          "país. Con 1 a 11 y 2,00 el programa calcula como siempre.",
+          "país. Con 1 a 11 y 2.00 el programa calcula como siempre.",
           "The real game draws its two stars from 1 to 12 today; the price of a bet depends on the "
           "country. With 1 to 11 and 2.00 the program works as it always has."));
     Comprobar();

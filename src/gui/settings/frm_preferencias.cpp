@@ -112,7 +112,13 @@ void frmPreferencias::AplicarIdioma(int16_t idioma) {
     cmdCancelar->setText(t("Cancelar", "Cancel"));
 }
 
-void frmPreferencias::AnadirSeccion(QWidget* seccion) {
+void frmPreferencias::AnadirSeccion(QWidget* seccion, const QString& titulo) {
+    if (!titulo.isEmpty()) {
+        // Headed like the dialog's own sections.
+        auto* l = new QLabel(titulo, this);
+        l->setFont(lblTitInformes_->font());
+        secciones_->addWidget(l);
+    }
     secciones_->addWidget(seccion);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 
 class Ajustes;
@@ -22,8 +23,9 @@ class frmPreferencias : public QDialog {
     void Enfocar(const char* clave);
 
     // Further sections (such as the game rules, which the main window puts in force) go below the
-    // installation's settings; their owner reads them once exec() returns Accepted.
-    void AnadirSeccion(QWidget* seccion);
+    // installation's settings, under `titulo` when it is not empty; their owner reads them once
+    // exec() returns Accepted.
+    void AnadirSeccion(QWidget* seccion, const QString& titulo = {});
 
     QLineEdit* txtNumeroReceptor;
     QLineEdit* txtDireccionRegistro;

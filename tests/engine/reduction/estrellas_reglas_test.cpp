@@ -27,7 +27,9 @@ TEST(EstrellasReglas, TodasLasParejasYTamanoDelSistemaFinal) {
         const auto pares = GenerarParesEstrellas(Todas(c.marcadas), c.tipo, c.pool);
         EXPECT_EQ(static_cast<int>(pares.size()), c.pares);
         const int multiplicador = MultiplicadorEstrellas(ModoBase::DesdeCero, c.marcadas, c.tipo, c.pool);
-        if (c.tipo != kEstrellasSecuential) EXPECT_EQ(multiplicador, c.pares);
+        if (c.tipo != kEstrellasSecuential) {
+            EXPECT_EQ(multiplicador, c.pares);
+        }
         // Every marked star is in some pair of "1 (n-1)", but for the one an odd whole pool leaves out.
         if (c.tipo == kEstrellas1n1) {
             CombinacionBase vistas;
