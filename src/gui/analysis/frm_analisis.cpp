@@ -20,6 +20,7 @@
 #include "analysis/vista_grafico.h"
 #include "help/recursos.h"
 #include "platform/ajustes.h"
+#include "platform/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int kAnchoVentana = 960;  // room for a readable label under each of the fifty and the eleven bars
 constexpr int kAltoVentana = 640;
-
-QString Texto(int16_t idioma, const char* es, const char* en) {
-    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
-}
 
 QLabel* Caption(const QString& texto, QWidget* padre) {
     auto* l = new QLabel(texto, padre);

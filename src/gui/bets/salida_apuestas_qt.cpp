@@ -13,13 +13,14 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
+#include "platform/texto_idioma.h"
 
 SalidaApuestas::SalidaApuestas(QWidget* padre, const orbimalla::TablaApuestas& apuestas,
                                orbimalla::DatosImpresion datos, int16_t idioma, Ajustes* ajustes)
     : padre_(padre), apuestas_(apuestas), datos_(std::move(datos)), idioma_(idioma), ajustes_(ajustes) {}
 
 QString SalidaApuestas::T(const char* espanol, const char* ingles) const {
-    return QString::fromUtf8(orbimalla::EsEspanol(idioma_) ? espanol : ingles);
+    return ::Texto(idioma_, espanol, ingles);
 }
 
 // Named after the base, so that the bets of several bases can sit in one folder.

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "help/recursos.h"
+#include "platform/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 
@@ -31,10 +32,6 @@ const char* kAzulOscuro = "#000080";
 // the white, pink or green cell behind them so that no star looks disabled.
 const char* kRojo = "#d40000";
 const char* kRojoClaro = "#c2185b";
-
-QString Texto(int16_t idioma, const char* es, const char* en) {
-    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
-}
 
 QLabel* CeldaGrid(const QString& nombre, const QString& texto, QWidget* padre) {
     auto* l = new QLabel(texto, padre);

@@ -18,14 +18,11 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/separadores_sistema.h"
+#include "platform/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 
 namespace {
-
-QString Texto(int16_t idioma, const char* es, const char* en) {
-    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
-}
 
 QString Miles(int64_t n) {
     return QString::fromStdString(orbimalla::FormatoMiles(n, SeparadoresSistema()));

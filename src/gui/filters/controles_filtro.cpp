@@ -31,10 +31,6 @@ using orbimalla::ConjuntoAciertos;
 using orbimalla::ConjuntoFiguras;
 using orbimalla::ConjuntoNumeros;
 
-QString Texto(int16_t idioma, const char* espanol, const char* ingles) {
-    return QString::fromUtf8(orbimalla::EsEspanol(idioma) ? espanol : ingles);
-}
-
 QString TextoAciertos(const ConjuntoAciertos& conjunto) {
     QStringList partes;
     for (int k = 0; k <= 5; ++k)

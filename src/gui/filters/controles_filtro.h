@@ -11,6 +11,7 @@
 #include "core/estado_programa.h"
 #include "filters/config_filtros.h"
 #include "messages/catalogo_mensajes.h"
+#include "platform/texto_idioma.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -19,8 +20,6 @@ class QPushButton;
 // Building blocks shared by the filter dialogs: clickable labels and images, the digits-only
 // boxes, the 50-number grids and the dialog frame itself.
 
-// Picks the Spanish or the English literal (both UTF-8).
-QString Texto(int16_t idioma, const char* espanol, const char* ingles);
 
 // "0,2,5": the allowed counts in ascending order, empty when none is allowed.
 QString TextoAciertos(const orbimalla::ConjuntoAciertos& conjunto);

@@ -23,6 +23,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
+#include "platform/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 
@@ -35,10 +36,6 @@ constexpr int kXCuenta = 8;
 
 const char* kAzul = "#0000ff";
 const char* kAzulOscuro = "#000080";
-
-QString Texto(int16_t idioma, const char* es, const char* en) {
-    return QString::fromUtf8(EsEspanol(idioma) ? es : en);
-}
 
 // Names of the grid labels: the first digit is the level plus one (the bottom row's count and
 // percentage labels end in 0), the second the column's j plus one.

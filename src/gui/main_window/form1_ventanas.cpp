@@ -125,7 +125,7 @@ void Form1::AbrirPreferencias(const char* clave, QWidget* padre) {
     reglas->PonerReglas(estado_.Reglas);
     reglas->AplicarIdioma(estado_.Idioma);
     connect(reglas, &PanelReglasJuego::cambiada, dialogo.cmdAceptar, &QWidget::setEnabled);
-    dialogo.AnadirSeccion(reglas, orbimalla::EsEspanol(estado_.Idioma) ? QStringLiteral("Reglas del juego") : QStringLiteral("Game rules"));
+    dialogo.AnadirSeccion(reglas, Texto("Reglas del juego", "Game rules"));
     dialogo.Enfocar(clave);
     if (dialogo.exec() != QDialog::Accepted) return;
     if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.Reglas) CambiarReglasJuego(*nuevas);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/separadores_sistema.h"
+#include "platform/texto_idioma.h"
 
 PanelReglasJuego::PanelReglasJuego(QWidget* padre) : QWidget(padre) {
     setObjectName("PanelReglasJuego");
@@ -88,8 +89,7 @@ void PanelReglasJuego::Comprobar() {
 
 void PanelReglasJuego::AplicarIdioma(int16_t idioma) {
     idioma_ = idioma;
-    const bool es = orbimalla::EsEspanol(idioma);
-    auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+    auto t = [idioma](const char* espanol, const char* ingles) { return ::Texto(idioma, espanol, ingles); };
     lblTitEstrellas_->setText(t("Estrellas :", "Stars :"));
     optEstrellas11->setText(t("1 a 11", "1 to 11"));
     optEstrellas12->setText(t("1 a 12", "1 to 12"));

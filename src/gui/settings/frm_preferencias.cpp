@@ -12,6 +12,7 @@
 #include "core/constantes.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
+#include "platform/texto_idioma.h"
 
 frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padre)
     : QDialog(padre), ajustes_(ajustes), idioma_(idioma) {
@@ -97,8 +98,7 @@ frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padr
 
 void frmPreferencias::AplicarIdioma(int16_t idioma) {
     idioma_ = idioma;
-    const bool es = orbimalla::EsEspanol(idioma);
-    auto t = [es](const char* espanol, const char* ingles) { return QString::fromUtf8(es ? espanol : ingles); };
+    auto t = [idioma](const char* espanol, const char* ingles) { return ::Texto(idioma, espanol, ingles); };
     setWindowTitle(t("Preferencias", "Preferences"));
     lblTitPortal_->setText(t("Sellado en la administración", "Submission to the agency"));
     lblReceptor_->setText(t("Número de receptor :", "Receptor number :"));
