@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "core/rango_colex.h"
 #include "optimization/buscador.h"
 #include "optimization/busqueda_pesos.h"
 #include "optimization/submascaras.h"
@@ -21,30 +22,6 @@ using optimizacion::Instancia;
 using optimizacion::ParaSubmascaras;
 using Reloj = std::chrono::steady_clock;
 
-// Colex rank of a set of at most five numbers among the sets of its size.
-class Rangos {
-  public:
-    Rangos() {
-        for (int p = 0; p <= 64; ++p) {
-            c_[static_cast<std::size_t>(p)][0] = 1;
-            for (int i = 1; i <= 5; ++i)
-                c_[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)] =
-                    p == 0 ? 0 : c_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(i - 1)] +
-                                     c_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(i)];
-        }
-    }
-    uint64_t Rango(uint64_t mascara) const {
-        uint64_t r = 0;
-        for (int i = 1; mascara != 0; ++i, mascara &= mascara - 1)
-            r += c_[static_cast<std::size_t>(std::countr_zero(mascara))][static_cast<std::size_t>(i)];
-        return r;
-    }
-    uint64_t Cuantos(int n, int k) const { return c_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]; }
-
-  private:
-    std::array<std::array<uint64_t, 6>, 65> c_{};
-};
-
 // Numbers 0..n-1 cover every mask of the request.
 int Anchura(const PeticionCubiertaFija& p) {
     uint64_t todas = 0;
@@ -54,17 +31,16 @@ int Anchura(const PeticionCubiertaFija& p) {
     return todas == 0 ? 0 : 64 - std::countl_zero(todas);
 }
 
-
 // Marks the J-subsets of the given bets in a table indexed by rank.
-std::vector<uint8_t> Marcar(const std::vector<uint64_t>& apuestas, int n, int J, const Rangos& r) {
-    std::vector<uint8_t> marca(static_cast<std::size_t>(r.Cuantos(n, J)), 0);
-    for (uint64_t b : apuestas) ParaSubmascaras(b, J, [&](uint64_t s) { marca[r.Rango(s)] = 1; });
+std::vector<uint8_t> Marcar(const std::vector<uint64_t>& apuestas, int n, int J) {
+    std::vector<uint8_t> marca(static_cast<std::size_t>(kBinomial.c[J][n]), 0);
+    for (uint64_t b : apuestas) ParaSubmascaras(b, J, [&](uint64_t s) { marca[RangoColexMascara(s)] = 1; });
     return marca;
 }
 
-bool Cubierto(uint64_t objetivo, int J, const std::vector<uint8_t>& marca, const Rangos& r) {
+bool Cubierto(uint64_t objetivo, int J, const std::vector<uint8_t>& marca) {
     bool si = false;
-    ParaSubmascaras(objetivo, J, [&](uint64_t s) { si = si || marca[r.Rango(s)] != 0; });
+    ParaSubmascaras(objetivo, J, [&](uint64_t s) { si = si || marca[RangoColexMascara(s)] != 0; });
     return si;
 }
 
@@ -85,16 +61,15 @@ std::string Validar(const PeticionCubiertaFija& p) {
 
 bool CubreObjetivos(const PeticionCubiertaFija& p, const std::vector<int32_t>& elegidos) {
     if (!Validar(p).empty()) return false;
-    const Rangos r;
     const int n = std::max(Anchura(p), 5);
     std::vector<uint64_t> todas = p.fijas;
     for (int32_t i : elegidos) {
         if (i < 0 || i >= static_cast<int32_t>(p.candidatos.size())) return false;
         todas.push_back(p.candidatos[static_cast<std::size_t>(i)]);
     }
-    const std::vector<uint8_t> marca = Marcar(todas, n, p.J, r);
+    const std::vector<uint8_t> marca = Marcar(todas, n, p.J);
     return std::all_of(p.objetivos.begin(), p.objetivos.end(),
-                       [&](uint64_t o) { return Cubierto(o, p.J, marca, r); });
+                       [&](uint64_t o) { return Cubierto(o, p.J, marca); });
 }
 
 ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, ObservadorOptimizacion& obs) {
@@ -111,25 +86,24 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
         return res;
     }
 
-    const Rangos r;
     const int n = std::max(Anchura(p), 5);
     const int J = p.J;
     // The open targets and, per J-subset, the open targets holding it.
-    const std::vector<uint8_t> marcaFijas = Marcar(p.fijas, n, J, r);
+    const std::vector<uint8_t> marcaFijas = Marcar(p.fijas, n, J);
     std::vector<uint64_t> abiertos;
     for (uint64_t o : p.objetivos)
-        if (std::popcount(o) >= J && !Cubierto(o, J, marcaFijas, r)) abiertos.push_back(o);
+        if (std::popcount(o) >= J && !Cubierto(o, J, marcaFijas)) abiertos.push_back(o);
     const auto H = static_cast<int32_t>(abiertos.size());
-    const std::size_t subconjuntos = r.Cuantos(n, J);
+    const std::size_t subconjuntos = kBinomial.c[J][n];
     std::vector<int32_t> inicioS(subconjuntos + 1, 0), listaS;
-    for (uint64_t o : abiertos) ParaSubmascaras(o, J, [&](uint64_t s) { ++inicioS[r.Rango(s) + 1]; });
+    for (uint64_t o : abiertos) ParaSubmascaras(o, J, [&](uint64_t s) { ++inicioS[RangoColexMascara(s) + 1]; });
     for (std::size_t i = 0; i < subconjuntos; ++i) inicioS[i + 1] += inicioS[i];
     listaS.resize(static_cast<std::size_t>(inicioS[subconjuntos]));
     {
         std::vector<int32_t> lleno(inicioS.begin(), inicioS.end() - 1);
         for (int32_t h = 0; h < H; ++h)
             ParaSubmascaras(abiertos[static_cast<std::size_t>(h)], J,
-                            [&](uint64_t s) { listaS[static_cast<std::size_t>(lleno[r.Rango(s)]++)] = h; });
+                            [&](uint64_t s) { listaS[static_cast<std::size_t>(lleno[RangoColexMascara(s)]++)] = h; });
     }
 
     // Candidates, each mask once, with the open targets they cover.
@@ -154,7 +128,7 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
             const auto id = x.K();
             const std::size_t antes = x.listaC.size();
             ParaSubmascaras(b, J, [&](uint64_t s) {
-                const uint64_t q = r.Rango(s);
+                const uint64_t q = RangoColexMascara(s);
                 for (int32_t j = inicioS[q]; j < inicioS[q + 1]; ++j) {
                     const int32_t h = listaS[static_cast<std::size_t>(j)];
                     if (sello[static_cast<std::size_t>(h)] == id) continue;

@@ -6,20 +6,11 @@ bool Universo::Construir(const TablaApuestas& S, int n, int m) {
     if (n < 5 || n > 50 || m < 1 || m > 5) return false;
     n_ = n;
     m_ = m;
-    for (int p = 0; p <= 64; ++p) {
-        binomial_[static_cast<std::size_t>(p)][0] = 1;
-        for (int i = 1; i <= 5; ++i)
-            binomial_[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)] =
-                p == 0 ? 0
-                       : binomial_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(i - 1)] +
-                             binomial_[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(i)];
-    }
     vecindario_ = 0;
     for (int k = 0; k <= 5 - m; ++k)
-        vecindario_ += static_cast<int64_t>(binomial_[5][static_cast<std::size_t>(k)]) *
-                       binomial_[static_cast<std::size_t>(n - 5)][static_cast<std::size_t>(k)];
+        vecindario_ += static_cast<int64_t>(kBinomial.c[k][5]) * kBinomial.c[k][n - 5];
     mascaras_.assign(static_cast<std::size_t>(S.Filas()), 0);
-    indice_.assign(binomial_[static_cast<std::size_t>(n)][5], -1);
+    indice_.assign(static_cast<std::size_t>(kBinomial.c[5][n]), -1);
     for (int32_t r = 1; r <= S.Filas(); ++r) {
         const uint8_t* f = S.Fila(r);
         uint64_t mascara = 0;
@@ -27,7 +18,7 @@ bool Universo::Construir(const TablaApuestas& S, int n, int m) {
             if (f[c] < 1 || f[c] > n || (c > 0 && f[c] <= f[c - 1])) return false;
             mascara |= uint64_t{1} << (f[c] - 1);
         }
-        int32_t& slot = indice_[static_cast<std::size_t>(Rango(mascara))];
+        int32_t& slot = indice_[static_cast<std::size_t>(RangoColexMascara(mascara))];
         if (slot >= 0) return false;
         slot = r - 1;
         mascaras_[static_cast<std::size_t>(r - 1)] = mascara;

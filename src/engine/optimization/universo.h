@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/rango_colex.h"
 #include "core/tabla_apuestas.h"
 
 namespace orbimalla::optimizacion {
@@ -22,7 +23,7 @@ class Universo {
     uint64_t Mascara(int32_t i) const { return mascaras_[static_cast<std::size_t>(i)]; }
 
     // Row of S of a five-subset given as a mask, or -1.
-    int32_t Indice(uint64_t mascara) const { return indice_[static_cast<std::size_t>(Rango(mascara))]; }
+    int32_t Indice(uint64_t mascara) const { return indice_[static_cast<std::size_t>(RangoColexMascara(mascara))]; }
 
     // Calls f(i) for every bet i of S sharing at least m numbers with the five-subset `b` (b
     // itself first when it is in S). Neighbours are found through ranks, never stored.
@@ -36,22 +37,11 @@ class Universo {
     static int Comunes(uint64_t a, uint64_t b) { return std::popcount(a & b); }
 
   private:
-    uint32_t Rango(uint64_t mascara) const {
-        uint32_t r = 0;
-        for (int i = 1; i <= 5; ++i) {
-            const int p = std::countr_zero(mascara);
-            r += binomial_[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
-            mascara &= mascara - 1;
-        }
-        return r;
-    }
-
     int n_ = 0;
     int m_ = 0;
     int64_t vecindario_ = 0;
     std::vector<uint64_t> mascaras_;
     std::vector<int32_t> indice_;
-    std::array<std::array<uint32_t, 6>, 65> binomial_{};  // C(p, i)
 };
 
 template <class F>

@@ -43,3 +43,16 @@ TEST(RangoColex, LaMascaraEligePosiciones) {
     EXPECT_EQ(RangoColex(elegidas, 0b111u), 3 + 36 + 10660);  // C(3,1) + C(9,2) + C(41,3)
     EXPECT_EQ(RangoColex(v, 0u), 0);
 }
+
+// A subset given as a bit mask ranks as the same keys given as a list, up to key 63.
+TEST(RangoColex, MascaraIgualALaLista) {
+    const std::array<std::array<uint8_t, 5>, 4> listas{{{0, 1, 2, 3, 4}, {3, 7, 9, 20, 49}, {5, 17, 40, 62, 63}, {59, 60, 61, 62, 63}}};
+    for (const auto& v : listas)
+        for (unsigned elegidas = 0; elegidas < 32; ++elegidas) {
+            uint64_t mascara = 0;
+            for (int p = 0; p < 5; ++p)
+                if (elegidas >> p & 1u) mascara |= uint64_t{1} << v[static_cast<std::size_t>(p)];
+            EXPECT_EQ(RangoColexMascara(mascara), RangoColex(v.data(), elegidas)) << std::hex << mascara;
+        }
+    EXPECT_EQ(RangoColexMascara(uint64_t{0b11111} << 59), kBinomial.c[5][64] - 1);
+}
