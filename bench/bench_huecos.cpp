@@ -30,12 +30,14 @@ static void BM_RazonHuecos(benchmark::State& s) {
         ResultadoGarantias con;
         ListaHuecos h4;
         t0 = SegundosCpu();
-        EvaluarHuecos(escenarios, escenarios.Filas(), 5, apuestas, apuestas.Filas(), 4, SinProgreso(), con, h4);
+        EvaluarHuecos(escenarios, escenarios.Filas(), 5, apuestas, apuestas.Filas(), 4, SinProgreso(), con,
+                      h4);
         const double t_huecos4 = SegundosCpu() - t0;
 
         ListaHuecos h5;
         t0 = SegundosCpu();
-        EvaluarHuecos(escenarios, escenarios.Filas(), 5, apuestas, apuestas.Filas(), 5, SinProgreso(), con, h5);
+        EvaluarHuecos(escenarios, escenarios.Filas(), 5, apuestas, apuestas.Filas(), 5, SinProgreso(), con,
+                      h5);
         const double t_huecos5 = SegundosCpu() - t0;
 
         s.counters["tabla_s"] = t_tabla;
@@ -45,7 +47,8 @@ static void BM_RazonHuecos(benchmark::State& s) {
         s.counters["huecos5"] = h5.Cuenta();
         s.counters["razon4"] = t_huecos4 / t_tabla;
         s.counters["razon5"] = t_huecos5 / t_tabla;
-        s.counters["iguales"] = h4.Cuenta() == ContarHuecos(tabla, 4) && h5.Cuenta() == ContarHuecos(tabla, 5);
+        s.counters["iguales"] =
+            h4.Cuenta() == ContarHuecos(tabla, 4) && h5.Cuenta() == ContarHuecos(tabla, 5);
     }
 }
 BENCHMARK(BM_RazonHuecos)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -37,8 +37,8 @@ void Optimizacion(benchmark::State& st, Caso c) {
     const double segundos = Entorno("ORBIMALLA_BENCH_SEGUNDOS", 60);
     const int hilos = static_cast<int>(Entorno("ORBIMALLA_BENCH_HILOS", 0));
     for (auto _ : st) {
-        EstadoPrograma e =
-            c.quedan >= 1.0 ? prueba::SistemaCompleto(c.n) : prueba::SistemaAleatorio(c.n, c.quedan, false, 2024);
+        EstadoPrograma e = c.quedan >= 1.0 ? prueba::SistemaCompleto(c.n)
+                                           : prueba::SistemaAleatorio(c.n, c.quedan, false, 2024);
         ConfigReduccion cfg;
         cfg.Tipo = c.tipo;
         cfg.Porcentaje = "100";
@@ -82,12 +82,33 @@ void Optimizacion(benchmark::State& st, Caso c) {
 const bool registrados = [] {
     // Best known sizes as the issue lists them; 0 where none was given.
     const Caso casos[] = {
-        {10, 1, 0},  {12, 1, 0}, {14, 1, 69}, {15, 1, 0},  {16, 1, 132}, {18, 1, 0},  {20, 1, 350},
-        {22, 1, 0},  {24, 1, 0}, {25, 1, 900}, {10, 2, 0}, {12, 2, 0},   {14, 2, 0},  {15, 2, 0},
-        {16, 2, 14}, {18, 2, 0}, {20, 2, 32},  {22, 2, 0}, {24, 2, 0},   {25, 2, 63}, {20, 3, 4},
+        {10, 1, 0},
+        {12, 1, 0},
+        {14, 1, 69},
+        {15, 1, 0},
+        {16, 1, 132},
+        {18, 1, 0},
+        {20, 1, 350},
+        {22, 1, 0},
+        {24, 1, 0},
+        {25, 1, 900},
+        {10, 2, 0},
+        {12, 2, 0},
+        {14, 2, 0},
+        {15, 2, 0},
+        {16, 2, 14},
+        {18, 2, 0},
+        {20, 2, 32},
+        {22, 2, 0},
+        {24, 2, 0},
+        {25, 2, 63},
+        {20, 3, 4},
         {25, 3, 9},
         // Filtered systems (random survivors standing for the player's filters): no known sizes.
-        {22, 1, 0, 0.5}, {25, 2, 0, 0.4}, {30, 2, 0, 0.2}, {28, 3, 0, 0.3},
+        {22, 1, 0, 0.5},
+        {25, 2, 0, 0.4},
+        {30, 2, 0, 0.2},
+        {28, 3, 0, 0.3},
     };
     for (const Caso& c : casos) {
         // "4(n-1)/16": the type as the main window lists it, then n.

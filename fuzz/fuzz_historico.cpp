@@ -17,7 +17,8 @@ static void Comprobar(bool condicion) {
 
 static void Valido(const Sorteo& s) {
     for (std::size_t j = 0; j < s.Numeros.size(); ++j)
-        Comprobar(s.Numeros[j] >= 1 && s.Numeros[j] <= kNumeros && (j == 0 || s.Numeros[j] > s.Numeros[j - 1]));
+        Comprobar(s.Numeros[j] >= 1 && s.Numeros[j] <= kNumeros &&
+                  (j == 0 || s.Numeros[j] > s.Numeros[j - 1]));
     Comprobar(s.Estrellas[0] >= 1 && s.Estrellas[0] < s.Estrellas[1] && s.Estrellas[1] <= kEstrellas);
     if (s.Fecha != 0) Comprobar(FechaValida(s.Fecha % 100, s.Fecha / 100 % 100, s.Fecha / 10000));
 }

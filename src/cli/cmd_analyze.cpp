@@ -34,7 +34,10 @@ int Ejecutar(const OpcionesAnalisis& o) {
             const int32_t v = parejas[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
             if (v > 0) pares.push_back({a, b, v});
         }
-    ImprimirJson({{"bets", f.Apuestas}, {"numbers", f.Numeros}, {"stars", std::vector<int32_t>(f.Estrellas.begin(), f.Estrellas.begin() + pool)}, {"pairs", pares}});
+    ImprimirJson({{"bets", f.Apuestas},
+                  {"numbers", f.Numeros},
+                  {"stars", std::vector<int32_t>(f.Estrellas.begin(), f.Estrellas.begin() + pool)},
+                  {"pairs", pares}});
     return kHecho;
 }
 

@@ -30,7 +30,7 @@ struct OpcionesCalc {
 // Stops the reduction after N finished cycles, after the time limit, or on a signal; the best
 // result already published is kept, as when the user presses the stop button.
 class ObservadorCli : public ObservadorCalculo {
-public:
+  public:
     ObservadorCli(const OpcionesCalc& o) : o_(o) {}
 
     void Fase(const std::string& texto) override { barra_.Fase(texto); }
@@ -67,7 +67,8 @@ public:
         if (optimizando_) return false;
         if (o_.max_ciclos > 0 && ciclos_ >= o_.max_ciclos) return true;
         if (o_.limite_segundos > 0 &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count() >= o_.limite_segundos)
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_).count() >=
+                o_.limite_segundos)
             return true;
         return false;
     }
@@ -75,7 +76,7 @@ public:
     bool PorSenal() const { return senal_; }
     int Publicados() const { return publicados_; }
 
-private:
+  private:
     const OpcionesCalc& o_;
     BarraProgreso barra_;
     std::string tipo_;
@@ -102,8 +103,8 @@ bool EscribirApuestas(const std::string& ruta, const TablaApuestas& t, int16_t i
     char linea[32];
     for (int32_t r = 1; r <= t.Filas(); ++r) {
         const uint8_t* a = t.Fila(r);
-        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3], a[4],
-                      a[5], a[6]);
+        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3],
+                      a[4], a[5], a[6]);
         texto += linea;
     }
     // The same safe writing as the desktop program: an old file survives a failed write whole.
@@ -118,53 +119,60 @@ bool EscribirApuestas(const std::string& ruta, const TablaApuestas& t, int16_t i
 int Ejecutar(OpcionesCalc& o) {
     const int16_t idioma = o.comunes.Idioma();
     BaseCargada b;
-    if (const auto error = CargarBase(o.base, idioma, o.comunes.Reglas(), b)) return Rechazar(o.comunes, *error);
+    if (const auto error = CargarBase(o.base, idioma, o.comunes.Reglas(), b))
+        return Rechazar(o.comunes, *error);
     for (const auto& aviso : b.avisos) std::cerr << aviso << "\n";
     b.reduccion.ModoNuApuestas = o.modo == "bets";
     // The command line decides whether the optimiser runs, whatever the base file says.
     b.reduccion.Optimizar = o.optimizar_segundos > 0;
     if (b.reduccion.Optimizar)
-        b.reduccion.SegundosOptimizacion = static_cast<int32_t>(std::ceil(std::min<double>(o.optimizar_segundos, kMaxSegundosOptimizacion)));
+        b.reduccion.SegundosOptimizacion =
+            static_cast<int32_t>(std::ceil(std::min<double>(o.optimizar_segundos, kMaxSegundosOptimizacion)));
     OpcionesOptimizacion opciones;
     opciones.semilla = o.semilla;
     opciones.hilos = o.hilos;
 
     ObservadorCli observador(o);
-    const ResultadoCalculo r = CalcularCombinacion(b.estado, b.filtros, b.activados, b.reduccion, observador, opciones);
+    const ResultadoCalculo r =
+        CalcularCombinacion(b.estado, b.filtros, b.activados, b.reduccion, observador, opciones);
     observador.Terminar();
 
     if (r.fin == FinCalculo::Error) return Rechazar(o.comunes, r.texto);
     const bool rechazado = r.fin != FinCalculo::Completo;  // messages 9, 11 and 12
     if (rechazado) std::cerr << r.texto << "\n";
     if (observador.PorSenal() && r.reduccionEjecutada && observador.Publicados() == 0) {
-        std::cerr << (EsEspanol(idioma) ? "Detenido antes de obtener un resultado" : "Stopped before any result")
+        std::cerr << (EsEspanol(idioma) ? "Detenido antes de obtener un resultado"
+                                        : "Stopped before any result")
                   << "\n";
         return kDetenido;
     }
     if (!rechazado && !o.salida_apuestas.empty()) {
         std::string error;
-        if (!EscribirApuestas(o.salida_apuestas, b.estado.TablaReducidas, idioma, error)) return Rechazar(o.comunes, error);
+        if (!EscribirApuestas(o.salida_apuestas, b.estado.TablaReducidas, idioma, error))
+            return Rechazar(o.comunes, error);
     }
 
     const EstadoPrograma& e = b.estado;
     if (o.comunes.json) {
         nlohmann::json eliminadas = nlohmann::json::array();
         for (int i = 0; i < kNumFiltros; ++i)
-            eliminadas.push_back(b.activados[i] ? nlohmann::json(r.eliminadasPorFiltro[i]) : nlohmann::json());
+            eliminadas.push_back(b.activados[i] ? nlohmann::json(r.eliminadasPorFiltro[i])
+                                                : nlohmann::json());
         nlohmann::json j = {
             {"initial", r.iniciales},
             {"eliminated", eliminadas},
             {"conditioned", r.condicionadas},
             {"reduced", r.reducidas},
-            {"greedy_reduced", r.reduccionEjecutada ? nlohmann::json(r.optimizado ? r.reducidasVoraz : r.reducidas)
-                                                     : nlohmann::json()},
+            {"greedy_reduced", r.reduccionEjecutada
+                                   ? nlohmann::json(r.optimizado ? r.reducidasVoraz : r.reducidas)
+                                   : nlohmann::json()},
             {"optimized", r.optimizado},
             {"multiplier", r.totales.multiplicador},
             {"total", e.TablaReducidas.Filas()},
             {"complete_system", e.SistemaCompleto},
             {"cycles", r.ciclos},
             {"best_cycle", r.reduccionEjecutada && r.cicloResultado > 0 ? nlohmann::json(r.cicloResultado)
-                                                                         : nlohmann::json()},
+                                                                        : nlohmann::json()},
             {"message", rechazado ? nlohmann::json(r.mensaje) : nlohmann::json()},
             {"bets", Filas(e.TablaReducidas)},
         };
@@ -187,12 +195,14 @@ void RegistrarCalc(CLI::App& app, std::function<int()>& accion, const ReglasJueg
     sub->add_option("--max-cycles", o->max_ciclos, "Stop the reduction after N finished cycles")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    sub->add_option("--time-limit", o->limite_segundos, "Stop the reduction after SECONDS")->check(CLI::PositiveNumber);
+    sub->add_option("--time-limit", o->limite_segundos, "Stop the reduction after SECONDS")
+        ->check(CLI::PositiveNumber);
     sub->add_option("--optimize", o->optimizar_segundos,
                     "After the reduction, shrink the system with the optimiser for SECONDS (0: off)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    sub->add_option("--seed", o->semilla, "Seed of the optimiser (search i uses SEED + i)")->capture_default_str();
+    sub->add_option("--seed", o->semilla, "Seed of the optimiser (search i uses SEED + i)")
+        ->capture_default_str();
     sub->add_option("--threads", o->hilos, "Optimiser searches run at once (0: one per core)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();

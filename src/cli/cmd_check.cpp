@@ -23,11 +23,14 @@ int Ejecutar(const OpcionesCheck& o) {
     for (int i = 0; i < 7; ++i) {
         const int v = o.ganadora[static_cast<std::size_t>(i)];
         if (v == 0) continue;
-        if (i < 5) seleccion.MarcarNumero(v, true);
-        else seleccion.MarcarEstrella(v, true);
+        if (i < 5)
+            seleccion.MarcarNumero(v, true);
+        else
+            seleccion.MarcarEstrella(v, true);
     }
     const CombinacionGanadoraT ganadora = LeerCombinacionGanadora(seleccion);
-    if (!CombinacionUsable(ganadora, o.comunes.Estrellas())) return Rechazar(o.comunes, TextoCombinacionNoUsable(idioma));
+    if (!CombinacionUsable(ganadora, o.comunes.Estrellas()))
+        return Rechazar(o.comunes, TextoCombinacionNoUsable(idioma));
 
     CombinacionNueva lectura;
     if (const auto error = LeerApuestasCli(o.fichero, o.comunes, lectura)) return Rechazar(o.comunes, *error);
@@ -61,7 +64,8 @@ void RegistrarCheck(CLI::App& app, std::function<int()>& accion, const ReglasJue
     sub->callback([o, &accion] {
         for (std::size_t i = 5; i < 7; ++i)
             if (o->ganadora[i] > o->comunes.Estrellas())
-                throw CLI::ValidationError("--winning", "stars are 1.." + std::to_string(o->comunes.Estrellas()));
+                throw CLI::ValidationError("--winning",
+                                           "stars are 1.." + std::to_string(o->comunes.Estrellas()));
         accion = [o] { return Ejecutar(*o); };
     });
 }

@@ -23,7 +23,7 @@ struct OpcionesGarantias {
 };
 
 class ProgresoCli : public Progreso {
-public:
+  public:
     bool Detener() override { return SenalRecibida(); }
 };
 
@@ -47,8 +47,8 @@ nlohmann::json Fila(const ResultadoGarantias& r, int nivel, int16_t idioma) {
 }
 
 // Writes the holes as an ASCII bet file, or as CSV when the name ends in ".csv".
-std::optional<std::string> EscribirHuecos(const std::string& ruta, const EscenariosCli& e, const ListaHuecos& h,
-                                          int16_t idioma) {
+std::optional<std::string> EscribirHuecos(const std::string& ruta, const EscenariosCli& e,
+                                          const ListaHuecos& h, int16_t idioma) {
     if (EsCSV(ruta)) return EscribirTexto(ruta, HuecosComoCSV(e.Escenarios, h, idioma), idioma);
     // Scenarios without stars of their own (the TOTAL system) get 01 02: the format has no empty star.
     const TextoExportado t = HuecosComoASCII(e.Escenarios, h, {1, 2}, idioma);
@@ -64,13 +64,15 @@ std::string TextoHuecos(int J, int32_t cuenta, int16_t idioma) {
 int Ejecutar(const OpcionesGarantias& o) {
     const int16_t idioma = o.comunes.Idioma();
     CombinacionNueva apuestas;
-    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas)) return Rechazar(o.comunes, *error);
+    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas))
+        return Rechazar(o.comunes, *error);
 
     EscenariosCli e;
     if (const auto error = PrepararEscenarios(o.escenarios, o.comunes, false, e))
         return Rechazar(o.comunes, *error);
     if (o.huecos > e.Nivel)
-        return Rechazar(o.comunes, (EsEspanol(idioma) ? "--holes no puede pasar del nivel " : "--holes cannot exceed the level ") +
+        return Rechazar(o.comunes, (EsEspanol(idioma) ? "--holes no puede pasar del nivel "
+                                                      : "--holes cannot exceed the level ") +
                                        std::to_string(e.Nivel));
 
     ProgresoCli progreso;
@@ -85,7 +87,8 @@ int Ejecutar(const OpcionesGarantias& o) {
     if (o.huecos > 0) {
         huecos = ExtraerHuecos(mejores, e.Nivel, o.huecos);
         if (!o.salida_huecos.empty())
-            if (const auto error = EscribirHuecos(o.salida_huecos, e, huecos, idioma)) return Rechazar(o.comunes, *error);
+            if (const auto error = EscribirHuecos(o.salida_huecos, e, huecos, idioma))
+                return Rechazar(o.comunes, *error);
     }
     if (!o.comunes.json) {
         std::cout << TextoInformeGarantias(r, idioma, Separadores());
@@ -94,7 +97,9 @@ int Ejecutar(const OpcionesGarantias& o) {
     }
     nlohmann::json filas = nlohmann::json::array();
     for (int nivel = 5; nivel >= 0; --nivel) filas.push_back(Fila(r, nivel, idioma));
-    nlohmann::json j{{"scenarios", r.Escenarios}, {"rows", filas}, {"summary", TextoResumenGarantias(r, idioma, Separadores())}};
+    nlohmann::json j{{"scenarios", r.Escenarios},
+                     {"rows", filas},
+                     {"summary", TextoResumenGarantias(r, idioma, Separadores())}};
     if (o.huecos > 0) j["holes"] = huecos.Cuenta();
     ImprimirJson(j);
     return kHecho;
@@ -107,8 +112,9 @@ void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion, const Regl
     auto* sub = app.add_subcommand("guarantees", "Guarantee table of the bets of a file");
     sub->add_option("BETS.txt", o->fichero, "The ASCII bet file")->required();
     AnadirOpcionesEscenarios(*sub, o->escenarios, "ASCII bet file whose bets are the scenarios");
-    auto* huecos = sub->add_option("--holes", o->huecos, "List the scenarios where no bet reaches J hits (1..K)")
-                       ->check(CLI::Range(1, 5));
+    auto* huecos =
+        sub->add_option("--holes", o->huecos, "List the scenarios where no bet reaches J hits (1..K)")
+            ->check(CLI::Range(1, 5));
     sub->add_option("--holes-out", o->salida_huecos,
                     "Write those scenarios to FILE: an ASCII bet file, or CSV when FILE ends in .csv")
         ->needs(huecos);

@@ -27,26 +27,38 @@ struct OpcionesHistorico {
 
 const char* CodigoMotivo(MotivoLinea m) {
     switch (m) {
-        case MotivoLinea::CampoNoReconocido: return "unrecognised_field";
-        case MotivoLinea::FechaNoValida: return "invalid_date";
-        case MotivoLinea::VariasFechas: return "several_dates";
-        case MotivoLinea::FaltanValores: return "too_few_values";
-        case MotivoLinea::SobranValores: return "too_many_values";
-        case MotivoLinea::NumeroFueraIntervalo: return "number_out_of_range";
-        case MotivoLinea::EstrellaFueraIntervalo: return "star_out_of_range";
-        case MotivoLinea::NumeroRepetido: return "repeated_number";
-        case MotivoLinea::EstrellaRepetida: return "repeated_star";
+        case MotivoLinea::CampoNoReconocido:
+            return "unrecognised_field";
+        case MotivoLinea::FechaNoValida:
+            return "invalid_date";
+        case MotivoLinea::VariasFechas:
+            return "several_dates";
+        case MotivoLinea::FaltanValores:
+            return "too_few_values";
+        case MotivoLinea::SobranValores:
+            return "too_many_values";
+        case MotivoLinea::NumeroFueraIntervalo:
+            return "number_out_of_range";
+        case MotivoLinea::EstrellaFueraIntervalo:
+            return "star_out_of_range";
+        case MotivoLinea::NumeroRepetido:
+            return "repeated_number";
+        case MotivoLinea::EstrellaRepetida:
+            return "repeated_star";
     }
     return "";
 }
 
-nlohmann::json Fecha(FechaSorteo f) { return f == 0 ? nlohmann::json(nullptr) : nlohmann::json(TextoFechaIso(f)); }
+nlohmann::json Fecha(FechaSorteo f) {
+    return f == 0 ? nlohmann::json(nullptr) : nlohmann::json(TextoFechaIso(f));
+}
 
 nlohmann::json JsonSorteo(const Sorteo& s) {
     return {{"date", Fecha(s.Fecha)}, {"numbers", s.Numeros}, {"stars", s.Estrellas}};
 }
 
-nlohmann::json JsonFiltros(const PruebaFiltros& p, const FiltrosActivados& activados, const std::vector<Sorteo>& h) {
+nlohmann::json JsonFiltros(const PruebaFiltros& p, const FiltrosActivados& activados,
+                           const std::vector<Sorteo>& h) {
     nlohmann::json por_filtro = nlohmann::json::array();
     for (int i = 0; i < kNumFiltros; ++i) {
         if (!activados[static_cast<std::size_t>(i)]) continue;
@@ -77,7 +89,8 @@ nlohmann::json JsonFiltros(const PruebaFiltros& p, const FiltrosActivados& activ
 
 nlohmann::json JsonApuestas(const PruebaApuestas& p, const std::vector<Sorteo>& h) {
     nlohmann::json categorias = nlohmann::json::array();
-    for (const auto& c : kCategorias) categorias.push_back(std::to_string(c.Numeros) + "+" + std::to_string(c.Estrellas));
+    for (const auto& c : kCategorias)
+        categorias.push_back(std::to_string(c.Numeros) + "+" + std::to_string(c.Estrellas));
     nlohmann::json mejores = nlohmann::json::array();
     for (int32_t i : p.SorteosMejor) mejores.push_back(JsonSorteo(h[static_cast<std::size_t>(i)]));
     nlohmann::json por_sorteo = nlohmann::json::array();
@@ -90,21 +103,25 @@ nlohmann::json JsonApuestas(const PruebaApuestas& p, const std::vector<Sorteo>& 
     return {{"bets", p.Apuestas},
             {"categories", categorias},
             {"totals", p.Totales},
-            {"best", {{"category", p.MejorCategoria < 0 ? nlohmann::json(nullptr) : nlohmann::json(categorias[static_cast<std::size_t>(p.MejorCategoria)])},
-                      {"draws", mejores}}},
+            {"best",
+             {{"category", p.MejorCategoria < 0
+                               ? nlohmann::json(nullptr)
+                               : nlohmann::json(categorias[static_cast<std::size_t>(p.MejorCategoria)])},
+              {"draws", mejores}}},
             {"per_draw", por_sorteo}};
 }
 
 nlohmann::json JsonFrecuencias(const FrecuenciasHistorico& f, int32_t ultimos) {
     auto lista = [&](const auto& cuentas, const auto& ausencias, const char* clave) {
         nlohmann::json l = nlohmann::json::array();
-        const std::size_t cuantos = clave == std::string_view("star") ? static_cast<std::size_t>(f.PoolEstrellas)
-                                                                       : cuentas.size();
+        const std::size_t cuantos =
+            clave == std::string_view("star") ? static_cast<std::size_t>(f.PoolEstrellas) : cuentas.size();
         for (std::size_t k = 0; k < cuantos && k < cuentas.size(); ++k)
             l.push_back({{clave, k + 1},
                          {"count", cuentas[k]},
                          {"percent", Porcentaje(cuentas[k], f.Sorteos)},
-                         {"since", ausencias[k] == kNuncaVisto ? nlohmann::json(nullptr) : nlohmann::json(ausencias[k])}});
+                         {"since", ausencias[k] == kNuncaVisto ? nlohmann::json(nullptr)
+                                                               : nlohmann::json(ausencias[k])}});
         return l;
     };
     return {{"last", ultimos > 0 ? nlohmann::json(ultimos) : nlohmann::json(nullptr)},
@@ -130,7 +147,9 @@ int Ejecutar(const OpcionesHistorico& o) {
     const ResumenHistorico resumen = Resumir(h);
     nlohmann::json malas = nlohmann::json::array();
     for (const auto& e : l.Erroneas)
-        malas.push_back({{"line", e.Linea}, {"reason", CodigoMotivo(e.Motivo)}, {"detail", e.Detalle},
+        malas.push_back({{"line", e.Linea},
+                         {"reason", CodigoMotivo(e.Motivo)},
+                         {"detail", e.Detalle},
                          {"text", TextoLineaErronea(e, idioma, l.Estrellas)}});
     j["draws"] = resumen.Sorteos;
     j["first_date"] = Fecha(resumen.Primera);
@@ -159,7 +178,8 @@ int Ejecutar(const OpcionesHistorico& o) {
     }
     if (!o.apuestas.empty()) {
         CombinacionNueva lectura;
-        if (const auto error = LeerApuestasCli(o.apuestas, o.comunes, lectura)) return Rechazar(o.comunes, *error);
+        if (const auto error = LeerApuestasCli(o.apuestas, o.comunes, lectura))
+            return Rechazar(o.comunes, *error);
         BarraProgreso barra;
         barra.Fase(es ? "Apuestas frente al histórico" : "Bets against the history");
         const PruebaApuestas p = ProbarApuestas(h, lectura.Apuestas, lectura.Leidas, barra);
@@ -183,9 +203,11 @@ int Ejecutar(const OpcionesHistorico& o) {
 
 void RegistrarHistory(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas) {
     auto o = std::make_shared<OpcionesHistorico>();
-    auto* sub = app.add_subcommand("history", "A file of past draws against the filters of a base and against bets, "
-                                              "and the frequencies over the last draws");
-    sub->add_option("DRAWS", o->sorteos, "The file of past draws (CSV or text, one draw per line)")->required();
+    auto* sub = app.add_subcommand("history",
+                                   "A file of past draws against the filters of a base and against bets, "
+                                   "and the frequencies over the last draws");
+    sub->add_option("DRAWS", o->sorteos, "The file of past draws (CSV or text, one draw per line)")
+        ->required();
     sub->add_option("--base", o->base, "XML base file: its filters and base numbers against the draws");
     sub->add_option("--bets", o->apuestas, "ASCII bet file: its bets checked against every draw");
     sub->add_option("--last", o->ultimos, "Frequencies over the last N draws (default: all)")

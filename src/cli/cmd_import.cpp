@@ -16,7 +16,7 @@ struct OpcionesImport {
 };
 
 class ProgresoCli : public ProgresoImportacion {
-public:
+  public:
     void Avance(int p) override { barra.Avance(p); }
     bool Detener() override { return SenalRecibida(); }
     BarraProgreso barra;
@@ -26,13 +26,18 @@ int Ejecutar(const OpcionesImport& o) {
     const int16_t idioma = o.comunes.Idioma();
     ProgresoCli progreso;
     progreso.barra.Fase(o.fichero);
-    ImportacionASCII imp = ImportarFicheroASCII(RutaDesdeUtf8(o.fichero), idioma, progreso, o.comunes.Estrellas());
+    ImportacionASCII imp =
+        ImportarFicheroASCII(RutaDesdeUtf8(o.fichero), idioma, progreso, o.comunes.Estrellas());
     progreso.barra.Terminar();
     switch (imp.estado) {
-        case ImportacionASCII::Estado::Error: return Rechazar(o.comunes, imp.MensajeError);
-        case ImportacionASCII::Estado::SinApuestas: return Rechazar(o.comunes, TextoMensaje(6, idioma));
-        case ImportacionASCII::Estado::Detenida: return kDetenido;
-        case ImportacionASCII::Estado::Importada: break;
+        case ImportacionASCII::Estado::Error:
+            return Rechazar(o.comunes, imp.MensajeError);
+        case ImportacionASCII::Estado::SinApuestas:
+            return Rechazar(o.comunes, TextoMensaje(6, idioma));
+        case ImportacionASCII::Estado::Detenida:
+            return kDetenido;
+        case ImportacionASCII::Estado::Importada:
+            break;
     }
     if (imp.LimiteAlcanzado) std::cerr << imp.AvisoLimite << "\n";
     if (!imp.AvisoRepetidas.empty()) std::cerr << imp.AvisoRepetidas << "\n";
@@ -63,7 +68,8 @@ int Ejecutar(const OpcionesImport& o) {
     std::cout << numeros.size() << (es ? " Números y " : " Numbers and ") << estrellas.size()
               << (es ? " Estrellas" : " Stars") << "\n"
               << (es ? "Apuestas leídas: " : "Tickets read: ") << imp.Leidas << "\n"
-              << (es ? "Apu. Iniciales : " : "Tickets : ") << FormatoMiles(imp.Distintas, Separadores()) << "\n";
+              << (es ? "Apu. Iniciales : " : "Tickets : ") << FormatoMiles(imp.Distintas, Separadores())
+              << "\n";
     return kHecho;
 }
 

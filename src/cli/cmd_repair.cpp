@@ -25,7 +25,8 @@ struct OpcionesRepair {
 
 nlohmann::json Filas(const TablaApuestas& t) {
     nlohmann::json filas = nlohmann::json::array();
-    for (int32_t f = 1; f <= t.Filas(); ++f) filas.push_back(std::vector<int>(t.Fila(f), t.Fila(f) + t.Columnas()));
+    for (int32_t f = 1; f <= t.Filas(); ++f)
+        filas.push_back(std::vector<int>(t.Fila(f), t.Fila(f) + t.Columnas()));
     return filas;
 }
 
@@ -33,13 +34,15 @@ int Ejecutar(const OpcionesRepair& o) {
     const int16_t idioma = o.comunes.Idioma();
     const bool es = EsEspanol(idioma);
     CombinacionNueva apuestas;
-    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas)) return Rechazar(o.comunes, *error);
+    if (const auto error = LeerApuestasCli(o.fichero, o.comunes, apuestas))
+        return Rechazar(o.comunes, *error);
     EscenariosCli e;
     if (const auto error = PrepararEscenarios(o.escenarios, o.comunes, true, e))
         return Rechazar(o.comunes, *error);
     if (o.aciertos > e.Nivel)
-        return Rechazar(o.comunes, (es ? "--min-hits no puede pasar del nivel " : "--min-hits cannot exceed the level ") +
-                                       std::to_string(e.Nivel));
+        return Rechazar(
+            o.comunes, (es ? "--min-hits no puede pasar del nivel " : "--min-hits cannot exceed the level ") +
+                           std::to_string(e.Nivel));
 
     PeticionReparacion p;
     p.Escenarios = &e.Escenarios;
@@ -61,21 +64,24 @@ int Ejecutar(const OpcionesRepair& o) {
     if (ofrecida && !o.salida_apuestas.empty()) {
         // The added bets have no stars: they take the given pair, or the first bet's.
         std::array<uint8_t, 2> par{apuestas.Apuestas(1, 6), apuestas.Apuestas(1, 7)};
-        if (o.estrellas.size() == 2) par = {static_cast<uint8_t>(o.estrellas[0]), static_cast<uint8_t>(o.estrellas[1])};
+        if (o.estrellas.size() == 2)
+            par = {static_cast<uint8_t>(o.estrellas[0]), static_cast<uint8_t>(o.estrellas[1])};
         const TextoExportado t = ApuestasComoASCII(r.Sistema, r.Sistema.Filas(), par, idioma);
         if (!t.ok) return Rechazar(o.comunes, t.texto);
-        if (const auto error = EscribirTexto(o.salida_apuestas, t.texto, idioma)) return Rechazar(o.comunes, *error);
+        if (const auto error = EscribirTexto(o.salida_apuestas, t.texto, idioma))
+            return Rechazar(o.comunes, *error);
     }
     const std::string motivo = TextoFinReparacion(r, idioma);
     if (o.comunes.json) {
-        nlohmann::json j{{"before", r.ApuestasAntes},
-                         {"added", r.Anadidas.Filas()},
-                         {"greedy_added", r.AnadidasSinOptimizar},
-                         {"optimized", r.Optimizada},
-                         {"after", ofrecida ? nlohmann::json(r.ApuestasDespues) : nlohmann::json(nullptr)},
-                         {"holes_before", r.HuecosAntes},
-                         {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
-                         {"added_bets", ofrecida ? Filas(r.Anadidas) : nlohmann::json::array()}};
+        nlohmann::json j{
+            {"before", r.ApuestasAntes},
+            {"added", r.Anadidas.Filas()},
+            {"greedy_added", r.AnadidasSinOptimizar},
+            {"optimized", r.Optimizada},
+            {"after", ofrecida ? nlohmann::json(r.ApuestasDespues) : nlohmann::json(nullptr)},
+            {"holes_before", r.HuecosAntes},
+            {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
+            {"added_bets", ofrecida ? Filas(r.Anadidas) : nlohmann::json::array()}};
         if (!ofrecida) j["error"] = motivo;
         ImprimirJson(j);
     } else {
@@ -84,7 +90,8 @@ int Ejecutar(const OpcionesRepair& o) {
         if (ofrecida) {
             std::cout << (es ? "Añadidas: " : "Added: ") << r.Anadidas.Filas();
             if (r.Optimizada)
-                std::cout << (es ? " (optimizadas desde " : " (optimised from ") << r.AnadidasSinOptimizar << ")";
+                std::cout << (es ? " (optimizadas desde " : " (optimised from ") << r.AnadidasSinOptimizar
+                          << ")";
             std::cout << "\n"
                       << (es ? "Apuestas después: " : "Tickets after: ") << r.ApuestasDespues << "\n"
                       << (es ? "Huecos después: " : "Holes after: ") << r.HuecosDespues << "\n";
@@ -107,16 +114,19 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJu
     auto o = std::make_shared<OpcionesRepair>();
     auto* sub = app.add_subcommand("repair", "Add bets until every scenario gets at least J hits");
     sub->add_option("BETS.txt", o->fichero, "The ASCII bet file")->required();
-    AnadirOpcionesEscenarios(*sub, o->escenarios, "ASCII bet file whose bets are the scenarios (and the candidates)");
+    AnadirOpcionesEscenarios(*sub, o->escenarios,
+                             "ASCII bet file whose bets are the scenarios (and the candidates)");
     sub->add_option("--min-hits", o->aciertos, "J: hits every scenario must reach (1..K)")
         ->required()
         ->check(CLI::Range(1, 5));
-    sub->add_option("--time-limit", o->segundos,
-                    "Seconds the search may take, the optimiser of the added bets included (default: no limit; "
-                    "the optimiser then ends when it stops finding fewer)")
+    sub->add_option(
+           "--time-limit", o->segundos,
+           "Seconds the search may take, the optimiser of the added bets included (default: no limit; "
+           "the optimiser then ends when it stops finding fewer)")
         ->check(CLI::PositiveNumber);
     sub->add_option("--bets-out", o->salida_apuestas, "Write the repaired system as an ASCII bet file");
-    sub->add_option("--stars", o->estrellas, "Star pair of the added bets in --bets-out (default: the first bet's)")
+    sub->add_option("--stars", o->estrellas,
+                    "Star pair of the added bets in --bets-out (default: the first bet's)")
         ->delimiter(',')
         ->expected(2)
         ->check(CLI::Range(1, kEstrellasMaximo));
@@ -124,7 +134,8 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJu
         ComprobarOpcionesEscenarios(o->escenarios);
         for (int e : o->estrellas)
             if (e > o->comunes.Estrellas())
-                throw CLI::ValidationError("--stars", "stars are 1.." + std::to_string(o->comunes.Estrellas()));
+                throw CLI::ValidationError("--stars",
+                                           "stars are 1.." + std::to_string(o->comunes.Estrellas()));
         accion = [o] { return Ejecutar(*o); };
     });
     AnadirComunes(*sub, o->comunes, reglas);

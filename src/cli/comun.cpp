@@ -4,6 +4,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+// shellapi.h needs the declarations of windows.h before it.
 #include <shellapi.h>
 #else
 #include <unistd.h>
@@ -17,7 +18,9 @@ namespace orbimalla::cli {
 
 namespace {
 std::atomic<bool> senal{false};
-extern "C" void AlRecibirSenal(int) { senal.store(true); }
+extern "C" void AlRecibirSenal(int) {
+    senal.store(true);
+}
 }  // namespace
 
 void AnadirComunes(CLI::App& sub, Comunes& c, const ReglasJuego& reglas) {
@@ -34,7 +37,8 @@ void AnadirReglas(CLI::App& app, ReglasJuego& reglas) {
         ->capture_default_str();
     const CLI::Validator precio(
         [](std::string& t) {
-            return LeerPrecioApuesta(t) ? std::string() : "a price such as 2.50 (above 0, at most two decimals)";
+            return LeerPrecioApuesta(t) ? std::string()
+                                        : "a price such as 2.50 (above 0, at most two decimals)";
         },
         "AMOUNT");
     app.add_option_function<std::string>(
@@ -57,7 +61,9 @@ void InstalarSenales() {
 #endif
 }
 
-bool SenalRecibida() { return senal.load(); }
+bool SenalRecibida() {
+    return senal.load();
+}
 
 int Rechazar(const Comunes& c, const std::string& mensaje) {
     std::cerr << mensaje << "\n";
@@ -66,7 +72,9 @@ int Rechazar(const Comunes& c, const std::string& mensaje) {
     return SenalRecibida() ? kDetenido : kRechazado;
 }
 
-void ImprimirJson(const nlohmann::json& j) { std::cout << j.dump() << "\n"; }
+void ImprimirJson(const nlohmann::json& j) {
+    std::cout << j.dump() << "\n";
+}
 
 namespace {
 bool ErrorEsTerminal() {
@@ -80,7 +88,9 @@ bool ErrorEsTerminal() {
 
 BarraProgreso::BarraProgreso() : activa_(ErrorEsTerminal()) {}
 
-BarraProgreso::~BarraProgreso() { Terminar(); }
+BarraProgreso::~BarraProgreso() {
+    Terminar();
+}
 
 void BarraProgreso::Fase(const std::string& texto) {
     fase_ = texto;
@@ -103,7 +113,8 @@ void BarraProgreso::Dibujar() {
     if (porcentaje_ >= 0) {
         const int lleno = porcentaje_ * 30 / 100;
         linea += " [" + std::string(static_cast<std::size_t>(lleno), '#') +
-                 std::string(static_cast<std::size_t>(30 - lleno), '.') + "] " + std::to_string(porcentaje_) + "%";
+                 std::string(static_cast<std::size_t>(30 - lleno), '.') + "] " + std::to_string(porcentaje_) +
+                 "%";
     }
     std::fputs(linea.c_str(), stderr);
     std::fflush(stderr);

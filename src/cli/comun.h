@@ -35,7 +35,9 @@ void AnadirComunes(CLI::App& sub, Comunes& c, const ReglasJuego& reglas);
 void AnadirReglas(CLI::App& app, ReglasJuego& reglas);
 
 // Numbers are printed as in the C locale: no grouping, "." for decimals.
-inline Separadores Separadores() { return SeparadoresC(); }
+inline Separadores Separadores() {
+    return SeparadoresC();
+}
 
 // SIGINT and SIGTERM set this flag; long work reads it at its service points.
 void InstalarSenales();
@@ -49,7 +51,7 @@ void ImprimirJson(const nlohmann::json& j);
 
 // A progress bar on stderr, drawn only when stderr is a terminal; stops on a signal.
 class BarraProgreso : public Progreso {
-public:
+  public:
     BarraProgreso();
     ~BarraProgreso() override;
     void Fase(const std::string& texto) override;
@@ -57,7 +59,7 @@ public:
     bool Detener() override { return SenalRecibida(); }
     void Terminar();
 
-private:
+  private:
     void Dibujar();
     bool activa_;
     std::string fase_;

@@ -11,9 +11,10 @@
 namespace orbimalla::cli {
 
 void AnadirOpcionesEscenarios(CLI::App& sub, OpcionesEscenarios& o, const std::string& escenarios) {
-    auto* numeros = sub.add_option("--numbers", o.numeros, "Base numbers of the TOTAL system, e.g. 1,2,3,4,5,6,7")
-                        ->delimiter(',')
-                        ->check(CLI::Range(1, 50));
+    auto* numeros =
+        sub.add_option("--numbers", o.numeros, "Base numbers of the TOTAL system, e.g. 1,2,3,4,5,6,7")
+            ->delimiter(',')
+            ->check(CLI::Range(1, 50));
     auto* nivel = sub.add_option("--level", o.nivel, "Level K (1..5): scenarios of K numbers")
                       ->check(CLI::Range(1, 5))
                       ->needs(numeros);
@@ -22,11 +23,12 @@ void AnadirOpcionesEscenarios(CLI::App& sub, OpcionesEscenarios& o, const std::s
 }
 
 void ComprobarOpcionesEscenarios(const OpcionesEscenarios& o) {
-    if (o.numeros.empty() && o.fichero.empty()) throw CLI::ValidationError("give --numbers with --level, or --scenarios");
+    if (o.numeros.empty() && o.fichero.empty())
+        throw CLI::ValidationError("give --numbers with --level, or --scenarios");
 }
 
-std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c, bool con_candidatos,
-                                              EscenariosCli& e) {
+std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c,
+                                              bool con_candidatos, EscenariosCli& e) {
     if (!o.fichero.empty()) {
         CombinacionNueva lectura;
         if (auto error = LeerApuestasCli(o.fichero, c, lectura)) return error;
@@ -43,8 +45,10 @@ std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const
     GenerarEscenarios(estado, SistemaGarantias::Total, o.nivel, e.Escenarios);
     e.Total = e.Escenarios.Filas();
     if (con_candidatos) {
-        if (o.nivel == 5) e.Candidatos = e.Escenarios;
-        else GenerarEscenarios(estado, SistemaGarantias::Total, 5, e.Candidatos);
+        if (o.nivel == 5)
+            e.Candidatos = e.Escenarios;
+        else
+            GenerarEscenarios(estado, SistemaGarantias::Total, 5, e.Candidatos);
     }
     return std::nullopt;
 }
@@ -52,7 +56,8 @@ std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const
 std::optional<std::string> EscribirTexto(const std::string& ruta, const std::string& texto, int16_t idioma) {
     const ResultadoEscritura r = EscribirFicheroSeguro(RutaDesdeUtf8(ruta), texto, idioma);
     if (r.ok) return std::nullopt;
-    return (EsEspanol(idioma) ? "No se puede escribir " : "Cannot write ") + ruta + " (" + r.descripcion + ")";
+    return (EsEspanol(idioma) ? "No se puede escribir " : "Cannot write ") + ruta + " (" + r.descripcion +
+           ")";
 }
 
 bool EsCSV(const std::string& ruta) {

@@ -33,8 +33,8 @@ void AnadirOpcionesEscenarios(CLI::App& sub, OpcionesEscenarios& o, const std::s
 void ComprobarOpcionesEscenarios(const OpcionesEscenarios& o);
 
 // `fichero` empty: the K-subsets of `numeros` (candidates only when asked, they may be millions).
-std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c, bool con_candidatos,
-                                              EscenariosCli& e);
+std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const Comunes& c,
+                                              bool con_candidatos, EscenariosCli& e);
 
 // Writes the text to `ruta` (all or nothing); empty on success, else the reason.
 std::optional<std::string> EscribirTexto(const std::string& ruta, const std::string& texto, int16_t idioma);

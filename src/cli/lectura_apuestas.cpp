@@ -4,17 +4,21 @@
 
 namespace orbimalla::cli {
 
-std::optional<std::string> LeerApuestasCli(const std::string& ruta, const Comunes& c, CombinacionNueva& lectura) {
+std::optional<std::string> LeerApuestasCli(const std::string& ruta, const Comunes& c,
+                                           CombinacionNueva& lectura) {
     const int16_t idioma = c.Idioma();
     BarraProgreso barra;
     barra.Fase(ruta);
     lectura = ImportarCombinacionNueva(RutaDesdeUtf8(ruta), idioma, barra, c.Estrellas());
     barra.Terminar();
     switch (lectura.estado) {
-        case CombinacionNueva::Estado::Importada: break;
-        case CombinacionNueva::Estado::Detenida: return std::string(EsEspanol(idioma) ? "Detenido" : "Stopped");
+        case CombinacionNueva::Estado::Importada:
+            break;
+        case CombinacionNueva::Estado::Detenida:
+            return std::string(EsEspanol(idioma) ? "Detenido" : "Stopped");
         case CombinacionNueva::Estado::SinApuestas:
-        case CombinacionNueva::Estado::Error: return lectura.Mensaje;
+        case CombinacionNueva::Estado::Error:
+            return lectura.Mensaje;
     }
     if (lectura.LimiteAlcanzado) std::cerr << lectura.AvisoLimite << "\n";
     return std::nullopt;

@@ -6,8 +6,8 @@
 
 #include "help/ayuda.h"
 #include "main_window/form1.h"
-#include "platform/ajustes.h"
 #include "orbimalla/version.h"
+#include "platform/ajustes.h"
 
 namespace {
 

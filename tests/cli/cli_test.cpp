@@ -1,8 +1,8 @@
 // Runs the real orbimalla-cli binary and compares its output with values worked out by hand.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,9 @@ struct Ejecucion {
     json Json() const { return json::parse(out); }
 };
 
-std::string Fixture(const std::string& nombre) { return std::string(ORBIMALLA_FIXTURES) + "/cli/" + nombre; }
+std::string Fixture(const std::string& nombre) {
+    return std::string(ORBIMALLA_FIXTURES) + "/cli/" + nombre;
+}
 
 Ejecucion Ejecutar(const std::string& argumentos) {
     const fs::path err = fs::temp_directory_path() / ("orbimalla_cli_err_" + std::to_string(::getpid()));
@@ -70,7 +72,8 @@ TEST(CliCalc, SinReduccionDaElSistemaCompleto) {
 // reduction "4 (n-1)" then covers each of them with a bet sharing at least four numbers.
 TEST(CliCalc, FiltroYReduccionCubrenLasCondicionadas) {
     const fs::path salida = fs::temp_directory_path() / "orbimalla_cli_apuestas.txt";
-    const auto e = Ejecutar("calc " + Fixture("siete_suma_reducida.xml") + " --json --bets-out " + salida.string());
+    const auto e =
+        Ejecutar("calc " + Fixture("siete_suma_reducida.xml") + " --json --bets-out " + salida.string());
     ASSERT_EQ(e.salida, 0) << e.err;
     const json j = e.Json();
     EXPECT_EQ(j["initial"], 21);
@@ -146,7 +149,8 @@ TEST(CliCalc, ElOptimizadorReduceSinPerderLaGarantia) {
     EXPECT_EQ(v["optimized"], false);
     EXPECT_EQ(v["greedy_reduced"], v["reduced"]);
 
-    const auto e = Ejecutar("calc " + Fixture("doce_cubrir_cuatro.xml") + " --json --optimize 2 --seed 3 --threads 2");
+    const auto e =
+        Ejecutar("calc " + Fixture("doce_cubrir_cuatro.xml") + " --json --optimize 2 --seed 3 --threads 2");
     ASSERT_EQ(e.salida, 0) << e.err;
     const json j = e.Json();
     EXPECT_EQ(j["optimized"], true);
@@ -164,7 +168,11 @@ TEST(CliCalc, ElOptimizadorReduceSinPerderLaGarantia) {
 }
 
 TEST(CliCalc, MensajesQueRechazanElCalculo) {
-    struct Caso { const char* fixture; int mensaje; const char* texto; };
+    struct Caso {
+        const char* fixture;
+        int mensaje;
+        const char* texto;
+    };
     for (const Caso c : {Caso{"siete_sin_supervivientes.xml", 12, "ERROR: Se han generado 0 apuestas"},
                          Caso{"cuatro_numeros.xml", 9, "AVISO: DEBE SELECCIONAR MINIMO 5 NUMEROS"}}) {
         const auto e = Ejecutar(std::string("calc ") + Fixture(c.fixture) + " --json");
@@ -217,7 +225,8 @@ TEST(CliCheck, SieteApuestasSonDosBoletos) {
 TEST(CliCheck, CombinacionIncompletaYUso) {
     const auto e = Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,0,1,2");
     EXPECT_EQ(e.salida, 1);
-    EXPECT_NE(e.err.find("AVISO: HAY QUE SELECCIONAR 5 NUMEROS Y 2 ESTRELLAS PARA ESCRUTAR"), std::string::npos);
+    EXPECT_NE(e.err.find("AVISO: HAY QUE SELECCIONAR 5 NUMEROS Y 2 ESTRELLAS PARA ESCRUTAR"),
+              std::string::npos);
     EXPECT_EQ(Ejecutar("check " + Fixture("siete_apuestas.txt")).salida, 2);
     EXPECT_EQ(Ejecutar("check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,12").salida, 2);
     EXPECT_EQ(Ejecutar("calc").salida, 2);
@@ -227,7 +236,8 @@ TEST(CliCheck, CombinacionIncompletaYUso) {
 // One bet 1..5 against the six five-number draws of 1..6: one draw matches all five numbers,
 // the other five match four.
 TEST(CliGuarantees, SistemaTotalDeSeisNumeros) {
-    const auto e = Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3,4,5,6 --level 5 --json");
+    const auto e =
+        Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3,4,5,6 --level 5 --json");
     ASSERT_EQ(e.salida, 0) << e.err;
     const json j = e.Json();
     EXPECT_EQ(j["scenarios"], 6);
@@ -287,11 +297,14 @@ TEST(CliGuarantees, HuecosYSuFichero) {
     const auto texto = Ejecutar(base + "--holes 5 --lang en");
     EXPECT_NE(texto.out.find("Holes (fewer than 5 hits): 5"), std::string::npos) << texto.out;
     // Level 2 scenarios are not bets: CSV only.
-    const auto dos = Ejecutar("guarantees " + Fixture("una_apuesta.txt") +
-                              " --numbers 1,2,3,9 --level 2 --holes 2 --holes-out " + txt.string() + " --json");
+    const auto dos =
+        Ejecutar("guarantees " + Fixture("una_apuesta.txt") +
+                 " --numbers 1,2,3,9 --level 2 --holes 2 --holes-out " + txt.string() + " --json");
     EXPECT_EQ(dos.salida, 1);
     EXPECT_EQ(Ejecutar(base + "--holes-out " + txt.string()).salida, 2);  // --holes-out needs --holes
-    EXPECT_EQ(Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3 --level 2 --holes 3").salida, 1);
+    EXPECT_EQ(
+        Ejecutar("guarantees " + Fixture("una_apuesta.txt") + " --numbers 1,2,3 --level 2 --holes 3").salida,
+        1);
     fs::remove(txt);
     fs::remove(csv);
 }
@@ -299,9 +312,11 @@ TEST(CliGuarantees, HuecosYSuFichero) {
 // 1 2 3 4 5 over the draws of 1..7 at four hits: the ten draws holding 6 and 7 are holes.
 TEST(CliRepair, CierraLosHuecosYElFicheroLoConfirma) {
     const fs::path salida = fs::temp_directory_path() / "orbimalla_cli_reparado.txt";
-    const auto e = Ejecutar("repair " + Fixture("una_apuesta.txt") +
-                            " --numbers 1,2,3,4,5,6,7 --level 5 --min-hits 4 --time-limit 30 --stars 3,9 --json"
-                            " --bets-out " + salida.string());
+    const auto e =
+        Ejecutar("repair " + Fixture("una_apuesta.txt") +
+                 " --numbers 1,2,3,4,5,6,7 --level 5 --min-hits 4 --time-limit 30 --stars 3,9 --json"
+                 " --bets-out " +
+                 salida.string());
     ASSERT_EQ(e.salida, 0) << e.err;
     const json j = e.Json();
     EXPECT_EQ(j["before"], 1);
@@ -325,17 +340,20 @@ TEST(CliRepair, CierraLosHuecosYElFicheroLoConfirma) {
     EXPECT_EQ(fichero.rfind("01 02 03 04 05 01 02\r\n", 0), 0u);
     EXPECT_NE(fichero.find(" 03 09\r\n"), std::string::npos);
     // The written system, judged by the guarantees command: no hole left.
-    const auto g = Ejecutar("guarantees " + salida.string() + " --numbers 1,2,3,4,5,6,7 --level 5 --holes 4 --json");
+    const auto g =
+        Ejecutar("guarantees " + salida.string() + " --numbers 1,2,3,4,5,6,7 --level 5 --holes 4 --json");
     ASSERT_EQ(g.salida, 0) << g.err;
     EXPECT_EQ(g.Json()["holes"], 0);
 
     // Nothing to repair, and requests that cannot be met.
-    const auto nada = Ejecutar("repair " + Fixture("una_apuesta.txt") + " --scenarios " + Fixture("una_apuesta.txt") +
-                               " --min-hits 5 --json");
+    const auto nada = Ejecutar("repair " + Fixture("una_apuesta.txt") + " --scenarios " +
+                               Fixture("una_apuesta.txt") + " --min-hits 5 --json");
     ASSERT_EQ(nada.salida, 0) << nada.err;
     EXPECT_EQ(nada.Json()["added"], 0);
     EXPECT_EQ(nada.Json()["holes_after"], 0);
-    EXPECT_EQ(Ejecutar("repair " + Fixture("una_apuesta.txt") + " --numbers 1,2,3 --level 2 --min-hits 3").salida, 1);
+    EXPECT_EQ(
+        Ejecutar("repair " + Fixture("una_apuesta.txt") + " --numbers 1,2,3 --level 2 --min-hits 3").salida,
+        1);
     EXPECT_EQ(Ejecutar("repair " + Fixture("una_apuesta.txt") + " --numbers 1,2,3 --level 2").salida, 2);
     fs::remove(salida);
 }
@@ -358,8 +376,9 @@ TEST(CliAnalyze, FrecuenciasYParejas) {
 // Four draws (newest first, one repeated, one bad line) against the base 1..7 with sums 15..20 and
 // against three bets, worked by hand.
 TEST(CliHistory, FiltrosApuestasYFrecuencias) {
-    const auto e = Ejecutar("history " + Fixture("sorteos.csv") + " --base " + Fixture("siete_suma_reducida.xml") +
-                            " --bets " + Fixture("tres_apuestas.txt") + " --last 2 --json --lang en");
+    const auto e =
+        Ejecutar("history " + Fixture("sorteos.csv") + " --base " + Fixture("siete_suma_reducida.xml") +
+                 " --bets " + Fixture("tres_apuestas.txt") + " --last 2 --json --lang en");
     ASSERT_EQ(e.salida, 0) << e.err;
     EXPECT_NE(e.err.find("Line 4: numbers missing"), std::string::npos) << e.err;
     const json j = e.Json();
@@ -398,9 +417,9 @@ TEST(CliHistory, FiltrosApuestasYFrecuencias) {
     const json& q = j["frequencies"];
     EXPECT_EQ(q["last"], 2);
     EXPECT_EQ(q["draws"], 2);
-    EXPECT_EQ(q["numbers"][1]["count"], 2);   // 2 in both of the last two
+    EXPECT_EQ(q["numbers"][1]["count"], 2);  // 2 in both of the last two
     EXPECT_EQ(q["numbers"][1]["since"], 0);
-    EXPECT_EQ(q["numbers"][6]["count"], 0);   // 7 only on 2024-01-05
+    EXPECT_EQ(q["numbers"][6]["count"], 0);  // 7 only on 2024-01-05
     EXPECT_EQ(q["numbers"][6]["since"], 2);
     EXPECT_EQ(q["numbers"][49]["since"], 1);
     EXPECT_TRUE(q["stars"][10]["since"].is_null());
@@ -430,7 +449,8 @@ TEST(CliHistory, FicherosSinSorteosSeRechazan) {
 // The game rules as options of the program, before the subcommand: the same files under the
 // 11-star and the 12-star pool, and a price of 2.50.
 fs::path FicheroTemporal(const std::string& nombre, const std::string& contenido) {
-    const fs::path p = fs::temp_directory_path() / ("orbimalla_cli_" + std::to_string(::getpid()) + "_" + nombre);
+    const fs::path p =
+        fs::temp_directory_path() / ("orbimalla_cli_" + std::to_string(::getpid()) + "_" + nombre);
     std::ofstream(p, std::ios::binary) << contenido;
     return p;
 }
@@ -446,7 +466,8 @@ TEST(CliReglas, EstrellaDoceYPrecio) {
 
     // A winning star 12: refused as usage under 11 stars, counted under 12.
     EXPECT_EQ(Ejecutar("check " + apuestas.string() + " --winning 1,2,3,4,5,11,12").salida, 2);
-    const auto check = Ejecutar("--stars 12 --price 2.50 check " + apuestas.string() + " --winning 1,2,3,4,5,11,12 --json");
+    const auto check =
+        Ejecutar("--stars 12 --price 2.50 check " + apuestas.string() + " --winning 1,2,3,4,5,11,12 --json");
     ASSERT_EQ(check.salida, 0) << check.err;
     const json j = check.Json();
     EXPECT_EQ(j["categories"][0], 1);  // 5 + 2
@@ -460,14 +481,18 @@ TEST(CliReglas, EstrellaDoceYPrecio) {
 }
 
 TEST(CliReglas, SieteApuestasADosCincuenta) {
-    const auto e = Ejecutar("--price 2,50 check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2 --json");
+    const auto e =
+        Ejecutar("--price 2,50 check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2 --json");
     ASSERT_EQ(e.salida, 0) << e.err;
     EXPECT_DOUBLE_EQ(e.Json()["cost"].get<double>(), 17.5);
     EXPECT_NE(e.Json()["summary"].get<std::string>().find("17.50"), std::string::npos);
     // Eleven stars in the analysis by default, as always.
     EXPECT_EQ(Ejecutar("analyze " + Fixture("siete_apuestas.txt") + " --json").Json()["stars"].size(), 11u);
-    for (const char* malo : {"--stars 13", "--stars 10", "--price 0", "--price abc", "--price 2.505", "--price -2"})
-        EXPECT_EQ(Ejecutar(std::string(malo) + " check " + Fixture("siete_apuestas.txt") + " --winning 1,2,3,4,5,1,2").salida,
+    for (const char* malo :
+         {"--stars 13", "--stars 10", "--price 0", "--price abc", "--price 2.505", "--price -2"})
+        EXPECT_EQ(Ejecutar(std::string(malo) + " check " + Fixture("siete_apuestas.txt") +
+                           " --winning 1,2,3,4,5,1,2")
+                      .salida,
                   2)
             << malo;
 }

@@ -136,7 +136,14 @@ class AnalisisTest : public QObject {
     void pasoDelEje_data() {
         QTest::addColumn<int>("maximo");
         QTest::addColumn<int>("paso");
-        for (auto [m, p] : {std::pair{0, 1}, {3, 1}, {5, 1}, {6, 2}, {17, 5}, {25, 5}, {26, 10}, {1001, 500},
+        for (auto [m, p] : {std::pair{0, 1},
+                            {3, 1},
+                            {5, 1},
+                            {6, 2},
+                            {17, 5},
+                            {25, 5},
+                            {26, 10},
+                            {1001, 500},
                             {2000000000, 500000000}})
             QTest::newRow(qPrintable(QString::number(m))) << m << p;
     }
@@ -159,7 +166,9 @@ class AnalisisTest : public QObject {
         auto columna = [&](int caracter) {
             QTextCursor c(lista->document());
             c.setPosition(caracter);
-            return lista->viewport()->mapTo(Hijo<QFrame>(f, "picParejasEstrellas"), lista->cursorRect(c).topLeft()).x();
+            return lista->viewport()
+                ->mapTo(Hijo<QFrame>(f, "picParejasEstrellas"), lista->cursorRect(c).topLeft())
+                .x();
         };
         auto inicio = [&](const char* cabecera) { return Hijo<QLabel>(f, cabecera)->geometry().left(); };
         // "01. 01 - 02: 3": number at 0, pair at 4, times at 13.

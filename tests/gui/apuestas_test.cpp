@@ -17,7 +17,8 @@
 namespace {
 
 void Marcar(Form1& f, std::initializer_list<int> numeros, std::initializer_list<int> estrellas) {
-    for (int n : numeros) QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(n - 1)), Qt::LeftButton);
+    for (int n : numeros)
+        QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(n - 1)), Qt::LeftButton);
     for (int e : estrellas)
         QTest::mouseClick(f.findChild<QWidget*>(QString("lblEstrella_%1").arg(e - 1)), Qt::LeftButton);
 }
@@ -78,16 +79,29 @@ class HojaA4 : public QPaintDevice {
     QPaintEngine* paintEngine() const override { return const_cast<Grabadora*>(&motor); }
     int metric(PaintDeviceMetric m) const override {
         switch (m) {
-            case PdmWidth: return ancho;
-            case PdmHeight: return alto;
-            case PdmWidthMM: return int(ancho * 25.4 / dpi);
-            case PdmHeightMM: return int(alto * 25.4 / dpi);
-            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi;
-            case PdmDepth: return 32;
-            case PdmNumColors: return INT_MAX;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-            default: return 0;
+            case PdmWidth:
+                return ancho;
+            case PdmHeight:
+                return alto;
+            case PdmWidthMM:
+                return int(ancho * 25.4 / dpi);
+            case PdmHeightMM:
+                return int(alto * 25.4 / dpi);
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return dpi;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 0;
         }
     }
 };
@@ -122,7 +136,8 @@ class ApuestasTest : public QObject {
         f.findChild<QAction*>("menuGuardarApuestas")->trigger();
         QTest::mouseClick(f.findChild<QWidget*>("imgImprimirApuestas"), Qt::LeftButton);
         QCOMPARE(CuadroMensaje::Mostrados().size(), 3);
-        for (const auto& m : CuadroMensaje::Mostrados()) QCOMPARE(m.texto, QString("ERROR: No hay apuestas generadas"));
+        for (const auto& m : CuadroMensaje::Mostrados())
+            QCOMPARE(m.texto, QString("ERROR: No hay apuestas generadas"));
         QVERIFY(ServicioDialogos::Mostrados().isEmpty());
         QVERIFY(ServicioImpresion::Titulos().isEmpty());
     }
@@ -156,7 +171,7 @@ class ApuestasTest : public QObject {
                                   QPoint(tabla->columnViewportPosition(7) + 5, 5));
             QCOMPARE(m->index(0, 7).data().toString(), QString("09"));
             QCOMPARE(m->index(17, 7).data().toString(), QString("05"));
-            QCOMPARE(m->index(0, 0).data().toInt(), 7);  // pair (2,9) starts at bet 7
+            QCOMPARE(m->index(0, 0).data().toInt(), 7);   // pair (2,9) starts at bet 7
             QCOMPARE(m->index(6, 0).data().toInt(), 13);  // then (5,9)
             tabla->selectRow(0);
             tabla->selectionModel()->select(m->index(17, 0),
@@ -167,8 +182,10 @@ class ApuestasTest : public QObject {
             const uint8_t* a7 = t.Fila(7);
             const uint8_t* a6 = t.Fila(6);
             QCOMPARE(QApplication::clipboard()->text(),
-                     QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a7[0], a7[1], a7[2], a7[3], a7[4], a7[5], a7[6]) +
-                         QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a6[0], a6[1], a6[2], a6[3], a6[4], a6[5], a6[6]));
+                     QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a7[0], a7[1], a7[2], a7[3],
+                                       a7[4], a7[5], a7[6]) +
+                         QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a6[0], a6[1], a6[2], a6[3],
+                                           a6[4], a6[5], a6[6]));
             visto = true;
         });
         QTest::mouseClick(f.findChild<QWidget*>("imgApuestas"), Qt::LeftButton);
@@ -209,7 +226,8 @@ class ApuestasTest : public QObject {
         f.findChild<QAction*>("menuGuardarApuestas")->trigger();
         QCOMPARE(ServicioDialogos::Mostrados().last().titulo, QString("Guardar apuestas"));
         QCOMPARE(ServicioDialogos::Mostrados().last().nombre, QString("apuestas.txt"));
-        const orbimalla::LecturaASCII l = orbimalla::LeerApuestasASCII(RutaDesdeQString(ruta), orbimalla::kEspanol);
+        const orbimalla::LecturaASCII l =
+            orbimalla::LeerApuestasASCII(RutaDesdeQString(ruta), orbimalla::kEspanol);
         QCOMPARE(int(l.estado), int(orbimalla::LecturaASCII::Estado::Completa));
         QCOMPARE(l.Leidas, t.Filas());
         for (int32_t r = 1; r <= t.Filas(); ++r)
@@ -227,7 +245,8 @@ class ApuestasTest : public QObject {
         ServicioDialogos::EncolarRuta(mala);
         f.findChild<QAction*>("menuGuardarApuestas")->trigger();
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
-        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith("ERROR AL GUARDAR EL FICHERO CON LA REDUCCION ("));
+        QVERIFY(
+            CuadroMensaje::Mostrados()[0].texto.startsWith("ERROR AL GUARDAR EL FICHERO CON LA REDUCCION ("));
         QVERIFY(CuadroMensaje::Mostrados()[0].texto.endsWith(")"));
         QCOMPARE(CuadroMensaje::Mostrados()[0].estilo, orbimalla::EstiloMensaje::Error);
         QVERIFY(!QFile::exists(mala));
@@ -266,15 +285,17 @@ class ApuestasTest : public QObject {
         {
             QPainter p(&hoja);
             SalidaApuestas s(&f, t, f.DatosImpresionActuales(), orbimalla::kEspanol, nullptr);
-            const int pintadas = PintarImpresion(p, QSizeF(hoja.width(), hoja.height()), hoja.dpi, s.Contenido(),
-                                                 [&] { hoja.motor.paginas.append(QStringList()); });
+            const int pintadas =
+                PintarImpresion(p, QSizeF(hoja.width(), hoja.height()), hoja.dpi, s.Contenido(),
+                                [&] { hoja.motor.paginas.append(QStringList()); });
             QCOMPARE(pintadas, paginas);
         }
         const QList<QStringList>& textos = hoja.motor.paginas;
         QCOMPARE(textos.size(), paginas);
         const QString primera = textos[0].join('\n');
         QVERIFY(primera.contains("ORBIMALLA - Apuestas del sistema"));
-        QVERIFY(primera.contains("Fecha: " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QVERIFY(primera.contains("Fecha: " +
+                                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
         QVERIFY(primera.contains("Base: Sin guardar.xml"));
         QVERIFY(primera.contains("Números: 2 5 9 14 20 27 31 38 44 50"));
         QVERIFY(primera.contains("Filtros: Pares e Impares"));
@@ -289,7 +310,8 @@ class ApuestasTest : public QObject {
                 if (s.startsWith("Boleto ")) {
                     QCOMPARE(s, QString("Boleto %1").arg(++boletos));
                     enBoleto = 0;
-                } else if (siguiente <= t.Filas() && s == QString("%1  %2").arg(siguiente, 3).arg(Apuesta(t, siguiente))) {
+                } else if (siguiente <= t.Filas() &&
+                           s == QString("%1  %2").arg(siguiente, 3).arg(Apuesta(t, siguiente))) {
                     QVERIFY(++enBoleto <= 5);
                     ++siguiente;
                 }

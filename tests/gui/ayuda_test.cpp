@@ -168,7 +168,8 @@ class AyudaTest : public QObject {
         for (int cuadro = 0; cuadro < 60; ++cuadro) {
             for (int i = 0; i < 5; ++i) f.AvanzarFotograma();
             for (int t = 0; t < textos.size(); ++t)
-                QVERIFY2(f.grab(textos[t]).toImage() == primera[t], qPrintable(QString("text %1, frame %2").arg(t).arg(cuadro)));
+                QVERIFY2(f.grab(textos[t]).toImage() == primera[t],
+                         qPrintable(QString("text %1, frame %2").arg(t).arg(cuadro)));
         }
         f.close();
     }

@@ -8,21 +8,21 @@
 #include "bets/impresion_apuestas.h"
 #include "bets/salida_apuestas_qt.h"
 #include "main_window/barra_herramientas.h"
+#include "main_window/panel_espera.h"
 #include "platform/ajustes.h"
+#include "platform/cuadro_mensaje.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "settings/frm_preferencias.h"
-#include "main_window/panel_espera.h"
-#include "platform/cuadro_mensaje.h"
 
-#include "main_window/control_clic.h"
-#include "main_window/form1.h"
-#include "main_window/panel_seleccion.h"
 #include "analysis/frm_analisis.h"
 #include "checker/frm_escrutar.h"
 #include "guarantees/frm_garantias_total.h"
 #include "help/frm_acerca_de.h"
-#include "reduction/frm_ventana_proceso.h"
+#include "main_window/control_clic.h"
+#include "main_window/form1.h"
+#include "main_window/panel_seleccion.h"
 #include "platform/ajustes.h"
+#include "reduction/frm_ventana_proceso.h"
 #include "rules/frm_reglas_juego.h"
 #include "rules/panel_reglas_juego.h"
 #include "sistema_completo.h"
@@ -188,8 +188,8 @@ class CapturasTest : public QObject {
         QTest::mouseClick(f.findChild<QWidget*>("imgCalcular"), Qt::LeftButton);
         frmVentanaProceso* v = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((v = f.findChild<frmVentanaProceso*>()) != nullptr, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(v->windowTitle(), idioma == 1 ? QString("Optimizando...") : QString("Optimising..."),
-                                  60000);
+        QTRY_COMPARE_WITH_TIMEOUT(v->windowTitle(),
+                                  idioma == 1 ? QString("Optimizando...") : QString("Optimising..."), 60000);
         QTest::qWait(6000);
         Guardar(v, QString("optimizacion_%1").arg(idioma == 1 ? "es" : "en"));
         QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
@@ -322,7 +322,8 @@ class CapturasTest : public QObject {
             QTest::qWait(50);
             Guardar(&v, orbimalla::EsEspanol(idioma) ? "apuestas_es" : "apuestas_en");
 
-            const SalidaApuestas salida(&f, f.Estado().TablaReducidas, f.DatosImpresionActuales(), idioma, nullptr);
+            const SalidaApuestas salida(&f, f.Estado().TablaReducidas, f.DatosImpresionActuales(), idioma,
+                                        nullptr);
             const double dpi = 96;
             const double mm = dpi / 25.4;
             QImage hoja(QSize(int(210 * mm), int(297 * mm)), QImage::Format_RGB32);
@@ -337,8 +338,10 @@ class CapturasTest : public QObject {
             p.end();
             paginas << hoja;
             for (qsizetype k = 0; k < paginas.size(); k += std::max<qsizetype>(1, paginas.size() - 1))
-                QVERIFY(paginas[k].save(QDir(carpeta_).filePath(
-                    QString("impresion_%1_%2.png").arg(orbimalla::EsEspanol(idioma) ? "es" : "en").arg(k + 1))));
+                QVERIFY(paginas[k].save(
+                    QDir(carpeta_).filePath(QString("impresion_%1_%2.png")
+                                                .arg(orbimalla::EsEspanol(idioma) ? "es" : "en")
+                                                .arg(k + 1))));
         }
     }
 

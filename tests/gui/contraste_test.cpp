@@ -54,7 +54,8 @@ Medida MedirCelda(QWidget& ventana, QLabel* celda) {
             ++m.pixeles;
             m.peor = std::min(m.peor, Contraste(m.texto, b));
             if (std::abs(a.red() - m.texto.red()) + std::abs(a.green() - m.texto.green()) +
-                    std::abs(a.blue() - m.texto.blue()) <= 24)
+                    std::abs(a.blue() - m.texto.blue()) <=
+                24)
                 colorPintado = true;
         }
     if (!colorPintado) m.pixeles = -1;
@@ -72,7 +73,8 @@ QMap<QString, QColor> ComprobarCeldas(QWidget& ventana, const QString& patron, Q
         const QString quien = c->objectName() + " \"" + c->text() + "\"";
         if (m.pixeles == 0) fallos << quien + ": no text drawn";
         if (m.pixeles < 0) fallos << quien + ": text colour " + m.texto.name() + " not painted";
-        if (m.peor < 3.0) fallos << QString("%1: %2 reads at %3:1").arg(quien, m.texto.name()).arg(m.peor, 0, 'f', 2);
+        if (m.peor < 3.0)
+            fallos << QString("%1: %2 reads at %3:1").arg(quien, m.texto.name()).arg(m.peor, 0, 'f', 2);
         colores[c->objectName()] = m.texto;
     }
     return colores;
@@ -109,8 +111,10 @@ class ContrasteTest : public QObject {
         Form1 f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        for (int k : {0, 10, 49}) QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(k)), Qt::LeftButton);
-        for (int k : {1, 10}) QTest::mouseClick(f.findChild<QWidget*>(QString("lblEstrella_%1").arg(k)), Qt::LeftButton);
+        for (int k : {0, 10, 49})
+            QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(k)), Qt::LeftButton);
+        for (int k : {1, 10})
+            QTest::mouseClick(f.findChild<QWidget*>(QString("lblEstrella_%1").arg(k)), Qt::LeftButton);
         QStringList fallos;
         const auto activos = ComprobarCeldas(f, "^lblNumero_\\d+$", fallos);
         const auto estrellas = ComprobarCeldas(f, "^lblEstrella_\\d+$", fallos);

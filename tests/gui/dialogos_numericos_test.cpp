@@ -204,8 +204,10 @@ class DialogosNumericosTest : public QObject {
         for (const char* r : {"12", "23", "34", "45", "15"}) {
             const QRect guion = Control<QLabel>(&d, QString("lblGuion") + r)->geometry();
             QCOMPARE(Control<QLabel>(&d, QString("lblGuion") + r)->text(), QString("-"));
-            QVERIFY(guion.left() > Control<QLineEdit>(&d, QString("txtDistancia%1Min").arg(r))->geometry().right());
-            QVERIFY(guion.right() < Control<QLineEdit>(&d, QString("txtDistancia%1Max").arg(r))->geometry().left());
+            QVERIFY(guion.left() >
+                    Control<QLineEdit>(&d, QString("txtDistancia%1Min").arg(r))->geometry().right());
+            QVERIFY(guion.right() <
+                    Control<QLineEdit>(&d, QString("txtDistancia%1Max").arg(r))->geometry().left());
         }
         QCOMPARE(Control<QLabel>(&d, "lblDiferencia_1")->text(), QString("5"));
         QCOMPARE(Control<QLabel>(&d, "lblDiferencia_0")->text(), QString("0"));

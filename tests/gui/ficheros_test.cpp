@@ -243,8 +243,8 @@ class FicherosTest : public QObject {
         Pulsar(f, "cmdVerResumenFiltros");
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
         QCOMPARE(CuadroMensaje::Mostrados()[0].estilo, orbimalla::EstiloMensaje::Aviso);
-        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith(
-            "WARNING: The file was written to:\r\n" + QDir::toNativeSeparators(resumen) + "\r\n"));
+        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith("WARNING: The file was written to:\r\n" +
+                                                               QDir::toNativeSeparators(resumen) + "\r\n"));
         QVERIFY(QFile::exists(resumen));
         CuadroMensaje::LimpiarMostrados();
 

@@ -254,9 +254,10 @@ class Form1Test : public QObject {
         auto geometrias = [&f] {
             QCoreApplication::processEvents();
             QList<QRect> g;
-            for (const char* n : {"picSeleccion", "picFicheros", "picOpcionesReduccion", "picFiltros", "picApuestas",
-                                  "lblNumero_0", "lblEstrella_0", "cboNumeros", "txtPorcentaje", "txtFicheroBASE",
-                                  "lblApuestasIniciales", "lblNumeroELiminadas_9"})
+            for (const char* n :
+                 {"picSeleccion", "picFicheros", "picOpcionesReduccion", "picFiltros", "picApuestas",
+                  "lblNumero_0", "lblEstrella_0", "cboNumeros", "txtPorcentaje", "txtFicheroBASE",
+                  "lblApuestasIniciales", "lblNumeroELiminadas_9"})
                 g << f.findChild<QWidget*>(n)->geometry();
             return g;
         };

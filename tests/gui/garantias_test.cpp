@@ -151,14 +151,17 @@ class GarantiasTest : public QObject {
         QVERIFY(fin.count() == 1 || fin.wait(30000));
         QCOMPARE(Texto(f, "lblde6_2"), QString("1650-1650"));  // 10 x C(11,3) bets share 2 numbers
 
-        auto cabe = [](QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(); };
+        auto cabe = [](QLabel* l) {
+            return l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+        };
         QStringList fallos;
         for (const char* c : {"lblApuestas", "lblPorcentajes", "lblApu6", "lblPor6"})
             if (!cabe(Hijo<QLabel>(f, c))) fallos << QString(c) + " clipped";
         const QImage cabecera = Hijo<QLabel>(f, "lblDe")->grab().toImage();
         const QRect de = Hijo<QLabel>(f, "lblDe")->geometry();
         int anterior = Hijo<QLabel>(f, "lblPor6")->geometry().right();
-        if (Hijo<QLabel>(f, "lblPorcentajes")->geometry().right() >= Hijo<QLabel>(f, "lblde6_6")->geometry().left())
+        if (Hijo<QLabel>(f, "lblPorcentajes")->geometry().right() >=
+            Hijo<QLabel>(f, "lblde6_6")->geometry().left())
             fallos << "Porcentajes runs into the first column";
         for (int j = 6; j >= 1; --j) {
             auto* celda = Hijo<QLabel>(f, qPrintable(QString("lblde6_%1").arg(j)));

@@ -66,7 +66,8 @@ struct Escenario {
         filtros.Intervalos[0] = {20, 80};
         for (int c : {1, 2, 3}) filtros.ParesActivos.Poner(c, true);
         for (int n = 1; n <= 5; ++n) filtros.Bola[0].Poner(n, true);
-        activados[orbimalla::kSumas] = activados[orbimalla::kParesImpares] = activados[orbimalla::kPosiciones] = true;
+        activados[orbimalla::kSumas] = activados[orbimalla::kParesImpares] =
+            activados[orbimalla::kPosiciones] = true;
         const uint8_t filas[2][7] = {{1, 2, 3, 4, 5, 1, 2}, {3, 9, 14, 21, 30, 2, 5}};
         estado.TablaReducidas.Redimensionar(2, 7);
         for (int r = 0; r < 2; ++r)
@@ -125,10 +126,13 @@ class HistoricoTest : public QObject {
         const auto& m = CuadroMensaje::Mostrados();
         QCOMPARE(m.size(), 2);
         QVERIFY(m[0].estilo == EstiloMensaje::Pregunta);
-        QVERIFY2(m[0].texto.contains("Línea 9: número fuera del intervalo 1-50 (51)"), qPrintable(m[0].texto));
+        QVERIFY2(m[0].texto.contains("Línea 9: número fuera del intervalo 1-50 (51)"),
+                 qPrintable(m[0].texto));
         QVERIFY(m[0].texto.contains("Cabecera en la línea 1"));
-        QVERIFY2(m[1].texto.startsWith("Sorteos añadidos: 7\nSorteos que ya estaban: 0"), qPrintable(m[1].texto));
-        QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(), QString("Histórico: 7 sorteos, del 02/01/2024 al 23/01/2024"));
+        QVERIFY2(m[1].texto.startsWith("Sorteos añadidos: 7\nSorteos que ya estaban: 0"),
+                 qPrintable(m[1].texto));
+        QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(),
+                 QString("Histórico: 7 sorteos, del 02/01/2024 al 23/01/2024"));
         QVERIFY(QFile::exists(almacen));
 
         // Filters: even/odd runs before sums, so each removes two first; two draws survive.
@@ -153,7 +157,9 @@ class HistoricoTest : public QObject {
             QCOMPARE(Celda(f, "tblCategorias", k, 1), v > 0 ? QString::number(v) : QString("-"));
         }
         QCOMPARE(Celda(f, "tblCategorias", 0, 1), QString("2"));  // each bet is one of the draws
-        QVERIFY2(Hijo<QLabel>(f, "lblMejor")->text().contains("Mejor resultado: 5 + 2 (2 sorteos; el último 23/01/2024)"),
+        QVERIFY2(Hijo<QLabel>(f, "lblMejor")
+                     ->text()
+                     .contains("Mejor resultado: 5 + 2 (2 sorteos; el último 23/01/2024)"),
                  qPrintable(Hijo<QLabel>(f, "lblMejor")->text()));
         QCOMPARE(Celda(f, "tblPorSorteo", 0, 0), QString("23/01/2024"));  // latest first
 
@@ -190,7 +196,8 @@ class HistoricoTest : public QObject {
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 5));
         QCOMPARE(CuadroMensaje::Mostrados().size(), 2);
-        QVERIFY(CuadroMensaje::Mostrados()[1].texto.startsWith("Sorteos añadidos: 0\nSorteos que ya estaban: 7"));
+        QVERIFY(
+            CuadroMensaje::Mostrados()[1].texto.startsWith("Sorteos añadidos: 0\nSorteos que ya estaban: 7"));
         f.Cerrar();
     }
 
@@ -252,7 +259,8 @@ class HistoricoTest : public QObject {
         QVERIFY(Hijo<QLabel>(f, "lblMejor")->text().startsWith("Sin apuestas"));
         QVERIFY(!Hijo<QPushButton>(f, "cmdExportar")->isEnabled());
 
-        ServicioDialogos::EncolarRuta(Fichero(dir, "apuestas.txt", "01 02 03 04 05 01 02\r\n03 09 14 21 30 02 05\r\n"));
+        ServicioDialogos::EncolarRuta(
+            Fichero(dir, "apuestas.txt", "01 02 03 04 05 01 02\r\n03 09 14 21 30 02 05\r\n"));
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdFicheroApuestas"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 3));  // the reading, then the back-tests
         QCOMPARE(Hijo<QLineEdit>(f, "txtFicheroApuestas")->text(), QString("apuestas.txt (2)"));
@@ -274,8 +282,8 @@ class HistoricoTest : public QObject {
     // A store edited by hand: its readable draws are used and the player is told about the rest.
     void almacenConLineasMalas() {
         QTemporaryDir dir;
-        const QString almacen =
-            Fichero(dir, "historico.csv", "fecha;n1;n2;n3;n4;n5;e1;e2\n2024-01-02;1;2;3;4;5;1;2\n2024-01-05;1;2;3\n");
+        const QString almacen = Fichero(
+            dir, "historico.csv", "fecha;n1;n2;n3;n4;n5;e1;e2\n2024-01-02;1;2;3;4;5;1;2\n2024-01-05;1;2;3\n");
         Escenario esc(orbimalla::kIngles);
         frmHistorico f(esc.estado, esc.filtros, esc.activados);
         f.FijarAlmacen(almacen);
@@ -285,7 +293,8 @@ class HistoricoTest : public QObject {
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
         QVERIFY(CuadroMensaje::Mostrados()[0].estilo == EstiloMensaje::Aviso);
         QVERIFY(CuadroMensaje::Mostrados()[0].texto.contains("Line 3: numbers missing"));
-        QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(), QString("History: 1 draw, from 02/01/2024 to 02/01/2024"));
+        QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(),
+                 QString("History: 1 draw, from 02/01/2024 to 02/01/2024"));
         QCOMPARE(Hijo<QTableWidget>(f, "tblNumeros")->rowCount(), 50);
         f.Cerrar();
     }
@@ -372,7 +381,8 @@ class HistoricoTest : public QObject {
             for (int t = 0; t < 3; ++t) {
                 pestanas->setCurrentIndex(t);
                 QTest::qWait(200);
-                QVERIFY(f.grab().save(QDir(carpeta).filePath(QString("historico_%1_%2.png").arg(t + 1).arg(sufijo))));
+                QVERIFY(f.grab().save(
+                    QDir(carpeta).filePath(QString("historico_%1_%2.png").arg(t + 1).arg(sufijo))));
             }
             f.Cerrar();
         }

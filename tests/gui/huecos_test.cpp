@@ -1,10 +1,10 @@
 // The holes of the guarantees window and their repair, through the real controls.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,7 +30,8 @@ namespace {
 
 // A base of `n` numbers (2, 4, ..., 2n; 1..50 for more than 25) with stars 3 and 9, and the
 // given bets as current bets.
-orbimalla::EstadoPrograma Estado(int n, const std::vector<std::array<uint8_t, 5>>& apuestas, int16_t idioma = 1) {
+orbimalla::EstadoPrograma Estado(int n, const std::vector<std::array<uint8_t, 5>>& apuestas,
+                                 int16_t idioma = 1) {
     orbimalla::EstadoPrograma e;
     e.Idioma = idioma;
     for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(n > 25 ? i : 2 * i, true);
@@ -79,7 +80,8 @@ void AbrirHuecos(frmGarantiasTOTAL& f, int J, const std::function<void(frmHuecos
 }
 
 int Cuenta(frmGarantiasTOTAL& f, int nivel) {
-    return Hijo<QLabel>(f, nivel == 0 ? "lblApu0" : QStringLiteral("lblApu%1").arg(nivel + 1).toLatin1().constData())
+    return Hijo<QLabel>(
+               f, nivel == 0 ? "lblApu0" : QStringLiteral("lblApu%1").arg(nivel + 1).toLatin1().constData())
         ->text()
         .toInt();
 }
@@ -116,7 +118,9 @@ class HuecosTest : public QObject {
             for (int nivel = 0; nivel < J; ++nivel) esperados += Cuenta(f, nivel);
             AbrirHuecos(f, J, [&](frmHuecos& h) {
                 QCOMPARE(Hijo<QTableView>(h, "tblHuecos")->model()->rowCount(), esperados);
-                QVERIFY(Hijo<QLabel>(h, "lblCuentaHuecos")->text().contains(QString("menos de %1 aciertos").arg(J)));
+                QVERIFY(Hijo<QLabel>(h, "lblCuentaHuecos")
+                            ->text()
+                            .contains(QString("menos de %1 aciertos").arg(J)));
             });
         }
         f.Cerrar();
@@ -151,7 +155,8 @@ class HuecosTest : public QObject {
             const auto leida = orbimalla::LeerApuestasASCIITexto(f1.readAll().toStdString(), 1);
             QCOMPARE(leida.Leidas, filas);
             for (int r = 0; r < filas; ++r) {
-                for (int c = 0; c < 5; ++c) QCOMPARE(int(leida.Apuestas(r + 1, c + 1)), m->index(r, c).data().toInt());
+                for (int c = 0; c < 5; ++c)
+                    QCOMPARE(int(leida.Apuestas(r + 1, c + 1)), m->index(r, c).data().toInt());
                 QCOMPARE(int(leida.Apuestas(r + 1, 6)), 3);  // the base's stars
                 QCOMPARE(int(leida.Apuestas(r + 1, 7)), 9);
             }
@@ -172,7 +177,9 @@ class HuecosTest : public QObject {
             QVERIFY(fin.wait(20000));
             QVERIFY2(Hijo<QLabel>(h, "lblDespues")->text().contains(", 0 huecos"),
                      qPrintable(Hijo<QLabel>(h, "lblDespues")->text()));
-            QVERIFY(Hijo<QLabel>(h, "lblAntes")->text().startsWith("Antes: 2 apuestas, " + QString::number(filas)));
+            QVERIFY(Hijo<QLabel>(h, "lblAntes")
+                        ->text()
+                        .startsWith("Antes: 2 apuestas, " + QString::number(filas)));
             QVERIFY(Hijo<QPushButton>(h, "cmdAceptar")->isEnabled());
             QVERIFY(!Hijo<QPushButton>(h, "cmdReparar")->isEnabled());
             // Discarded, the offer is gone and a new repair can run; the second one is accepted.
@@ -212,7 +219,8 @@ class HuecosTest : public QObject {
             QVERIFY(!Hijo<QPushButton>(h, "cmdVolver")->isEnabled());
             QTest::mouseClick(Hijo<QPushButton>(h, "cmdDetenerReparacion"), Qt::LeftButton);
             QVERIFY(fin.wait(20000));
-            QCOMPARE(Hijo<QLabel>(h, "lblDespues")->text(), QString("Repair stopped: no ticket has been added"));
+            QCOMPARE(Hijo<QLabel>(h, "lblDespues")->text(),
+                     QString("Repair stopped: no ticket has been added"));
             QVERIFY(!Hijo<QPushButton>(h, "cmdAceptar")->isEnabled());
 
             Hijo<QSpinBox>(h, "txtTiempo")->setValue(1);
@@ -261,8 +269,9 @@ class HuecosTest : public QObject {
         f.findChild<QAction*>("menuGarantiasYPremios")->trigger();
         QVERIFY(aceptado);
         // Three star pairs: each combination is three bets of 2 euros.
-        QCOMPARE(antes_texto, QString("Antes: %1 apuestas, %2 huecos, coste ").arg(3 * antes).arg(56 - antes) +
-                                  QString::fromStdString(orbimalla::FormatoPrecio(3 * antes, SeparadoresSistema())));
+        QCOMPARE(antes_texto,
+                 QString("Antes: %1 apuestas, %2 huecos, coste ").arg(3 * antes).arg(56 - antes) +
+                     QString::fromStdString(orbimalla::FormatoPrecio(3 * antes, SeparadoresSistema())));
         QCOMPARE(titulo, QString("Apuestas actuales : 56"));
         const auto& e = f.Estado();
         QCOMPARE(e.NumApuestasReducidas, 56);

@@ -91,7 +91,8 @@ class IdiomaTest : public QObject {
         Pulsar(f, "imgInglaterra");
         QCOMPARE(QString::fromStdString(ClienteHttpQt(2000, nullptr, 2).Get(url).error.descripcion),
                  QString("Connection refused"));
-        QCOMPARE(QString::fromStdString(ClienteHttpQt(2000, nullptr, 2).Get("ftp://127.0.0.1/x").error.descripcion),
+        QCOMPARE(QString::fromStdString(
+                     ClienteHttpQt(2000, nullptr, 2).Get("ftp://127.0.0.1/x").error.descripcion),
                  QString("only http and https addresses are accepted: ftp://127.0.0.1/x"));
     }
 
@@ -103,7 +104,8 @@ class IdiomaTest : public QObject {
             Form1 f;
             f.UsarAjustes(std::make_shared<Ajustes>(ini));
             QCOMPARE(f.Estado().Idioma, int16_t{1});
-            QCOMPARE(f.findChild<QLabel*>("lblTitApuestasCondicionadas")->text(), QString("Apu. Condicionadas :"));
+            QCOMPARE(f.findChild<QLabel*>("lblTitApuestasCondicionadas")->text(),
+                     QString("Apu. Condicionadas :"));
             Pulsar(f, "imgInglaterra");
         }
         {

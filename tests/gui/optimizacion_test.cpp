@@ -97,7 +97,8 @@ class OptimizacionTest : public QObject {
         QVERIFY2(e.NumApuestasReducidas < voraz,
                  qPrintable(QString("%1 from %2").arg(e.NumApuestasReducidas).arg(voraz)));
         QCOMPARE(e.OptimizadaDesde, voraz);
-        QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(), QString::number(e.NumApuestasReducidas));
+        QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(),
+                 QString::number(e.NumApuestasReducidas));
         QCOMPARE(e.TablaReducidas.Filas(), e.NumApuestasReducidas);  // two stars: one pair
         QVERIFY(CubreLasDoce(e));
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());

@@ -15,7 +15,8 @@
 namespace {
 
 void Marcar(Form1& f, std::initializer_list<int> numeros, std::initializer_list<int> estrellas) {
-    for (int n : numeros) QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(n - 1)), Qt::LeftButton);
+    for (int n : numeros)
+        QTest::mouseClick(f.findChild<QWidget*>(QString("lblNumero_%1").arg(n - 1)), Qt::LeftButton);
     for (int e : estrellas)
         QTest::mouseClick(f.findChild<QWidget*>(QString("lblEstrella_%1").arg(e - 1)), Qt::LeftButton);
 }
@@ -71,7 +72,8 @@ class PreferenciasTest : public QObject {
                 QString bueno;
             };
             const Caso casos[] = {
-                {d->txtDireccionRegistro, "ftp://registro.example.org/r.xml", "https://registro.example.org/r.xml"},
+                {d->txtDireccionRegistro, "ftp://registro.example.org/r.xml",
+                 "https://registro.example.org/r.xml"},
                 {d->txtTiempoEsperaHttp, "0", "750"},
                 {d->txtTiempoEsperaHttp, "mucho", "750"},
                 {d->txtCarpetaInformes, dir.filePath("fichero"), ""},

@@ -26,7 +26,8 @@ void Pulsar(QWidget& w, const QString& nombre) {
 }
 
 QString Importe(const char* entero, const char* decimales) {
-    return QString::fromLatin1(entero) + QString::fromStdString(SeparadoresSistema().decimal) + decimales + " Euros";
+    return QString::fromLatin1(entero) + QString::fromStdString(SeparadoresSistema().decimal) + decimales +
+           " Euros";
 }
 
 // A settings file holding the 12-star rule and a price of 2.50.
@@ -78,8 +79,8 @@ class ReglasTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(Hijo<QWidget>(f, "imgEstrella_11")->isVisible());
         QCOMPARE(Hijo<QComboBox>(f, "cboEstrellas")->count(), 12);
-        QVERIFY(f.windowTitle().endsWith("Estrellas 1-12, 2" + QString::fromStdString(SeparadoresSistema().decimal) +
-                                         "50 por apuesta"));
+        QVERIFY(f.windowTitle().endsWith(
+            "Estrellas 1-12, 2" + QString::fromStdString(SeparadoresSistema().decimal) + "50 por apuesta"));
         f.CambiarIdioma(orbimalla::kIngles);
         QVERIFY(f.windowTitle().contains("Stars 1-12"));
         f.CambiarIdioma(orbimalla::kEspanol);

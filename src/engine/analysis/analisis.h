@@ -12,7 +12,7 @@
 namespace orbimalla {
 
 struct FrecuenciasAnalisis {
-    std::array<int32_t, 50> Numeros{};    // `FrecuenciaNumeros`: index 0 is number 1
+    std::array<int32_t, 50> Numeros{};                  // `FrecuenciaNumeros`: index 0 is number 1
     std::array<int32_t, kEstrellasMaximo> Estrellas{};  // `FrecuenciaEstrellas`: index 0 is star 1
     int32_t Apuestas = 0;                               // N, `publicApuestasAnalizar`
     int PoolEstrellas = kEstrellas;                     // the stars counted: Estrellas[0..Pool-1]
@@ -20,7 +20,8 @@ struct FrecuenciasAnalisis {
 
 // Counts the first `apuestas` rows of `tabla` (columns 1..5 numbers, 6..7 stars). Cells outside
 // 1..50 / 1..estrellas (for instance the star columns an ASCII import leaves at 0) count nowhere.
-FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuestas, int estrellas = kEstrellas);
+FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuestas,
+                                      int estrellas = kEstrellas);
 
 // A value label: empty for 0; the count as a plain integer, or in percentage mode the count x 100
 // / N rounded to two decimals (halves to even), without trailing zeros, and " %" (33.33 %).

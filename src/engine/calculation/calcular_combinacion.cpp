@@ -96,7 +96,8 @@ void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const Opc
     res.optimizacionDetenida = r.detenido;
     if (!r.mejorado) return;
     TablaApuestas reducidas(r.apuestas.Filas(), 7);
-    for (int32_t f = 1; f <= r.apuestas.Filas(); ++f) e.PosicionesANumeros(r.apuestas.Fila(f), reducidas.Fila(f));
+    for (int32_t f = 1; f <= r.apuestas.Filas(); ++f)
+        e.PosicionesANumeros(r.apuestas.Fila(f), reducidas.Fila(f));
     e.TablaReducidas = std::move(reducidas);
     e.NumApuestasReducidas = r.apuestas.Filas();
     e.OptimizadaDesde = voraz;
@@ -214,8 +215,8 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
             ventanaAbierta = true;
             const ResultadoReduccion rr = Reducir(estado, reduccion, observador);
             // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
-            if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado && reduccion.Tipo >= 1 &&
-                reduccion.Tipo <= 3)
+            if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado &&
+                reduccion.Tipo >= 1 && reduccion.Tipo <= 3)
                 OptimizarReducidas(estado, reduccion, opciones, observador, res);
             ventanaAbierta = false;
             observador.CerrarVentanaReduccion();

@@ -70,12 +70,12 @@ struct ResultadoCalculo {
     TotalesApuestas totales;
 
     std::array<int32_t, kNumFiltros> eliminadasPorFiltro{};
-    bool reduccionEjecutada = false;  // the progress window was shown
-    bool detenido = false;            // the user stopped the reduction
-    int64_t cicloResultado = 0;       // cycle in which the kept result was found (0: no reduction or none)
-    int64_t ciclos = 0;               // cycles finished by the reduction
-    bool optimizado = false;          // the optimiser ran on the reduced system
-    int32_t reducidasVoraz = 0;       // the reduction's own size, before the optimiser
+    bool reduccionEjecutada = false;    // the progress window was shown
+    bool detenido = false;              // the user stopped the reduction
+    int64_t cicloResultado = 0;         // cycle in which the kept result was found (0: no reduction or none)
+    int64_t ciclos = 0;                 // cycles finished by the reduction
+    bool optimizado = false;            // the optimiser ran on the reduced system
+    int32_t reducidasVoraz = 0;         // the reduction's own size, before the optimiser
     bool optimizacionDetenida = false;  // the user stopped the optimiser
 };
 
@@ -98,7 +98,8 @@ struct OpcionesOptimizacion {
 // tables freed and no half-built table left in `estado`.
 ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,
                                      const FiltrosActivados& activados, ConfigReduccion& reduccion,
-                                     ObservadorCalculo& observador, const OpcionesOptimizacion& opciones = {});
+                                     ObservadorCalculo& observador,
+                                     const OpcionesOptimizacion& opciones = {});
 
 // What a failed calculation leaves in `estado`: the working tables freed and the counters of the
 // conditioned and reduced bets at 0. For callers whose own failure path ends a calculation.

@@ -69,7 +69,8 @@ CombinacionBase SeleccionDeCombinacion(const CombinacionGanadoraT& combinacion, 
     for (std::size_t p = 0; p < 5; ++p)
         if (combinacion[p] >= 1 && combinacion[p] <= kNumeros) s.MarcarNumero(combinacion[p], true);
     for (std::size_t p = 5; p < 7; ++p)
-        if (combinacion[p] >= 1 && combinacion[p] <= std::min(estrellas, kEstrellasMaximo)) s.MarcarEstrella(combinacion[p], true);
+        if (combinacion[p] >= 1 && combinacion[p] <= std::min(estrellas, kEstrellasMaximo))
+            s.MarcarEstrella(combinacion[p], true);
     return s;
 }
 

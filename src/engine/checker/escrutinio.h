@@ -61,8 +61,8 @@ ResultadoEscrutinio Escrutar(const TablaApuestas& tabla, int32_t apuestas,
 // Tickets of five bets, rounded up.
 int32_t BoletosDeApuestas(int32_t apuestas);
 
-// `txtPremios`: tickets, bets, cost ("0.00", bets x the price of one in cents), the eighteen category lines ("-" for 0) with the
-// dashes between 2 + 0 and 1 + 1; CR LF between lines, none after the last.
+// `txtPremios`: tickets, bets, cost ("0.00", bets x the price of one in cents), the eighteen category lines
+// ("-" for 0) with the dashes between 2 + 0 and 1 + 1; CR LF between lines, none after the last.
 std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Separadores& s,
                          int64_t precioCentimos = kPrecioApuestaCentimos);
 

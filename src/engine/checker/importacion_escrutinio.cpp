@@ -44,7 +44,8 @@ CombinacionNueva CombinacionNuevaDeLectura(LecturaASCII&& lectura, int16_t idiom
 
 CombinacionNueva ImportarCombinacionNueva(const std::filesystem::path& fichero, int16_t idioma,
                                           Progreso& progreso, int estrellas) {
-    return CombinacionNuevaDeLectura(ImportarApuestasEscrutinio(fichero, idioma, progreso, estrellas), idioma);
+    return CombinacionNuevaDeLectura(ImportarApuestasEscrutinio(fichero, idioma, progreso, estrellas),
+                                     idioma);
 }
 
 }  // namespace orbimalla

@@ -13,11 +13,15 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-inline uint64_t Rotar(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+inline uint64_t Rotar(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-void Aleatorio::Reiniciar() { Sembrar(0x4F52424D414C4C41LL); }
+void Aleatorio::Reiniciar() {
+    Sembrar(0x4F52424D414C4C41LL);
+}
 
 void Aleatorio::Sembrar(int64_t semilla) {
     uint64_t x = static_cast<uint64_t>(semilla);

@@ -7,7 +7,7 @@ namespace orbimalla {
 // alone (no standard distributions, whose outputs differ between libraries), so a reduction
 // seeded with the same number repeats its result on every platform and compiler.
 class Aleatorio {
-public:
+  public:
     Aleatorio() { Reiniciar(); }
 
     // Back to the state at construction.
@@ -21,7 +21,7 @@ public:
     // Raw 64-bit output.
     uint64_t SiguienteBits();
 
-private:
+  private:
     uint64_t s_[4];
 };
 

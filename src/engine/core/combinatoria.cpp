@@ -1,7 +1,7 @@
 #include "core/combinatoria.h"
 
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "core/constantes.h"
@@ -115,9 +115,15 @@ void Generar(int n, uint8_t* destino) {
 template <int K>
 void GenerarColumnas(int n, int columnas, uint8_t* d) {
     switch (columnas) {
-        case 5: Generar<K, 5>(n, d); break;
-        case 6: Generar<K, 6>(n, d); break;
-        default: Generar<K, 7>(n, d); break;
+        case 5:
+            Generar<K, 5>(n, d);
+            break;
+        case 6:
+            Generar<K, 6>(n, d);
+            break;
+        default:
+            Generar<K, 7>(n, d);
+            break;
     }
 }
 
@@ -134,11 +140,21 @@ int32_t GenerarCombinaciones(int n, int k, int columnas, TablaApuestas& tabla) {
     if (filas == 0) return 0;
     uint8_t* d = tabla.Datos();
     switch (k) {
-        case 1: GenerarColumnas<1>(n, columnas, d); break;
-        case 2: GenerarColumnas<2>(n, columnas, d); break;
-        case 3: GenerarColumnas<3>(n, columnas, d); break;
-        case 4: GenerarColumnas<4>(n, columnas, d); break;
-        default: GenerarColumnas<5>(n, columnas, d); break;
+        case 1:
+            GenerarColumnas<1>(n, columnas, d);
+            break;
+        case 2:
+            GenerarColumnas<2>(n, columnas, d);
+            break;
+        case 3:
+            GenerarColumnas<3>(n, columnas, d);
+            break;
+        case 4:
+            GenerarColumnas<4>(n, columnas, d);
+            break;
+        default:
+            GenerarColumnas<5>(n, columnas, d);
+            break;
     }
     return filas;
 }

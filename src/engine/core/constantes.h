@@ -11,7 +11,7 @@ inline constexpr int kEstrellas = 11;  // the default pool
 inline constexpr int kEstrellasMaximo = 12;
 inline constexpr int kNumerosPorApuesta = 5;
 inline constexpr int kEstrellasPorApuesta = 2;
-inline constexpr int64_t kPrecioApuestaCentimos = 200;  // the default price of a bet, in cents
+inline constexpr int64_t kPrecioApuestaCentimos = 200;    // the default price of a bet, in cents
 inline constexpr int32_t kMaximoCombinaciones = 2118760;  // C(50,5)
 inline constexpr int kMaximoParesEstrellas = 66;          // C(12,2), the largest pool
 
@@ -21,6 +21,8 @@ inline constexpr uint8_t kRelleno = 99;
 // Idioma: 1 is Spanish, any other value English.
 inline constexpr int16_t kEspanol = 1;
 inline constexpr int16_t kIngles = 2;
-inline bool EsEspanol(int16_t idioma) { return idioma == kEspanol; }
+inline bool EsEspanol(int16_t idioma) {
+    return idioma == kEspanol;
+}
 
 }  // namespace orbimalla

@@ -11,7 +11,7 @@ namespace orbimalla {
 
 // The numbers and stars marked on the main window's grid.
 struct CombinacionBase {
-    std::array<bool, kNumeros> numeros{};     // index 0 is number 1
+    std::array<bool, kNumeros> numeros{};            // index 0 is number 1
     std::array<bool, kEstrellasMaximo> estrellas{};  // index 0 is star 1; 12 only under the 12 rule
 
     int16_t ContarNumeros() const;
@@ -42,7 +42,9 @@ struct EstadoPrograma {
     // The marked numbers in ascending order; NumerosBase()[p] for a base position p = 1..n.
     std::vector<uint8_t> NumerosBaseDatos;
     int16_t NumNumerosBase = 0;
-    uint8_t NumeroBase(int posicion) const { return NumerosBaseDatos[static_cast<std::size_t>(posicion - 1)]; }
+    uint8_t NumeroBase(int posicion) const {
+        return NumerosBaseDatos[static_cast<std::size_t>(posicion - 1)];
+    }
 
     TablaApuestas TablaIniciales;      // positions, 5 columns
     MarcasEliminacion Marcas;          // `MarcasEliminacion`, indexes -1..N

@@ -6,8 +6,12 @@
 
 namespace orbimalla {
 
-Separadores SeparadoresC() { return Separadores{"", "."}; }
-Separadores SeparadoresEspana() { return Separadores{".", ","}; }
+Separadores SeparadoresC() {
+    return Separadores{"", "."};
+}
+Separadores SeparadoresEspana() {
+    return Separadores{".", ","};
+}
 
 namespace {
 
@@ -53,7 +57,9 @@ std::string FormatoMiles(int64_t valor, const Separadores& s) {
     return negativo ? "-" + r : r;
 }
 
-std::string FormatoDosDecimales(double valor, const Separadores& s) { return ConDecimales(valor, 2, 1, s); }
+std::string FormatoDosDecimales(double valor, const Separadores& s) {
+    return ConDecimales(valor, 2, 1, s);
+}
 
 std::string FormatoPorcentajeGarantia(double valor, const Separadores& s) {
     return ConDecimales(valor, 3, 3, s);

@@ -26,6 +26,7 @@ std::string FormatoDosDecimales(double valor, const Separadores& s);
 std::string FormatoPorcentajeGarantia(double valor, const Separadores& s);
 
 // A price: the count of bets times the price of one (in cents) with two decimals, then " Euros".
-std::string FormatoPrecio(int64_t apuestas, const Separadores& s, int64_t precioCentimos = kPrecioApuestaCentimos);
+std::string FormatoPrecio(int64_t apuestas, const Separadores& s,
+                          int64_t precioCentimos = kPrecioApuestaCentimos);
 
 }  // namespace orbimalla

@@ -8,7 +8,7 @@ namespace orbimalla {
 // a progress bar. Each operation calls them at its own service points (every 2000 bets in a
 // filter pass, after every reduction pick, ...). Every method may be called from a worker thread.
 class Progreso {
-public:
+  public:
     virtual ~Progreso() = default;
     // A phase text, already in the user's language ("Filtrando ... Paso 3").
     virtual void Fase(const std::string& /*texto*/) {}

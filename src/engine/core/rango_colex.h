@@ -19,7 +19,8 @@ struct TablaBinomialColex {
     constexpr TablaBinomialColex() {
         for (int v = 0; v <= kClavesMascara; ++v) {
             c[0][v] = 1;
-            for (int t = 1; t <= kNumerosPorApuesta; ++t) c[t][v] = v == 0 ? 0 : c[t - 1][v - 1] + c[t][v - 1];
+            for (int t = 1; t <= kNumerosPorApuesta; ++t)
+                c[t][v] = v == 0 ? 0 : c[t - 1][v - 1] + c[t][v - 1];
         }
     }
 };

@@ -29,7 +29,9 @@ inline int64_t C(int n, int k) {
 
 }  // namespace
 
-int64_t CoeficienteBinomial(int n, int k) { return C(n, k); }
+int64_t CoeficienteBinomial(int n, int k) {
+    return C(n, k);
+}
 
 int32_t CombinacionANumero(int k, int n, const uint8_t* c) {
     int64_t r = 0;

@@ -26,7 +26,9 @@ struct ReglasJuego {
 };
 
 // Accepted pools.
-inline bool PoolEstrellasValido(long estrellas) { return estrellas == 11 || estrellas == 12; }
+inline bool PoolEstrellasValido(long estrellas) {
+    return estrellas == 11 || estrellas == 12;
+}
 
 // Highest price accepted, in cents: a bet far above any real one is a typing slip.
 inline constexpr int64_t kPrecioMaximoCentimos = 100000;

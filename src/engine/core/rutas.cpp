@@ -30,8 +30,8 @@ std::FILE* AbrirFichero(const std::filesystem::path& ruta, const char* modo) {
         // The C runtime of older Windows systems does not know "x": create through the
         // low-level call, which refuses an existing name, and wrap the descriptor.
         int fd = -1;
-        const errno_t e = _wsopen_s(&fd, ruta.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                                    _SH_DENYNO, _S_IREAD | _S_IWRITE);
+        const errno_t e = _wsopen_s(&fd, ruta.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
+                                    _S_IREAD | _S_IWRITE);
         if (e != 0 || fd < 0) {
             errno = e ? e : EINVAL;
             return nullptr;

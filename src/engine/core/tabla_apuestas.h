@@ -9,7 +9,7 @@ namespace orbimalla {
 // two stars), one unsigned byte per cell, all rows in one contiguous block so that scans stay in
 // cache and a 2,118,760-row table is a single allocation.
 class TablaApuestas {
-public:
+  public:
     enum class Inicio { Ceros, SinInicializar };
     // Bytes allocated past the last row; writers may store up to this many bytes beyond a row.
     static constexpr std::size_t kHolgura = 8;
@@ -43,7 +43,7 @@ public:
     uint8_t* Datos() { return celdas_.get(); }
     const uint8_t* Datos() const { return celdas_.get(); }
 
-private:
+  private:
     std::size_t Indice(int32_t fila, int columna) const {
         return static_cast<std::size_t>(fila - 1) * columnas_ + (columna - 1);
     }
@@ -56,7 +56,7 @@ bool operator==(const TablaApuestas& a, const TablaApuestas& b);
 
 // `MarcasEliminacion`: one mark per row of the initial table with indexes -1..N; 0 = kept.
 class MarcasEliminacion {
-public:
+  public:
     void Crear(int32_t n);  // all 0, then the entry at -1 set to 1
     void Liberar();
     int32_t N() const { return n_; }
@@ -66,7 +66,7 @@ public:
     uint8_t* Filas() { return marcas_.get() + 2; }
     const uint8_t* Filas() const { return marcas_.get() + 2; }
 
-private:
+  private:
     std::unique_ptr<uint8_t[]> marcas_;
     int32_t n_ = 0;
 };

@@ -556,7 +556,8 @@ void Lector::Reduccion(Nodo s) {
             }
         } else if (nombre == "OPTIMIZACION") {
             // Optional: files written before the optimiser existed have no such element.
-            if (AtributoEntero(h, "activado", 0, 1, v)) r_.Reduccion.Optimizar = v == 1, r_.ReduccionLeida = true;
+            if (AtributoEntero(h, "activado", 0, 1, v))
+                r_.Reduccion.Optimizar = v == 1, r_.ReduccionLeida = true;
             if (AtributoEntero(h, "segundos", 1, kMaxSegundosOptimizacion, v))
                 r_.Reduccion.SegundosOptimizacion = static_cast<int32_t>(v), r_.ReduccionLeida = true;
         }

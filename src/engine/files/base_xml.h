@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/estado_programa.h"
-#include "orbimalla/version.h"
 #include "filters/config_filtros.h"
+#include "orbimalla/version.h"
 #include "reduction/config_reduccion.h"
 
 namespace orbimalla {

@@ -57,7 +57,8 @@ std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t id
         case FalloValidacion::EstrellaFueraIntervalo:
             // The pool in force goes into the text, so a refused star 12 says why.
             return (es ? "Apuestas con estrellas fuera del intervalo 1-" : "Tickets with stars not in 1-") +
-                   std::to_string(estrellas) + (es ? " (Apuesta " : " (Ticket ") + std::to_string(apuesta) + ")";
+                   std::to_string(estrellas) + (es ? " (Apuesta " : " (Ticket ") + std::to_string(apuesta) +
+                   ")";
     }
     return std::string(texto) + std::to_string(apuesta) + ")";
 }

@@ -72,12 +72,12 @@ struct LecturaASCII {
     enum class Estado { Completa, Error, Detenida };
     Estado estado = Estado::Completa;
     FormatoASCII formato = FormatoASCII::Catorce;
-    TablaApuestas Apuestas;                           // Leidas rows x 7 columns: numbers 1..5, stars 6..7
-    int32_t Leidas = 0;                               // bets accepted
-    bool LimiteAlcanzado = false;                     // reading stopped at kLimiteImportacion bets
-    std::array<int32_t, kNumeros> VecesNumero{};      // [0] is number 1
+    TablaApuestas Apuestas;                       // Leidas rows x 7 columns: numbers 1..5, stars 6..7
+    int32_t Leidas = 0;                           // bets accepted
+    bool LimiteAlcanzado = false;                 // reading stopped at kLimiteImportacion bets
+    std::array<int32_t, kNumeros> VecesNumero{};  // [0] is number 1
     std::array<int32_t, kEstrellasMaximo> VecesEstrella{};  // [0] is star 1
-    ErrorImportacion error;                           // when estado is Error; nothing read is usable then
+    ErrorImportacion error;  // when estado is Error; nothing read is usable then
 };
 
 // Reads and checks every bet of the file. Line ends are CR LF, a lone CR or a lone LF. Lines
@@ -93,7 +93,8 @@ LecturaASCII LeerApuestasASCIITexto(std::string_view contenido, int16_t idioma,
 // program's tables are not touched. Show MensajeLimiteImportacion when LimiteAlcanzado, message 6
 // when nothing was read, MensajeErrorImportacion on Error.
 inline LecturaASCII ImportarApuestasEscrutinio(const std::filesystem::path& fichero, int16_t idioma,
-                                               Progreso& progreso = SinProgreso(), int estrellas = kEstrellas) {
+                                               Progreso& progreso = SinProgreso(),
+                                               int estrellas = kEstrellas) {
     return LeerApuestasASCII(fichero, idioma, progreso, estrellas);
 }
 

@@ -249,7 +249,8 @@ std::string InformeEliminadas(const EstadoPrograma& estado, const FiltrosActivad
         "TOTAL Apuestas Condicionadas: ", "TOTAL Filtered Tickets: ", Producto(d.apuestas_condicionadas, d));
     t.Linea("TOTAL Apuestas en Reducción: ", "TOTAL Covered Tickets: ", Producto(d.apuestas_reducidas, d));
     if (estado.OptimizadaDesde > 0)
-        t.Linea("Reducción optimizada desde: ", "Cover optimised from: ", Producto(estado.OptimizadaDesde, d));
+        t.Linea(
+            "Reducción optimizada desde: ", "Cover optimised from: ", Producto(estado.OptimizadaDesde, d));
     t.Linea();
     t.Linea("Eliminadas por cada Filtro Activo:", "Eliminated:");
     for (int i = 0; i < kNumFiltros; ++i)

@@ -6,8 +6,8 @@
 #include "core/estado_programa.h"
 #include "core/formato.h"
 #include "files/escritura_segura.h"
-#include "orbimalla/version.h"
 #include "filters/config_filtros.h"
+#include "orbimalla/version.h"
 
 namespace orbimalla {
 

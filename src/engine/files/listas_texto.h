@@ -21,7 +21,11 @@ std::string ListaBanderas(const std::array<uint8_t, N>& v, int primero, int desd
     return r;
 }
 
-inline std::string Lista(const ConjuntoAciertos& c) { return ListaBanderas(c.v, 0); }
-inline std::string Lista(const ConjuntoNumeros& c) { return ListaBanderas(c.v, 1); }
+inline std::string Lista(const ConjuntoAciertos& c) {
+    return ListaBanderas(c.v, 0);
+}
+inline std::string Lista(const ConjuntoNumeros& c) {
+    return ListaBanderas(c.v, 1);
+}
 
 }  // namespace orbimalla::detalle

@@ -25,8 +25,8 @@ std::string ApuestasComoCSV(const TablaApuestas& apuestas, int16_t idioma) {
 
 std::string TextoApuesta(const uint8_t* a) {
     char linea[32];
-    std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d  %02d %02d", a[0], a[1], a[2], a[3], a[4], a[5],
-                  a[6]);
+    std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d  %02d %02d", a[0], a[1], a[2], a[3], a[4],
+                  a[5], a[6]);
     return linea;
 }
 
@@ -50,8 +50,8 @@ std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separa
                            int64_t precioCentimos) {
     const bool es = EsEspanol(idioma);
     return (es ? "Combinaciones: " : "Combinations: ") + FormatoMiles(combinaciones, s) +
-           (es ? "   Apuestas: " : "   Bets: ") + FormatoMiles(apuestas, s) + (es ? "   Coste: " : "   Cost: ") +
-           FormatoPrecio(apuestas, s, precioCentimos);
+           (es ? "   Apuestas: " : "   Bets: ") + FormatoMiles(apuestas, s) +
+           (es ? "   Coste: " : "   Cost: ") + FormatoPrecio(apuestas, s, precioCentimos);
 }
 
 std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idioma) {
@@ -67,9 +67,11 @@ std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idio
     for (int i = 0; i < kNumFiltros; ++i) {
         if (!d.activados[static_cast<std::size_t>(i)]) continue;
         if (!filtros.empty()) filtros += ", ";
-        filtros += es ? kFiltros[static_cast<std::size_t>(i)].espanol : kFiltros[static_cast<std::size_t>(i)].ingles;
+        filtros +=
+            es ? kFiltros[static_cast<std::size_t>(i)].espanol : kFiltros[static_cast<std::size_t>(i)].ingles;
     }
-    l.push_back((es ? "Filtros: " : "Filters: ") + (filtros.empty() ? std::string(es ? "ninguno" : "none") : filtros));
+    l.push_back((es ? "Filtros: " : "Filters: ") +
+                (filtros.empty() ? std::string(es ? "ninguno" : "none") : filtros));
     l.push_back(TotalesSistema(d.combinaciones, d.apuestas, d.separadores, idioma, d.precio_centimos));
     return l;
 }

@@ -30,8 +30,8 @@ struct DatosImpresion {
     CombinacionBase base;
     bool desde_fichero = false;
     FiltrosActivados activados{};
-    int64_t combinaciones = 0;  // reduced combinations before the stars
-    int64_t apuestas = 0;       // final bets (rows of the system)
+    int64_t combinaciones = 0;                         // reduced combinations before the stars
+    int64_t apuestas = 0;                              // final bets (rows of the system)
     int64_t precio_centimos = kPrecioApuestaCentimos;  // price of one bet under the rules in force
     Separadores separadores;
 };

@@ -26,7 +26,7 @@ enum Filtro : int {
 };
 
 struct DescripcionFiltro {
-    const char* nombre;  // XML attribute `nombre`
+    const char* nombre;   // XML attribute `nombre`
     const char* espanol;  // caption
     const char* ingles;
 };
@@ -152,6 +152,8 @@ using FiltrosActivados = std::array<bool, kNumFiltros>;
 
 // Every field to its reset value; PaginaGrupos and GrupoRelacionadoActual to 1.
 // The check boxes are not touched.
-inline void InicializarFiltros(ConfigFiltros& c) { c = ConfigFiltros{}; }
+inline void InicializarFiltros(ConfigFiltros& c) {
+    c = ConfigFiltros{};
+}
 
 }  // namespace orbimalla

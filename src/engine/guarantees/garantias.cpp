@@ -63,7 +63,8 @@ int ClavesValidas(const uint8_t* fila, int columnas, int* v) {
 class ConteoSubconjuntos {
   public:
     explicit ConteoSubconjuntos(int kmax) : kmax_(kmax) {
-        for (int t = 1; t <= kmax_; ++t) cuenta_[t].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]), 0);
+        for (int t = 1; t <= kmax_; ++t)
+            cuenta_[t].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]), 0);
     }
 
     // Returns false when stopped.

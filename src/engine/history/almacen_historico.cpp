@@ -12,7 +12,8 @@ namespace {
 // bits per number and per star, so that a larger star pool still fits.
 uint64_t Clave(const Sorteo& s) {
     const int f = s.Fecha;
-    uint64_t k = f == 0 ? 0 : static_cast<uint64_t>((f / 10000 - 1899) * 372 + (f / 100 % 100 - 1) * 31 + f % 100);
+    uint64_t k =
+        f == 0 ? 0 : static_cast<uint64_t>((f / 10000 - 1899) * 372 + (f / 100 % 100 - 1) * 31 + f % 100);
     for (uint8_t n : s.Numeros) k = (k << 6) | n;
     for (uint8_t e : s.Estrellas) k = (k << 6) | e;
     return k;
@@ -75,10 +76,11 @@ ResumenHistorico Resumir(const std::vector<Sorteo>& sorteos) {
 
 std::string TextoResumen(const ResumenHistorico& r, int16_t idioma) {
     const bool es = EsEspanol(idioma);
-    std::string s = std::to_string(r.Sorteos) + (es ? (r.Sorteos == 1 ? " sorteo" : " sorteos")
-                                                    : (r.Sorteos == 1 ? " draw" : " draws"));
+    std::string s = std::to_string(r.Sorteos) +
+                    (es ? (r.Sorteos == 1 ? " sorteo" : " sorteos") : (r.Sorteos == 1 ? " draw" : " draws"));
     if (r.Primera != 0)
-        s += (es ? ", del " : ", from ") + TextoFecha(r.Primera) + (es ? " al " : " to ") + TextoFecha(r.Ultima);
+        s += (es ? ", del " : ", from ") + TextoFecha(r.Primera) + (es ? " al " : " to ") +
+             TextoFecha(r.Ultima);
     if (r.SinFecha > 0 && r.SinFecha < r.Sorteos)
         s += " (" + std::to_string(r.SinFecha) + (es ? " sin fecha)" : " without a date)");
     else if (r.SinFecha > 0)

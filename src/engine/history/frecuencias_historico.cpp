@@ -4,7 +4,8 @@
 
 namespace orbimalla {
 
-FrecuenciasHistorico ContarFrecuenciasHistorico(const std::vector<Sorteo>& sorteos, int32_t ultimos, int estrellas) {
+FrecuenciasHistorico ContarFrecuenciasHistorico(const std::vector<Sorteo>& sorteos, int32_t ultimos,
+                                                int estrellas) {
     FrecuenciasHistorico f;
     f.PoolEstrellas = std::clamp(estrellas, 1, kEstrellasMaximo);
     const auto total = static_cast<int32_t>(sorteos.size());

@@ -12,8 +12,8 @@ namespace orbimalla {
 inline constexpr int32_t kNuncaVisto = -1;
 
 struct FrecuenciasHistorico {
-    int32_t Sorteos = 0;                        // draws counted: the last N (all when N is 0 or beyond the history)
-    std::array<int32_t, kNumeros> Numeros{};    // [0] is number 1
+    int32_t Sorteos = 0;  // draws counted: the last N (all when N is 0 or beyond the history)
+    std::array<int32_t, kNumeros> Numeros{};            // [0] is number 1
     std::array<int32_t, kEstrellasMaximo> Estrellas{};  // [0] is star 1; 1..PoolEstrellas counted
     // Draws since each one last came out, over the whole history: 0 when it is in the latest
     // draw, kNuncaVisto when it never came out.

@@ -27,7 +27,8 @@ std::string TextoPrimerFiltro(int filtro, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     if (filtro == kFueraDeBase) return es ? "Fuera de la base" : "Outside the base";
     if (filtro < 0 || filtro >= kNumFiltros) return es ? "Superviviente" : "Survivor";
-    return es ? kFiltros[static_cast<std::size_t>(filtro)].espanol : kFiltros[static_cast<std::size_t>(filtro)].ingles;
+    return es ? kFiltros[static_cast<std::size_t>(filtro)].espanol
+              : kFiltros[static_cast<std::size_t>(filtro)].ingles;
 }
 
 std::string TextoPorcentaje(double porcentaje, const Separadores& s) {
@@ -37,7 +38,9 @@ std::string TextoPorcentaje(double porcentaje, const Separadores& s) {
 std::string InformePruebaFiltros(const PruebaFiltros& p, const FiltrosActivados& activados,
                                  const std::vector<Sorteo>& sorteos, int16_t idioma, const Separadores& s) {
     const bool es = EsEspanol(idioma);
-    std::string t = std::string(es ? "ORBIMALLA: FILTROS FRENTE AL HISTÓRICO DE SORTEOS" : "ORBIMALLA: FILTERS AGAINST THE HISTORY OF DRAWS") + kFin + kFin;
+    std::string t = std::string(es ? "ORBIMALLA: FILTROS FRENTE AL HISTÓRICO DE SORTEOS"
+                                   : "ORBIMALLA: FILTERS AGAINST THE HISTORY OF DRAWS") +
+                    kFin + kFin;
     t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.Sorteos, s) + kFin + kFin;
     t += Columna(es ? "Filtro" : "Filter", 26) + Derecha(es ? "Solo" : "Alone", 8) + Derecha("%", 10) +
          Derecha(es ? "Primero" : "First", 9) + Derecha("%", 10) + kFin;
@@ -46,11 +49,13 @@ std::string InformePruebaFiltros(const PruebaFiltros& p, const FiltrosActivados&
         const int32_t solo = p.EliminadosSolo[static_cast<std::size_t>(i)];
         const int32_t primero = p.EliminadosPrimero[static_cast<std::size_t>(i)];
         t += Columna(TextoPrimerFiltro(i, idioma), 26) + Derecha(FormatoMiles(solo, s), 8) +
-             Derecha(TextoPorcentaje(Porcentaje(solo, p.Sorteos), s), 10) + Derecha(FormatoMiles(primero, s), 9) +
+             Derecha(TextoPorcentaje(Porcentaje(solo, p.Sorteos), s), 10) +
+             Derecha(FormatoMiles(primero, s), 9) +
              Derecha(TextoPorcentaje(Porcentaje(primero, p.Sorteos), s), 10) + kFin;
     }
     t += Columna(TextoPrimerFiltro(kFueraDeBase, idioma), 26) + Derecha("", 18) +
-         Derecha(FormatoMiles(p.FueraDeBase, s), 9) + Derecha(TextoPorcentaje(Porcentaje(p.FueraDeBase, p.Sorteos), s), 10) + kFin;
+         Derecha(FormatoMiles(p.FueraDeBase, s), 9) +
+         Derecha(TextoPorcentaje(Porcentaje(p.FueraDeBase, p.Sorteos), s), 10) + kFin;
     t += Columna(es ? "Supervivientes" : "Survivors", 26) + Derecha("", 18) +
          Derecha(FormatoMiles(p.Supervivientes, s), 9) +
          Derecha(TextoPorcentaje(Porcentaje(p.Supervivientes, p.Sorteos), s), 10) + kFin + kFin;
@@ -59,15 +64,17 @@ std::string InformePruebaFiltros(const PruebaFiltros& p, const FiltrosActivados&
         if (p.PrimerFiltro[i] == kNumFiltros) continue;
         std::string fecha = TextoFecha(sorteos[i].Fecha);
         if (fecha.empty()) fecha = "----------";
-        t += fecha + "  " + TextoCombinacion(sorteos[i]) + "  " + TextoPrimerFiltro(p.PrimerFiltro[i], idioma) + kFin;
+        t += fecha + "  " + TextoCombinacion(sorteos[i]) + "  " +
+             TextoPrimerFiltro(p.PrimerFiltro[i], idioma) + kFin;
     }
     return t;
 }
 
 std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t idioma, const Separadores& s) {
     const bool es = EsEspanol(idioma);
-    std::string t = std::string(es ? "ORBIMALLA: FRECUENCIAS EN LOS ÚLTIMOS " : "ORBIMALLA: FREQUENCIES IN THE LAST ") +
-                    FormatoMiles(f.Sorteos, s) + (es ? " SORTEOS" : " DRAWS") + kFin + kFin;
+    std::string t =
+        std::string(es ? "ORBIMALLA: FRECUENCIAS EN LOS ÚLTIMOS " : "ORBIMALLA: FREQUENCIES IN THE LAST ") +
+        FormatoMiles(f.Sorteos, s) + (es ? " SORTEOS" : " DRAWS") + kFin + kFin;
     auto bloque = [&](const char* titulo, const auto& cuentas, const auto& ausencias, std::size_t cuantos) {
         t += std::string(titulo) + kFin;
         t += Columna("", 4) + Derecha(es ? "Veces" : "Times", 7) + Derecha("%", 10) +
@@ -81,7 +88,8 @@ std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t i
         t += kFin;
     };
     bloque(es ? "NÚMEROS:" : "NUMBERS:", f.Numeros, f.AusenciaNumeros, f.Numeros.size());
-    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.AusenciaEstrellas, static_cast<std::size_t>(f.PoolEstrellas));
+    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.AusenciaEstrellas,
+           static_cast<std::size_t>(f.PoolEstrellas));
     return t;
 }
 

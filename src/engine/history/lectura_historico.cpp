@@ -20,8 +20,12 @@ std::string Recortado(std::string_view s) {
 bool EsSeparador(char c) {
     return c == ';' || c == ',' || c == '\t' || c == ' ' || c == '*' || c == '+';
 }
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-bool EsLetra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80; }
+bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+bool EsLetra(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
 
 // Digits only; values past six digits are kept as a large number (always out of range).
 bool Entero(std::string_view s, int& v) {
@@ -90,7 +94,8 @@ bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e, int estrellas) {
             e.Detalle = std::to_string(v[j]);
             return false;
         }
-    for (int j = 0; j < kNumerosPorApuesta; ++j) s.Numeros[static_cast<std::size_t>(j)] = static_cast<uint8_t>(v[j]);
+    for (int j = 0; j < kNumerosPorApuesta; ++j)
+        s.Numeros[static_cast<std::size_t>(j)] = static_cast<uint8_t>(v[j]);
     for (int j = 0; j < kEstrellasPorApuesta; ++j)
         s.Estrellas[static_cast<std::size_t>(j)] = static_cast<uint8_t>(v[kNumerosPorApuesta + j]);
     std::sort(s.Numeros.begin(), s.Numeros.end());
@@ -142,7 +147,8 @@ Analisis AnalizarLinea(std::string_view linea, int estrellas) {
         std::string_view campo = linea.substr(ini, i - ini);
         for (unsigned char c : campo) a.tiene_letra = a.tiene_letra || EsLetra(c);
         // Spreadsheets quote their fields.
-        if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"') campo = campo.substr(1, campo.size() - 2);
+        if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"')
+            campo = campo.substr(1, campo.size() - 2);
         if (fallo_campo) continue;
         int v = 0;
         FechaSorteo f = 0;

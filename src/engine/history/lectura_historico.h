@@ -45,14 +45,14 @@ inline constexpr uint64_t kTamanoMaximoHistorico = 64ull << 20;
 struct LecturaHistorico {
     // False when the file could not be read at all; then nothing else is filled.
     bool Ok = true;
-    std::error_code Error;     // why, when not Ok
+    std::error_code Error;         // why, when not Ok
     bool DemasiadoGrande = false;  // refused for its size (Error is then file_too_large)
 
     std::vector<Sorteo> Sorteos;  // in file order
     std::vector<LineaErronea> Erroneas;
-    int64_t LineaCabecera = 0;  // the header line, 0 when there is none
-    int64_t Lineas = 0;         // lines in the file
-    int Estrellas = kEstrellas; // the star pool the draws were checked against
+    int64_t LineaCabecera = 0;   // the header line, 0 when there is none
+    int64_t Lineas = 0;          // lines in the file
+    int Estrellas = kEstrellas;  // the star pool the draws were checked against
 };
 
 // `estrellas` is the star pool the draws are checked against (the rules in force).

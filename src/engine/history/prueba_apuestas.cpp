@@ -62,16 +62,21 @@ __attribute__((target("popcnt"))) void ContarSorteoPopcnt(const ApuestasCompacta
                                                           const uint8_t* estrellas, int32_t (&h)[4][24]) {
     ContarSorteo(a, sorteo, estrellas, h);
 }
-bool HayPopcnt() { return __builtin_cpu_supports("popcnt"); }
+bool HayPopcnt() {
+    return __builtin_cpu_supports("popcnt");
+}
 #else
 void ContarSorteoPopcnt(const ApuestasCompactas& a, uint64_t sorteo, const uint8_t* estrellas,
                         int32_t (&h)[4][24]) {
     ContarSorteo(a, sorteo, estrellas, h);
 }
-bool HayPopcnt() { return true; }
+bool HayPopcnt() {
+    return true;
+}
 #endif
 
-void ContarSorteoComun(const ApuestasCompactas& a, uint64_t sorteo, const uint8_t* estrellas, int32_t (&h)[4][24]) {
+void ContarSorteoComun(const ApuestasCompactas& a, uint64_t sorteo, const uint8_t* estrellas,
+                       int32_t (&h)[4][24]) {
     ContarSorteo(a, sorteo, estrellas, h);
 }
 
@@ -79,8 +84,8 @@ constexpr int kSorteosPorServicio = 32;
 
 }  // namespace
 
-PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApuestas& tabla, int32_t apuestas,
-                              Progreso& progreso) {
+PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApuestas& tabla,
+                              int32_t apuestas, Progreso& progreso) {
     PruebaApuestas r;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
     r.Apuestas = apuestas;
@@ -105,7 +110,9 @@ PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApu
         uint8_t estrellas[256];
         for (unsigned e1 = 0; e1 < 16; ++e1)
             for (unsigned e2 = 0; e2 < 16; ++e2) {
-                auto es = [&](unsigned e) { return e != 0 && (e == s.Estrellas[0] || e == s.Estrellas[1]) ? 1 : 0; };
+                auto es = [&](unsigned e) {
+                    return e != 0 && (e == s.Estrellas[0] || e == s.Estrellas[1]) ? 1 : 0;
+                };
                 estrellas[e1 * 16 + e2] = static_cast<uint8_t>(es(e1) + es(e2));
             }
         int32_t h[4][24] = {};
@@ -116,7 +123,8 @@ PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApu
                 const int32_t v = h[0][n * 4 + e] + h[1][n * 4 + e] + h[2][n * 4 + e] + h[3][n * 4 + e];
                 c[static_cast<std::size_t>(IndiceCategoria(n, e))] += v;
             }
-        for (int k = 0; k < kCategoriasPremio; ++k) r.Totales[static_cast<std::size_t>(k)] += c[static_cast<std::size_t>(k)];
+        for (int k = 0; k < kCategoriasPremio; ++k)
+            r.Totales[static_cast<std::size_t>(k)] += c[static_cast<std::size_t>(k)];
     }
     for (int k = 0; k < kCategoriasPremio && r.MejorCategoria < 0; ++k)
         if (r.Totales[static_cast<std::size_t>(k)] > 0) r.MejorCategoria = k;
@@ -144,7 +152,9 @@ std::string InformePruebaApuestas(const PruebaApuestas& p, const std::vector<Sor
                                   const Separadores& s) {
     const bool es = EsEspanol(idioma);
     const std::string fin = "\r\n";
-    std::string t = (es ? "ORBIMALLA: APUESTAS FRENTE AL HISTÓRICO DE SORTEOS" : "ORBIMALLA: BETS AGAINST THE HISTORY OF DRAWS") + fin + fin;
+    std::string t = (es ? "ORBIMALLA: APUESTAS FRENTE AL HISTÓRICO DE SORTEOS"
+                        : "ORBIMALLA: BETS AGAINST THE HISTORY OF DRAWS") +
+                    fin + fin;
     t += (es ? "Apuestas: " : "Bets: ") + FormatoMiles(p.Apuestas, s) + fin;
     t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.Sorteos, s) + fin;
     t += (es ? "Mejor resultado: " : "Best result: ") + TextoCategoria(p.MejorCategoria);
@@ -154,17 +164,20 @@ std::string InformePruebaApuestas(const PruebaApuestas& p, const std::vector<Sor
         t += " (" + std::to_string(veces) +
              (es ? (veces == 1 ? " sorteo; el último " : " sorteos; el último ")
                  : (veces == 1 ? " draw; the last " : " draws; the last "));
-        t += (ultimo.Fecha != 0 ? TextoFecha(ultimo.Fecha) : std::string(es ? "sin fecha" : "undated")) + ", " +
-             TextoCombinacion(ultimo) + ")";
+        t += (ultimo.Fecha != 0 ? TextoFecha(ultimo.Fecha) : std::string(es ? "sin fecha" : "undated")) +
+             ", " + TextoCombinacion(ultimo) + ")";
     }
     t += fin + fin + (es ? "TOTALES POR CATEGORÍA:" : "TOTALS PER CATEGORY:") + fin;
     for (int k = 0; k < kCategoriasPremio; ++k) {
         const int64_t v = p.Totales[static_cast<std::size_t>(k)];
-        t += kCategorias[static_cast<std::size_t>(k)].Texto + (v > 0 ? FormatoMiles(v, s) : std::string("-")) + fin;
+        t += kCategorias[static_cast<std::size_t>(k)].Texto +
+             (v > 0 ? FormatoMiles(v, s) : std::string("-")) + fin;
         if (k + 1 == kCategoriasSobreSeparador) t += "----------------" + fin;
     }
-    t += fin + (es ? "ACIERTOS POR SORTEO (apuestas premiadas y categorías alcanzadas):"
-                   : "HITS PER DRAW (winning bets and categories reached):") + fin;
+    t += fin +
+         (es ? "ACIERTOS POR SORTEO (apuestas premiadas y categorías alcanzadas):"
+             : "HITS PER DRAW (winning bets and categories reached):") +
+         fin;
     for (std::size_t i = 0; i < p.PorSorteo.size() && i < sorteos.size(); ++i) {
         const auto& c = p.PorSorteo[i];
         std::string fecha = TextoFecha(sorteos[i].Fecha);

@@ -33,8 +33,8 @@ CombinacionGanadoraT GanadoraDeSorteo(const Sorteo& s);
 // Checks the first `apuestas` rows of `tabla` (numbers in columns 1..5, stars in 6..7) against
 // every draw. Gives for each draw exactly what the checker counts; reports progress and asks for a
 // stop every few draws.
-PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApuestas& tabla, int32_t apuestas,
-                              Progreso& progreso = SinProgreso());
+PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApuestas& tabla,
+                              int32_t apuestas, Progreso& progreso = SinProgreso());
 
 // Bets that won anything (the categories above the checker's separator) in one draw.
 int32_t ApuestasPremiadas(const ContadoresCategorias& c);

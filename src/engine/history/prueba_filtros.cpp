@@ -10,7 +10,8 @@ double Porcentaje(int64_t parte, int64_t total) {
 }
 
 PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const CombinacionBase& base,
-                            const ConfigFiltros& config, const FiltrosActivados& activados, Progreso& progreso) {
+                            const ConfigFiltros& config, const FiltrosActivados& activados,
+                            Progreso& progreso) {
     PruebaFiltros r;
     r.Sorteos = static_cast<int32_t>(sorteos.size());
     r.PrimerFiltro.assign(sorteos.size(), static_cast<int8_t>(kNumFiltros));
@@ -40,8 +41,9 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
     TablaApuestas tabla(filas, kNumerosPorApuesta);
     for (int32_t f = 1; f <= filas; ++f)
         for (int c = 0; c < kNumerosPorApuesta; ++c)
-            tabla(f, c + 1) = posicion[sorteos[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])]
-                                           .Numeros[static_cast<std::size_t>(c)]];
+            tabla(f, c + 1) =
+                posicion[sorteos[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])]
+                             .Numeros[static_cast<std::size_t>(c)]];
 
     int activos = 0;
     for (bool a : activados) activos += a ? 1 : 0;
@@ -71,7 +73,8 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
         }
         r.EliminadosPrimero[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
         for (int32_t f = 1; f <= filas; ++f) {
-            int8_t& primero = r.PrimerFiltro[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])];
+            int8_t& primero =
+                r.PrimerFiltro[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])];
             if (marcas[f] != 0 && primero == kNumFiltros) primero = static_cast<int8_t>(i);
         }
         r.Supervivientes -= r.EliminadosPrimero[static_cast<std::size_t>(i)];

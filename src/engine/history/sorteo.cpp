@@ -28,8 +28,8 @@ std::string TextoFechaIso(FechaSorteo fecha) {
 
 std::string TextoCombinacion(const Sorteo& s) {
     char b[40];
-    std::snprintf(b, sizeof b, "%02d %02d %02d %02d %02d + %02d %02d", s.Numeros[0], s.Numeros[1], s.Numeros[2],
-                  s.Numeros[3], s.Numeros[4], s.Estrellas[0], s.Estrellas[1]);
+    std::snprintf(b, sizeof b, "%02d %02d %02d %02d %02d + %02d %02d", s.Numeros[0], s.Numeros[1],
+                  s.Numeros[2], s.Numeros[3], s.Numeros[4], s.Estrellas[0], s.Estrellas[1]);
     return b;
 }
 

@@ -13,14 +13,16 @@ using FechaSorteo = int32_t;
 
 struct Sorteo {
     FechaSorteo Fecha = 0;
-    std::array<uint8_t, kNumerosPorApuesta> Numeros{};     // ascending, 1..kNumeros
+    std::array<uint8_t, kNumerosPorApuesta> Numeros{};      // ascending, 1..kNumeros
     std::array<uint8_t, kEstrellasPorApuesta> Estrellas{};  // ascending, 1..kEstrellas
     bool operator==(const Sorteo&) const = default;
 };
 
 // True for a real calendar day (years 1900..2999).
 bool FechaValida(int dia, int mes, int anio);
-inline FechaSorteo ComponerFecha(int dia, int mes, int anio) { return anio * 10000 + mes * 100 + dia; }
+inline FechaSorteo ComponerFecha(int dia, int mes, int anio) {
+    return anio * 10000 + mes * 100 + dia;
+}
 
 // "dd/mm/yyyy", or "" for no date.
 std::string TextoFecha(FechaSorteo fecha);

@@ -14,7 +14,8 @@ struct TextoBilingue {
 
 // The ranges are added from the game's constants where the text names them.
 constexpr TextoBilingue kMotivos[] = {
-    {MotivoLinea::CampoNoReconocido, "campo que no es un número ni una fecha", "field that is neither a number nor a date"},
+    {MotivoLinea::CampoNoReconocido, "campo que no es un número ni una fecha",
+     "field that is neither a number nor a date"},
     {MotivoLinea::FechaNoValida, "fecha que no existe", "date that does not exist"},
     {MotivoLinea::VariasFechas, "más de una fecha en la línea", "more than one date on the line"},
     {MotivoLinea::FaltanValores, "faltan números: se esperan 5 números y 2 estrellas, hay",
@@ -53,7 +54,8 @@ std::string TextoErrorLectura(const LecturaHistorico& l, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     std::string s = es ? "No se ha podido leer el fichero de sorteos" : "The draws file could not be read";
     if (l.DemasiadoGrande)
-        return s + (es ? " (es demasiado grande para un histórico de sorteos)" : " (too large for a history of draws)");
+        return s + (es ? " (es demasiado grande para un histórico de sorteos)"
+                       : " (too large for a history of draws)");
     return s + " (" + DescripcionErrorSistema(l.Error, idioma) + ")";
 }
 
@@ -68,7 +70,8 @@ std::string TextoInformeLectura(const LecturaHistorico& l, int16_t idioma, std::
     for (std::size_t i = 0; i < l.Erroneas.size() && i < maximo; ++i)
         s += TextoLineaErronea(l.Erroneas[i], idioma, l.Estrellas) + "\n";
     if (l.Erroneas.size() > maximo)
-        s += (es ? "... y " : "... and ") + std::to_string(l.Erroneas.size() - maximo) + (es ? " más\n" : " more\n");
+        s += (es ? "... y " : "... and ") + std::to_string(l.Erroneas.size() - maximo) +
+             (es ? " más\n" : " more\n");
     return s;
 }
 

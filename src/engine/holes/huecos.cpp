@@ -37,7 +37,8 @@ bool EvaluarHuecos(const TablaApuestas& escenarios, int32_t cuantos, int k, cons
                    int32_t cuantas, int J, Progreso& progreso, ResultadoGarantias& resultado,
                    ListaHuecos& huecos) {
     std::vector<uint8_t> mejores;
-    if (!EvaluarGarantias(escenarios, cuantos, k, apuestas, cuantas, progreso, resultado, &mejores)) return false;
+    if (!EvaluarGarantias(escenarios, cuantos, k, apuestas, cuantas, progreso, resultado, &mejores))
+        return false;
     huecos = ExtraerHuecos(mejores, resultado.Nivel, J);
     return true;
 }
@@ -64,8 +65,8 @@ namespace {
 
 // One line per listed row; `fila(i)` gives the i-th row to write and its number for messages.
 template <class Filas>
-TextoExportado LineasASCII(const TablaApuestas& t, int32_t cuantas, Filas fila, std::array<uint8_t, 2> estrellas,
-                           int16_t idioma) {
+TextoExportado LineasASCII(const TablaApuestas& t, int32_t cuantas, Filas fila,
+                           std::array<uint8_t, 2> estrellas, int16_t idioma) {
     TextoExportado r;
     if (!EstrellaValida(estrellas[0]) || !EstrellaValida(estrellas[1])) estrellas = {1, 2};
     const bool conEstrellas = t.Columnas() >= 7;
@@ -85,8 +86,8 @@ TextoExportado LineasASCII(const TablaApuestas& t, int32_t cuantas, Filas fila, 
             }
         std::array<uint8_t, 2> e = estrellas;
         if (conEstrellas && EstrellaValida(a[5]) && EstrellaValida(a[6])) e = {a[5], a[6]};
-        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3], a[4],
-                      e[0], e[1]);
+        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3],
+                      a[4], e[0], e[1]);
         r.texto += linea;
     }
     return r;
@@ -109,8 +110,8 @@ TextoExportado HuecosComoASCII(const TablaApuestas& escenarios, const ListaHueco
         estrellas, idioma);
 }
 
-TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas, std::array<uint8_t, 2> estrellas,
-                                 int16_t idioma) {
+TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas,
+                                 std::array<uint8_t, 2> estrellas, int16_t idioma) {
     if (apuestas.Columnas() < kNumerosPorApuesta) filas = 0;
     return LineasASCII(
         apuestas, std::clamp(filas, 0, apuestas.Filas()), [](int32_t i) { return i + 1; }, estrellas, idioma);

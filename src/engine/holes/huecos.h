@@ -16,8 +16,8 @@
 namespace orbimalla {
 
 struct ListaHuecos {
-    int Nivel = 5;        // k: numbers per scenario
-    int MinAciertos = 1;  // J: a hole is a scenario whose best match is below this
+    int Nivel = 5;               // k: numbers per scenario
+    int MinAciertos = 1;         // J: a hole is a scenario whose best match is below this
     std::vector<int32_t> Filas;  // rows (1-based) of the scenario table, ascending
     std::vector<uint8_t> Mejor;  // the best match of each of them, in the same order
 
@@ -48,8 +48,8 @@ TextoExportado HuecosComoASCII(const TablaApuestas& escenarios, const ListaHueco
                                std::array<uint8_t, 2> estrellas, int16_t idioma);
 // The first `filas` rows of a table of bets in the same layout; a row without two valid stars
 // gets `estrellas`. Rows whose numbers are not five ascending numbers 1..50 make it fail.
-TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas, std::array<uint8_t, 2> estrellas,
-                                 int16_t idioma);
+TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas,
+                                 std::array<uint8_t, 2> estrellas, int16_t idioma);
 // CSV with a heading row: the k numbers and the best match of each hole, CR LF.
 std::string HuecosComoCSV(const TablaApuestas& escenarios, const ListaHuecos& huecos, int16_t idioma);
 

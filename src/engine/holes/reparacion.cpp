@@ -52,8 +52,10 @@ class Plazo : public Progreso {
     void Fase(const std::string& t) override { base_.Fase(t); }
     void Avance(int p) override { base_.Avance(p); }
     bool Detener() override {
-        if (base_.Detener()) detenido_ = true;
-        else if (limitado_ && std::chrono::steady_clock::now() >= fin_) agotado_ = true;
+        if (base_.Detener())
+            detenido_ = true;
+        else if (limitado_ && std::chrono::steady_clock::now() >= fin_)
+            agotado_ = true;
         return detenido_ || agotado_;
     }
     bool Detenido() const { return detenido_; }
@@ -79,7 +81,9 @@ class CubiertaHuecos {
             const int t = std::popcount(m);
             if (t >= J_ && t <= k_) mascaras_[static_cast<std::size_t>(t)].push_back(m);
         }
-        for (int t = J_; t <= k_; ++t) abiertos_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]), 0);
+        for (int t = J_; t <= k_; ++t)
+            abiertos_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(kBinomial.c[t][kNumeros]),
+                                                          0);
     }
 
     void AnadirHueco(const uint8_t* claves, int m) {
@@ -97,8 +101,12 @@ class CubiertaHuecos {
         const auto listas = static_cast<std::size_t>(kBinomial.c[J_][kNumeros]);
         inicio_.assign(listas + 1, 0);
         for (int32_t h = 0; h < H; ++h) {
-            Recorrer(h, J_, [&](int t, int32_t r) { if (t == J_) ++inicio_[static_cast<std::size_t>(r) + 1]; });
-            Recorrer(h, k_, [&](int t, int32_t r) { ++abiertos_[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)]; });
+            Recorrer(h, J_, [&](int t, int32_t r) {
+                if (t == J_) ++inicio_[static_cast<std::size_t>(r) + 1];
+            });
+            Recorrer(h, k_, [&](int t, int32_t r) {
+                ++abiertos_[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
+            });
         }
         for (std::size_t i = 0; i < listas; ++i) inicio_[i + 1] += inicio_[i];
         vivos_.resize(listas);
@@ -142,7 +150,9 @@ class CubiertaHuecos {
                 cerrado_[static_cast<std::size_t>(h)] = 1;
                 --abiertos_total_;
                 ++cerrados;
-                Recorrer(h, k_, [&](int t, int32_t rr) { --abiertos_[static_cast<std::size_t>(t)][static_cast<std::size_t>(rr)]; });
+                Recorrer(h, k_, [&](int t, int32_t rr) {
+                    --abiertos_[static_cast<std::size_t>(t)][static_cast<std::size_t>(rr)];
+                });
             }
             vivos_[r] = 0;
         }
@@ -201,7 +211,8 @@ Voraz CubrirHuecos(CubiertaHuecos& cubierta, const std::vector<std::array<uint8_
     for (int32_t c = 0; c < C; ++c) {
         if (c % 65536 == 65535 && plazo.Detener()) return Voraz::Cortado;
         // A gain never exceeds the holes, so it fits in 32 bits.
-        const auto g = static_cast<int32_t>(cubierta.Ganancia(candidatos[static_cast<std::size_t>(c)].data()));
+        const auto g =
+            static_cast<int32_t>(cubierta.Ganancia(candidatos[static_cast<std::size_t>(c)].data()));
         ganancia[static_cast<std::size_t>(c)] = g;
         maxima = std::max(maxima, g);
     }
@@ -223,7 +234,8 @@ Voraz CubrirHuecos(CubiertaHuecos& cubierta, const std::vector<std::array<uint8_
         if (++vueltas % 1024 == 0 && plazo.Detener()) return Voraz::Cortado;
         const int32_t c = cabeza[static_cast<std::size_t>(cima)];
         cabeza[static_cast<std::size_t>(cima)] = siguiente[static_cast<std::size_t>(c)];
-        const auto g = static_cast<int32_t>(cubierta.Ganancia(candidatos[static_cast<std::size_t>(c)].data()));
+        const auto g =
+            static_cast<int32_t>(cubierta.Ganancia(candidatos[static_cast<std::size_t>(c)].data()));
         if (g <= 0) continue;
         if (g < cima) {
             siguiente[static_cast<std::size_t>(c)] = cabeza[static_cast<std::size_t>(g)];
@@ -272,7 +284,8 @@ void QuitarSobrantes(const CubiertaHuecos& cubierta, const std::vector<std::arra
     for (std::size_t i = elegidos.size(); i-- > 0;) {
         const uint8_t* v = candidatos[static_cast<std::size_t>(elegidos[i])].data();
         bool sobra = true;
-        cubierta.HuecosDe(v, sello++, sellos, [&](int32_t h) { sobra &= veces[static_cast<std::size_t>(h)] >= 2; });
+        cubierta.HuecosDe(v, sello++, sellos,
+                          [&](int32_t h) { sobra &= veces[static_cast<std::size_t>(h)] >= 2; });
         if (!sobra) continue;
         fuera[i] = 1;
         cubierta.HuecosDe(v, sello++, sellos, [&](int32_t h) { --veces[static_cast<std::size_t>(h)]; });
@@ -332,7 +345,8 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
         validos.reserve(static_cast<std::size_t>(C));
         for (int32_t c = 1; c <= C; ++c) {
             std::array<uint8_t, 5> b{};
-            if (Claves(candidatos.Fila(c), columnasCand, b.data()) == kNumerosPorApuesta) validos.push_back(b);
+            if (Claves(candidatos.Fila(c), columnasCand, b.data()) == kNumerosPorApuesta)
+                validos.push_back(b);
         }
 
         const Voraz voraz = CubrirHuecos(cubierta, validos, plazo, elegidos);
@@ -350,7 +364,8 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
         // count as cover. Running out of time ends it with its best; a stop ends the repair.
         if (p.Optimizar && elegidos.size() > 1) {
             optimizacion.candidatos.reserve(validos.size());
-            for (const auto& b : validos) optimizacion.candidatos.push_back(Mascara(b.data(), kNumerosPorApuesta));
+            for (const auto& b : validos)
+                optimizacion.candidatos.push_back(Mascara(b.data(), kNumerosPorApuesta));
             const int columnasApuestas = std::min(apuestas.Columnas(), kNumerosPorApuesta);
             for (int32_t f = 1; f <= R; ++f)
                 if (Claves(apuestas.Fila(f), columnasApuestas, v) == kNumerosPorApuesta)
@@ -360,14 +375,16 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
             optimizacion.hilos = p.Hilos;
             optimizacion.semilla = p.Semilla;
             optimizacion.sinMejora = p.MovimientosSinMejora;
-            plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas" : "Optimising the added tickets");
+            plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas"
+                                           : "Optimising the added tickets");
             ObservadorPlazo observador(plazo);
             const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
             if (plazo.Detenido()) return cortado();
             if (o.mejorado && o.cubre) {
                 elegidos = o.elegidos;
                 r.Optimizada = true;
-                QuitarSobrantes(cubierta, validos, elegidos);  // a search stopped mid-way may hold one too many
+                QuitarSobrantes(cubierta, validos,
+                                elegidos);  // a search stopped mid-way may hold one too many
             }
         }
     }
@@ -376,11 +393,13 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
     r.Anadidas.Redimensionar(A, kNumerosPorApuesta);
     for (int32_t i = 0; i < A; ++i) {
         const auto& b = validos[static_cast<std::size_t>(elegidos[static_cast<std::size_t>(i)])];
-        for (int c = 0; c < kNumerosPorApuesta; ++c) r.Anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
+        for (int c = 0; c < kNumerosPorApuesta; ++c)
+            r.Anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
     }
     const int columnasSistema = std::max(7, apuestas.Columnas());
     TablaApuestas sistema(R + A, columnasSistema);
-    for (int32_t f = 1; f <= R; ++f) std::memcpy(sistema.Fila(f), apuestas.Fila(f), static_cast<std::size_t>(apuestas.Columnas()));
+    for (int32_t f = 1; f <= R; ++f)
+        std::memcpy(sistema.Fila(f), apuestas.Fila(f), static_cast<std::size_t>(apuestas.Columnas()));
     for (int32_t i = 1; i <= A; ++i) std::memcpy(sistema.Fila(R + i), r.Anadidas.Fila(i), kNumerosPorApuesta);
 
     // The new system is judged by the guarantee engine itself, whatever the search believed. Only
@@ -413,7 +432,8 @@ std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma) {
             return es ? "Reparación detenida: no se ha añadido ninguna apuesta"
                       : "Repair stopped: no ticket has been added";
         case FinReparacion::SinTiempo:
-            return es ? "Se agotó el tiempo antes de cerrar todos los huecos: no se ha añadido ninguna apuesta"
+            return es ? "Se agotó el tiempo antes de cerrar todos los huecos: no se ha añadido ninguna "
+                        "apuesta"
                       : "Time ran out before every hole was closed: no ticket has been added";
         case FinReparacion::Rechazada:
             return es ? "El sistema reparado aún tiene " + std::to_string(r.HuecosDespues) +

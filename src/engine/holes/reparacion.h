@@ -54,11 +54,11 @@ struct ResultadoReparacion {
     int32_t ApuestasAntes = 0;
     int32_t ApuestasDespues = 0;
     int32_t HuecosAntes = 0;
-    int32_t HuecosDespues = -1;  // -1: the new system was not evaluated
-    int32_t AnadidasVoraz = 0;   // added by the greedy cover, before redundant ones were dropped
+    int32_t HuecosDespues = -1;        // -1: the new system was not evaluated
+    int32_t AnadidasVoraz = 0;         // added by the greedy cover, before redundant ones were dropped
     int32_t AnadidasSinOptimizar = 0;  // after they were dropped: what the optimiser started from
-    bool Optimizada = false;     // the optimiser found fewer added bets than the greedy cover
-    ResultadoGarantias Antes;    // the guarantee tables of the system before and after
+    bool Optimizada = false;           // the optimiser found fewer added bets than the greedy cover
+    ResultadoGarantias Antes;          // the guarantee tables of the system before and after
     ResultadoGarantias Despues;
 };
 

@@ -158,7 +158,8 @@ void Busqueda::Mover() {
     const bool recorrerDescubiertas = descubiertas_.size() < static_cast<std::size_t>(u_.TamanoVecindario());
     if (recorrerDescubiertas) {
         mascarasDescubiertas_.resize(descubiertas_.size());
-        for (std::size_t x = 0; x < descubiertas_.size(); ++x) mascarasDescubiertas_[x] = u_.Mascara(descubiertas_[x]);
+        for (std::size_t x = 0; x < descubiertas_.size(); ++x)
+            mascarasDescubiertas_[x] = u_.Mascara(descubiertas_[x]);
     }
     auto delta = [&](uint64_t nueva) {
         int32_t d = 0;
@@ -195,7 +196,8 @@ void Busqueda::Mover() {
     if (mejorI < 0) return;
 
     if (mejorDelta > 0) {
-        const double fase = static_cast<double>(pasos_ % longitudCiclo_) / static_cast<double>(longitudCiclo_);
+        const double fase =
+            static_cast<double>(pasos_ % longitudCiclo_) / static_cast<double>(longitudCiclo_);
         const double temperatura = kCaliente * std::pow(kFria / kCaliente, fase);
         if (gen_.Siguiente() >= std::exp(-static_cast<double>(mejorDelta) / temperatura)) return;
     }

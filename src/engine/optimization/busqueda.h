@@ -57,13 +57,13 @@ class Busqueda : public Buscador {
     Aleatorio gen_;
     bool fallar_;
 
-    std::vector<int32_t> cuenta_;        // per bet of S: chosen bets covering it
-    std::vector<int32_t> descubiertas_;  // uncovered bets of S
-    std::vector<int32_t> posDescubierta_;  // index in descubiertas_, -1 when covered
-    std::vector<uint8_t> elegida_;       // per bet of S: chosen
-    std::vector<int32_t> elegidas_;      // chosen bets (rows of S)
-    std::vector<uint64_t> mascaras_;     // their masks, same order
-    std::vector<uint64_t> criticas_;     // scratch
+    std::vector<int32_t> cuenta_;                 // per bet of S: chosen bets covering it
+    std::vector<int32_t> descubiertas_;           // uncovered bets of S
+    std::vector<int32_t> posDescubierta_;         // index in descubiertas_, -1 when covered
+    std::vector<uint8_t> elegida_;                // per bet of S: chosen
+    std::vector<int32_t> elegidas_;               // chosen bets (rows of S)
+    std::vector<uint64_t> mascaras_;              // their masks, same order
+    std::vector<uint64_t> criticas_;              // scratch
     std::vector<uint64_t> mascarasDescubiertas_;  // scratch
 
     int64_t pasos_ = 0;

@@ -16,8 +16,8 @@ void BusquedaAlterna::Iniciar(const std::vector<int32_t>& inicio) {
 void BusquedaAlterna::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar) {
     int64_t hechos = 0;
     int ociosas = 0;  // searches in a row that made no move: all of them have ended
-    while (!partes_.empty() && !parar.load(std::memory_order_relaxed) && (presupuesto <= 0 || hechos < presupuesto) &&
-           ociosas < static_cast<int>(partes_.size())) {
+    while (!partes_.empty() && !parar.load(std::memory_order_relaxed) &&
+           (presupuesto <= 0 || hechos < presupuesto) && ociosas < static_cast<int>(partes_.size())) {
         Buscador& p = *partes_[siguiente_];
         const int64_t antes = p.Movimientos();
         p.Ejecutar(presupuesto > 0 ? std::min(tramo_, presupuesto - hechos) : tramo_, parar);

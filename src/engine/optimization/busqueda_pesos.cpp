@@ -11,8 +11,10 @@ void Instancia::Transponer(int32_t H) {
     listaT.resize(listaC.size());
     std::vector<int32_t> lleno(inicioT.begin(), inicioT.end() - 1);
     for (int32_t c = 0; c < K(); ++c)
-        for (int32_t i = inicioC[static_cast<std::size_t>(c)]; i < inicioC[static_cast<std::size_t>(c) + 1]; ++i)
-            listaT[static_cast<std::size_t>(lleno[static_cast<std::size_t>(listaC[static_cast<std::size_t>(i)])]++)] = c;
+        for (int32_t i = inicioC[static_cast<std::size_t>(c)]; i < inicioC[static_cast<std::size_t>(c) + 1];
+             ++i)
+            listaT[static_cast<std::size_t>(
+                lleno[static_cast<std::size_t>(listaC[static_cast<std::size_t>(i)])]++)] = c;
 }
 
 bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x) {
@@ -209,7 +211,8 @@ void BusquedaPesos::Registrar() {
     pasoMejor_ = pasos_;
     salida_.clear();
     for (int32_t c : elegidos_)
-        salida_.insert(salida_.end(), x_.salida.begin() + x_.inicioS[Z(c)], x_.salida.begin() + x_.inicioS[Z(c) + 1]);
+        salida_.insert(salida_.end(), x_.salida.begin() + x_.inicioS[Z(c)],
+                       x_.salida.begin() + x_.inicioS[Z(c) + 1]);
     Guardar(salida_, 0);
 }
 

@@ -44,8 +44,8 @@ class BusquedaPesos : public Buscador {
     // conInicio: the start given to Iniciar holds candidates of x (the orbits' searches have none).
     BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio = true);
 
-    // Candidates (when conInicio); when they leave targets uncovered, the best candidates for random uncovered
-    // targets are added until none is.
+    // Candidates (when conInicio); when they leave targets uncovered, the best candidates for random
+    // uncovered targets are added until none is.
     void Iniciar(const std::vector<int32_t>& inicio) override;
     void Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar) override;
 

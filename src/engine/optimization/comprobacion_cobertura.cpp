@@ -89,11 +89,14 @@ ComprobacionCobertura ComprobadorCobertura::Comprobar(const TablaApuestas& D, in
 
     std::vector<uint8_t> marcado(static_cast<std::size_t>(CoeficienteBinomial(n, m)) + 1, 0);
     for (int32_t i = 1; i <= apuestas; ++i)
-        ParaSubconjuntos(D.Fila(i), m, [&](const uint8_t* sub) { marcado[CombinacionANumero(m, n, sub)] = 1; });
+        ParaSubconjuntos(D.Fila(i), m,
+                         [&](const uint8_t* sub) { marcado[CombinacionANumero(m, n, sub)] = 1; });
     int32_t cubiertas = 0;
     for (int32_t i = 1; i <= S.Filas(); ++i) {
         bool cubierta = false;
-        ParaSubconjuntos(S.Fila(i), m, [&](const uint8_t* sub) { cubierta |= marcado[CombinacionANumero(m, n, sub)] != 0; });
+        ParaSubconjuntos(S.Fila(i), m, [&](const uint8_t* sub) {
+            cubierta |= marcado[CombinacionANumero(m, n, sub)] != 0;
+        });
         cubiertas += cubierta ? 1 : 0;
     }
     r.valida = true;

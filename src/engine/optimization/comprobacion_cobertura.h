@@ -33,8 +33,8 @@ class ComprobadorCobertura {
     std::vector<uint64_t> claves_;  // rows of S packed, sorted
 };
 
-inline ComprobacionCobertura ComprobarCobertura(const TablaApuestas& S, const TablaApuestas& D, int32_t apuestas,
-                                                int n, int m) {
+inline ComprobacionCobertura ComprobarCobertura(const TablaApuestas& S, const TablaApuestas& D,
+                                                int32_t apuestas, int n, int m) {
     return ComprobadorCobertura(S, n, m).Comprobar(D, apuestas);
 }
 

@@ -96,14 +96,16 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
     const auto H = static_cast<int32_t>(abiertos.size());
     const std::size_t subconjuntos = kBinomial.c[J][n];
     std::vector<int32_t> inicioS(subconjuntos + 1, 0), listaS;
-    for (uint64_t o : abiertos) ParaSubmascaras(o, J, [&](uint64_t s) { ++inicioS[RangoColexMascara(s) + 1]; });
+    for (uint64_t o : abiertos)
+        ParaSubmascaras(o, J, [&](uint64_t s) { ++inicioS[RangoColexMascara(s) + 1]; });
     for (std::size_t i = 0; i < subconjuntos; ++i) inicioS[i + 1] += inicioS[i];
     listaS.resize(static_cast<std::size_t>(inicioS[subconjuntos]));
     {
         std::vector<int32_t> lleno(inicioS.begin(), inicioS.end() - 1);
         for (int32_t h = 0; h < H; ++h)
-            ParaSubmascaras(abiertos[static_cast<std::size_t>(h)], J,
-                            [&](uint64_t s) { listaS[static_cast<std::size_t>(lleno[RangoColexMascara(s)]++)] = h; });
+            ParaSubmascaras(abiertos[static_cast<std::size_t>(h)], J, [&](uint64_t s) {
+                listaS[static_cast<std::size_t>(lleno[RangoColexMascara(s)]++)] = h;
+            });
     }
 
     // Candidates, each mask once, with the open targets they cover.
@@ -150,13 +152,17 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
     x.Transponer(H);
     std::vector<int32_t> inicio;
     for (int32_t i : res.elegidos)
-        if (compacto[static_cast<std::size_t>(i)] >= 0) inicio.push_back(compacto[static_cast<std::size_t>(i)]);
+        if (compacto[static_cast<std::size_t>(i)] >= 0)
+            inicio.push_back(compacto[static_cast<std::size_t>(i)]);
     std::sort(inicio.begin(), inicio.end());
     inicio.erase(std::unique(inicio.begin(), inicio.end()), inicio.end());
 
-    const int hilos = p.hilos > 0 ? p.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int hilos =
+        p.hilos > 0 ? p.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<std::unique_ptr<optimizacion::BusquedaPesos>> busquedas;
-    for (int h = 0; h < hilos; ++h) busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(x, p.semilla + static_cast<uint64_t>(h), p.sinMejora));
+    for (int h = 0; h < hilos; ++h)
+        busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(
+            x, p.semilla + static_cast<uint64_t>(h), p.sinMejora));
     const auto inicial = static_cast<int32_t>(res.elegidos.size());
     const auto t0 = Reloj::now();
     int32_t mejorVisto = inicial;
@@ -176,7 +182,8 @@ ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& p, Obser
             a.actual = std::min(a.actual, b->TamanoActual());
             a.movimientos += b->Movimientos();
             const Buscador::Instantanea inst = b->Mejor();
-            if (inst.version > 0) mejorVisto = std::min(mejorVisto, static_cast<int32_t>(inst.apuestas.size()));
+            if (inst.version > 0)
+                mejorVisto = std::min(mejorVisto, static_cast<int32_t>(inst.apuestas.size()));
         }
         a.mejor = mejorVisto;
         obs.MostrarOptimizacion(a);

@@ -38,11 +38,12 @@ struct PeticionCubiertaFija {
 };
 
 struct ResultadoCubiertaFija {
-    std::vector<int32_t> elegidos;  // indices of candidatos, ascending; the start when nothing better was found
-    bool mejorado = false;          // fewer bets than the start
-    bool cubre = false;             // the recount finds every target covered
-    bool detenido = false;          // Detener() answered true
-    bool demasiado = false;         // the instance exceeded maximoIncidencias: not searched
+    std::vector<int32_t>
+        elegidos;            // indices of candidatos, ascending; the start when nothing better was found
+    bool mejorado = false;   // fewer bets than the start
+    bool cubre = false;      // the recount finds every target covered
+    bool detenido = false;   // Detener() answered true
+    bool demasiado = false;  // the instance exceeded maximoIncidencias: not searched
     int64_t movimientos = 0;
     int32_t rechazados = 0;  // results the recount refused
     std::string error;       // non-empty when the input is unusable
@@ -50,7 +51,8 @@ struct ResultadoCubiertaFija {
 
 // Detener() of the observer is asked about five times a second; a stop keeps the best checked
 // result. MostrarOptimizacion reports the sizes of the picked bets only.
-ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& peticion, ObservadorOptimizacion& observador);
+ResultadoCubiertaFija OptimizarCubiertaFija(const PeticionCubiertaFija& peticion,
+                                            ObservadorOptimizacion& observador);
 
 // The recount: every target shares at least J numbers with a fixed bet or with one of `elegidos`.
 bool CubreObjetivos(const PeticionCubiertaFija& peticion, const std::vector<int32_t>& elegidos);

@@ -9,8 +9,8 @@
 
 #include "optimization/busqueda.h"
 #include "optimization/busqueda_alterna.h"
-#include "optimization/orbitas.h"
 #include "optimization/busqueda_pesos.h"
+#include "optimization/orbitas.h"
 
 #include "core/ranking.h"
 #include "optimization/comprobacion_cobertura.h"
@@ -40,10 +40,12 @@ TablaApuestas Filas(const TablaApuestas& S, std::vector<int32_t> filas) {
 
 TablaApuestas OrdenarFilas(const TablaApuestas& t) {
     std::vector<std::array<uint8_t, 5>> filas(static_cast<std::size_t>(t.Filas()));
-    for (int32_t r = 1; r <= t.Filas(); ++r) std::memcpy(filas[static_cast<std::size_t>(r - 1)].data(), t.Fila(r), 5);
+    for (int32_t r = 1; r <= t.Filas(); ++r)
+        std::memcpy(filas[static_cast<std::size_t>(r - 1)].data(), t.Fila(r), 5);
     std::sort(filas.begin(), filas.end());
     TablaApuestas o(t.Filas(), 5);
-    for (int32_t r = 1; r <= t.Filas(); ++r) std::memcpy(o.Fila(r), filas[static_cast<std::size_t>(r - 1)].data(), 5);
+    for (int32_t r = 1; r <= t.Filas(); ++r)
+        std::memcpy(o.Fila(r), filas[static_cast<std::size_t>(r - 1)].data(), 5);
     return o;
 }
 
@@ -116,7 +118,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
                                                    : res.cumple && inicio.Filas() <= 1);
     if (optimo || pet.m >= 5) return res;
 
-    const int hilos = pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int hilos =
+        pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const auto t0 = Reloj::now();
     // Every bet of n numbers to be covered at three or two numbers: a system put together from
     // covers of parts of the positions (partes.h) takes a few seconds and, from about 18 numbers
@@ -194,13 +197,15 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
     if (pesos && pet.n >= 15) {
         using optimizacion::Orbitas;
-        std::vector<Orbitas::Permutacion> generadores{Orbitas::Giro(pet.n, pet.n), Orbitas::Giro(pet.n, pet.n - 1)};
+        std::vector<Orbitas::Permutacion> generadores{Orbitas::Giro(pet.n, pet.n),
+                                                      Orbitas::Giro(pet.n, pet.n - 1)};
         for (int k = 2; pet.n <= kMaximoAlternar && pet.n / k >= 5; ++k)
             if (pet.n % k == 0) generadores.push_back(Orbitas::Bloques(pet.n, k));
         for (const Orbitas::Permutacion& g : generadores) {
             auto o = std::make_unique<Orbitas>();
             auto x = std::make_unique<optimizacion::Instancia>();
-            if (!o->Construir(universo, {g}) || !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
+            if (!o->Construir(universo, {g}) ||
+                !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
                 continue;
             grupos.push_back(std::move(o));
             instancias.push_back(std::move(x));
@@ -208,7 +213,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     }
     if (pesos && instancias.empty()) {
         auto x = std::make_unique<optimizacion::Instancia>();
-        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x)) instancias.push_back(std::move(x));
+        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x))
+            instancias.push_back(std::move(x));
     }
     const bool alternar = grupos.size() > 1 && pet.n <= kMaximoAlternar;
     std::vector<std::unique_ptr<Buscador>> busquedas;
@@ -221,7 +227,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             busquedas.push_back(std::make_unique<optimizacion::BusquedaAlterna>(std::move(partes), kTramo));
         } else if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
-            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, false));
+            busquedas.push_back(
+                std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, false));
         } else {
             busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
         }
@@ -269,7 +276,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             parar = true;
         }
         const auto ahora = Reloj::now();
-        if (pet.segundos > 0 && std::chrono::duration<double>(ahora - t0).count() >= pet.segundos) parar = true;
+        if (pet.segundos > 0 && std::chrono::duration<double>(ahora - t0).count() >= pet.segundos)
+            parar = true;
         if (!parar && ahora >= siguienteComprobacion) {
             for (int h = 0; h < hilos; ++h)
                 if (examinar(h, mejor)) obs.PublicarOptimizacion(mejor.tabla.Filas(), mejor.cubiertas);
@@ -294,7 +302,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         res.cubiertas = final.cubiertas;
         obs.PublicarOptimizacion(res.apuestas.Filas(), res.cubiertas);
     }
-    res.cumple = (meta.tamanoFijo ? true : res.cubiertas >= C - meta.permitidas) && cumpleTamano(res.apuestas.Filas());
+    res.cumple =
+        (meta.tamanoFijo ? true : res.cubiertas >= C - meta.permitidas) && cumpleTamano(res.apuestas.Filas());
     AvanceOptimizacion a = avance();
     a.mejor = res.apuestas.Filas();
     a.mejorCubiertas = res.cubiertas;

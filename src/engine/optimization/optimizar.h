@@ -37,10 +37,10 @@ struct PeticionOptimizacion {
     int porcentaje = 100;     // Porcentaje target, 0..100
     int32_t numApuestas = 1;  // NumApuestas target N >= 1
 
-    double segundos = 0;       // time budget; 0 = none
-    int64_t movimientos = 0;   // move budget of every search; 0 = none
-    uint64_t semilla = 1;      // search i uses semilla + i
-    int hilos = 0;             // independent searches; 0 = one per core
+    double segundos = 0;      // time budget; 0 = none
+    int64_t movimientos = 0;  // move budget of every search; 0 = none
+    uint64_t semilla = 1;     // search i uses semilla + i
+    int hilos = 0;            // independent searches; 0 = one per core
 
     // For tests only: the search applies its moves wrongly (a removed bet keeps its cover counts),
     // so it believes in results that are false. The check must refuse every one of them.

@@ -11,14 +11,16 @@ constexpr int32_t kMaximoApuestas = 300000;
 
 Orbitas::Permutacion Orbitas::Giro(int n, int moviles) {
     Permutacion g{};
-    for (int p = 0; p < n; ++p) g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : (p + 1) % moviles);
+    for (int p = 0; p < n; ++p)
+        g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : (p + 1) % moviles);
     return g;
 }
 
 Orbitas::Permutacion Orbitas::Bloques(int n, int k) {
     const int b = n / k;
     Permutacion g{};
-    for (int p = 0; p < n; ++p) g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p - p % b + (p % b + 1) % b);
+    for (int p = 0; p < n; ++p)
+        g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p - p % b + (p % b + 1) % b);
     return g;
 }
 
@@ -30,7 +32,9 @@ bool Orbitas::Construir(const Universo& u, const std::vector<Permutacion>& gener
     if (u.C() > kMaximoApuestas || generadores.empty()) return false;
     for (const Permutacion& g : generadores) {
         uint64_t imagen = 0;
-        for (int p = 0; p < u.n(); ++p) imagen |= g[static_cast<std::size_t>(p)] < u.n() ? uint64_t{1} << g[static_cast<std::size_t>(p)] : 0;
+        for (int p = 0; p < u.n(); ++p)
+            imagen |=
+                g[static_cast<std::size_t>(p)] < u.n() ? uint64_t{1} << g[static_cast<std::size_t>(p)] : 0;
         if (imagen != (uint64_t{1} << u.n()) - 1) return false;  // not a permutation of the positions
     }
     n_ = u.n();

@@ -34,9 +34,13 @@ class Orbitas {
     int32_t Cuantas() const { return static_cast<int32_t>(representante_.size()); }
     int32_t De(int32_t apuesta) const { return orbita_[static_cast<std::size_t>(apuesta)]; }
     uint64_t Representante(int32_t o) const { return representante_[static_cast<std::size_t>(o)]; }
-    int32_t Tamano(int32_t o) const { return inicio_[static_cast<std::size_t>(o) + 1] - inicio_[static_cast<std::size_t>(o)]; }
+    int32_t Tamano(int32_t o) const {
+        return inicio_[static_cast<std::size_t>(o) + 1] - inicio_[static_cast<std::size_t>(o)];
+    }
     // The bets (rows of S) of orbit o.
-    const int32_t* Elementos(int32_t o) const { return elementos_.data() + inicio_[static_cast<std::size_t>(o)]; }
+    const int32_t* Elementos(int32_t o) const {
+        return elementos_.data() + inicio_[static_cast<std::size_t>(o)];
+    }
     // The image of a bet under the first generator (the turn, for the turns).
     uint64_t Girar(uint64_t b) const { return Aplicar(generadores_.front(), b); }
     static uint64_t Aplicar(const Permutacion& g, uint64_t b) {

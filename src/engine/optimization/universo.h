@@ -23,7 +23,9 @@ class Universo {
     uint64_t Mascara(int32_t i) const { return mascaras_[static_cast<std::size_t>(i)]; }
 
     // Row of S of a five-subset given as a mask, or -1.
-    int32_t Indice(uint64_t mascara) const { return indice_[static_cast<std::size_t>(RangoColexMascara(mascara))]; }
+    int32_t Indice(uint64_t mascara) const {
+        return indice_[static_cast<std::size_t>(RangoColexMascara(mascara))];
+    }
 
     // Calls f(i) for every bet i of S sharing at least m numbers with the five-subset `b` (b
     // itself first when it is in S). Neighbours are found through ranks, never stored.
@@ -72,14 +74,15 @@ void Universo::ParaVecinas(uint64_t b, F&& f) const {
         for (int c = a + 1; c < 5; ++c) {
             const uint64_t sin = b & ~(uint64_t{1} << dentro[a]) & ~(uint64_t{1} << dentro[c]);
             for (int x = 0; x < nf; ++x)
-                for (int y = x + 1; y < nf; ++y) visitar(sin | uint64_t{1} << fuera[x] | uint64_t{1} << fuera[y]);
+                for (int y = x + 1; y < nf; ++y)
+                    visitar(sin | uint64_t{1} << fuera[x] | uint64_t{1} << fuera[y]);
         }
     if (cambios < 3) return;
     for (int a = 0; a < 5; ++a)
         for (int c = a + 1; c < 5; ++c)
             for (int d = c + 1; d < 5; ++d) {
-                const uint64_t sin =
-                    b & ~(uint64_t{1} << dentro[a]) & ~(uint64_t{1} << dentro[c]) & ~(uint64_t{1} << dentro[d]);
+                const uint64_t sin = b & ~(uint64_t{1} << dentro[a]) & ~(uint64_t{1} << dentro[c]) &
+                                     ~(uint64_t{1} << dentro[d]);
                 for (int x = 0; x < nf; ++x)
                     for (int y = x + 1; y < nf; ++y)
                         for (int z = y + 1; z < nf; ++z)
@@ -94,8 +97,8 @@ void Universo::ParaVecinas(uint64_t b, F&& f) const {
             for (int y = x + 1; y < nf; ++y)
                 for (int z = y + 1; z < nf; ++z)
                     for (int w = z + 1; w < nf; ++w)
-                        visitar(queda | uint64_t{1} << fuera[x] | uint64_t{1} << fuera[y] | uint64_t{1} << fuera[z] |
-                                uint64_t{1} << fuera[w]);
+                        visitar(queda | uint64_t{1} << fuera[x] | uint64_t{1} << fuera[y] |
+                                uint64_t{1} << fuera[z] | uint64_t{1} << fuera[w]);
     }
 }
 

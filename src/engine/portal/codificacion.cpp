@@ -89,7 +89,8 @@ std::optional<TablaApuestas> DecodificarApuestas(std::string_view codificadas, i
     }
     TablaApuestas t(static_cast<int32_t>(filas.size()), 7);
     for (std::size_t i = 0; i < filas.size(); ++i)
-        for (int c = 0; c < 7; ++c) t(static_cast<int32_t>(i + 1), c + 1) = filas[i][static_cast<std::size_t>(c)];
+        for (int c = 0; c < 7; ++c)
+            t(static_cast<int32_t>(i + 1), c + 1) = filas[i][static_cast<std::size_t>(c)];
     return t;
 }
 

@@ -146,8 +146,9 @@ ResultadoSellado Sellar(const DatosSellado& datos, ClienteHttp& http, VentanaSel
     const Control control = GenerarControl(aleatorio);
     ventana.MostrarContador(true);
     const std::optional<std::string> codificadas =
-        datos.apuestas ? CodificarApuestas(*datos.apuestas, control.indiceAlfabeto, datos.cuantas,
-                                           [&](int32_t i) { ventana.Contador(i); }, datos.estrellas)
+        datos.apuestas ? CodificarApuestas(
+                             *datos.apuestas, control.indiceAlfabeto, datos.cuantas,
+                             [&](int32_t i) { ventana.Contador(i); }, datos.estrellas)
                        : std::nullopt;
     ventana.MostrarContador(false);
     if (!codificadas)

@@ -20,7 +20,8 @@ using ParEstrellas = std::array<uint8_t, 2>;
 // "2 (n)", "Random" and "Secuential"; for "1 (n-1)" pairs that together hold every selected star
 // ((s1,s2), (s3,s4), ...; with an odd count the last pair is (sS, s1); when an odd pool is marked
 // whole, its last star is left out). None for no type. `pool` is the rules' star count.
-std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo, int pool = kEstrellas);
+std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo,
+                                                int pool = kEstrellas);
 
 // Attaches the stars to the R = estado.NumApuestasReducidas reduced combinations of
 // estado.TablaReducidas and stores the pairs in estado.ParesEstrellas / NumParesEstrellas.

@@ -173,7 +173,8 @@ void frmAnalisis::ConstruirVentana() {
     QFont fijaNegrita = txtParejas_->font();
     fijaNegrita.setBold(true);
     cabeceras->setSpacing(0);
-    cabeceras->addSpacing(txtParejas_->frameWidth() + static_cast<int>(txtParejas_->document()->documentMargin()));
+    cabeceras->addSpacing(txtParejas_->frameWidth() +
+                          static_cast<int>(txtParejas_->document()->documentMargin()));
     lblParNumero_->setFixedWidth(fija.horizontalAdvance(QStringLiteral("00. ")));
     lblParPareja_->setFixedWidth(fija.horizontalAdvance(QStringLiteral("00 - 00: ")));
     for (auto* l : {lblParNumero_, lblParPareja_, lblParVeces_}) {

@@ -16,9 +16,9 @@
 #include "analysis/frm_analisis.h"
 #include "analysis/vista_grafico.h"
 #include "messages/catalogo_mensajes.h"
-#include "platform/rutas_qt.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
 
 namespace {
@@ -124,7 +124,8 @@ void frmAnalisis::FalloRecuento(const FalloTrabajo& f) {
 }
 
 void frmAnalisis::HabilitarBotones(bool si) {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSwitch_, cmdVerParejas_, cmdVerAnalisis_}) w->setEnabled(si);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSwitch_, cmdVerParejas_, cmdVerAnalisis_})
+        w->setEnabled(si);
 }
 
 void frmAnalisis::MostrarValores() {
@@ -157,8 +158,9 @@ void frmAnalisis::VerParejas() {
 
 void frmAnalisis::VerAnalisis() {
     QDir().mkpath(carpeta_informes_);  // the reports folder is made on first use
-    const auto escrito = orbimalla::EscribirInformeAnalisis(
-        frecuencias_, porcentajes_, estado_.Idioma, SeparadoresSistema(), RutaDesdeQString(carpeta_informes_));
+    const auto escrito =
+        orbimalla::EscribirInformeAnalisis(frecuencias_, porcentajes_, estado_.Idioma, SeparadoresSistema(),
+                                           RutaDesdeQString(carpeta_informes_));
     if (!escrito.Ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
                                orbimalla::EstiloMensaje::Error);
@@ -170,5 +172,6 @@ void frmAnalisis::VerAnalisis() {
 
 void frmAnalisis::ActualizarGrafico() {
     Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, QColor(0x2f, 0x7f, 0xd0));
-    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.PoolEstrellas, QColor(0xe0, 0x9a, 0x10));
+    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.PoolEstrellas,
+           QColor(0xe0, 0x9a, 0x10));
 }

@@ -15,8 +15,8 @@
 #include "bets/salida_apuestas_qt.h"
 #include "core/constantes.h"
 
-frmApuestas::frmApuestas(const orbimalla::TablaApuestas& apuestas, orbimalla::DatosImpresion datos, int16_t idioma,
-                         Ajustes* ajustes, QWidget* padre)
+frmApuestas::frmApuestas(const orbimalla::TablaApuestas& apuestas, orbimalla::DatosImpresion datos,
+                         int16_t idioma, Ajustes* ajustes, QWidget* padre)
     : QDialog(padre), apuestas_(apuestas), datos_(std::move(datos)), idioma_(idioma), ajustes_(ajustes) {
     setObjectName("frmApuestas");
     setModal(true);
@@ -43,7 +43,8 @@ frmApuestas::frmApuestas(const orbimalla::TablaApuestas& apuestas, orbimalla::Da
     // Uniform rows keep tens of thousands of bets as quick as a few.
     tblApuestas_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblApuestas_->verticalHeader()->setDefaultSectionSize(tblApuestas_->fontMetrics().height() + 6);
-    const int anchoNumero = tblApuestas_->fontMetrics().horizontalAdvance(QString::number(apuestas_.Filas()) + "000");
+    const int anchoNumero =
+        tblApuestas_->fontMetrics().horizontalAdvance(QString::number(apuestas_.Filas()) + "000");
     tblApuestas_->setColumnWidth(0, std::max(56, anchoNumero));
     for (int c = 1; c < 8; ++c) tblApuestas_->setColumnWidth(c, 44);
     tblApuestas_->setMinimumSize(tblApuestas_->columnWidth(0) + 7 * 44 + 40, 420);
@@ -78,9 +79,8 @@ void frmApuestas::AplicarIdioma(int16_t idioma) {
     idioma_ = idioma;
     const bool es = orbimalla::EsEspanol(idioma);
     setWindowTitle(es ? "Apuestas del sistema" : "Bets of the system");
-    lblTotales_->setText(QString::fromStdString(
-        orbimalla::TotalesSistema(datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma,
-                                  datos_.precio_centimos)));
+    lblTotales_->setText(QString::fromStdString(orbimalla::TotalesSistema(
+        datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma, datos_.precio_centimos)));
     modelo_->PonerIdioma(idioma);
     cmdCopiar_->setText(es ? "Copiar" : "Copy");
     cmdCopiar_->setToolTip(es ? "Copia las apuestas elegidas (o todas) al portapapeles"
@@ -101,7 +101,8 @@ QString frmApuestas::TextoSeleccion() const {
     t.reserve(filas.size() * 22);
     for (int f : filas) {
         const uint8_t* a = apuestas_.Fila(modelo_->FilaSistema(f));
-        t += QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+        t += QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a[0], a[1], a[2], a[3], a[4], a[5],
+                               a[6]);
     }
     return t;
 }

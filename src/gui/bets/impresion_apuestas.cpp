@@ -12,9 +12,9 @@
 namespace {
 
 constexpr double kMargenMm = 12;
-constexpr double kHuecoMm = 3;       // between tickets
-constexpr double kRellenoMm = 1.5;   // inside a ticket's frame
-constexpr double kPieMm = 8;         // footer band
+constexpr double kHuecoMm = 3;      // between tickets
+constexpr double kRellenoMm = 1.5;  // inside a ticket's frame
+constexpr double kPieMm = 8;        // footer band
 
 QFont Fuente(double puntos, bool negrita, bool fija, double dpi) {
     QFont f = fija ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
@@ -97,7 +97,8 @@ int PintarImpresion(QPainter& p, const QSizeF& area, double dpi, const Contenido
             y = altoCabecera;
         } else {
             p.setFont(m.texto);
-            p.drawText(QRectF(0, 0, ancho, m.altoTexto), Qt::AlignLeft | Qt::AlignVCenter, c.cabecera.value(0));
+            p.drawText(QRectF(0, 0, ancho, m.altoTexto), Qt::AlignLeft | Qt::AlignVCenter,
+                       c.cabecera.value(0));
             y = altoResto;
         }
         p.setPen(QPen(Qt::gray, std::max(1.0, 0.2 * m.mm)));
@@ -119,15 +120,15 @@ int PintarImpresion(QPainter& p, const QSizeF& area, double dpi, const Contenido
                 if (fila > total) break;
                 const QString linea = QString::number(fila).rightJustified(digitos) + "  " +
                                       QString::fromStdString(orbimalla::TextoApuesta(c.apuestas->Fila(fila)));
-                p.drawText(QRectF(dentro.left(), dentro.top() + m.altoBoleto + a * m.altoApuesta, dentro.width(),
-                                  m.altoApuesta),
+                p.drawText(QRectF(dentro.left(), dentro.top() + m.altoBoleto + a * m.altoApuesta,
+                                  dentro.width(), m.altoApuesta),
                            Qt::AlignLeft | Qt::AlignVCenter, linea);
             }
         }
         p.setFont(m.texto);
         p.setPen(Qt::black);
-        p.drawText(QRectF(0, area.height() - m.altoTexto, ancho, m.altoTexto), Qt::AlignRight | Qt::AlignVCenter,
-                   c.pagina.arg(pag).arg(paginas));
+        p.drawText(QRectF(0, area.height() - m.altoTexto, ancho, m.altoTexto),
+                   Qt::AlignRight | Qt::AlignVCenter, c.pagina.arg(pag).arg(paginas));
     }
     return paginas;
 }

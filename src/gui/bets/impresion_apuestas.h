@@ -14,8 +14,8 @@ class QPagedPaintDevice;
 struct ContenidoImpresion {
     QStringList cabecera;
     const orbimalla::TablaApuestas* apuestas = nullptr;
-    QString boleto = "Boleto %1";             // ticket caption, %1 its number
-    QString pagina = "Página %1 de %2";       // footer, %1 this page, %2 the pages
+    QString boleto = "Boleto %1";        // ticket caption, %1 its number
+    QString pagina = "Página %1 de %2";  // footer, %1 this page, %2 the pages
 };
 
 // Paints the copy on `p`, whose device offers `area` (device units) per page at `dpi`. The

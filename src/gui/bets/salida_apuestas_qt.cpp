@@ -6,8 +6,8 @@
 #include <QPrinter>
 
 #include "bets/impresion_apuestas.h"
-#include "files/escritura_segura.h"
 #include "files/base_xml.h"
+#include "files/escritura_segura.h"
 #include "holes/huecos.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/cuadro_mensaje.h"
@@ -32,12 +32,14 @@ QString SalidaApuestas::NombrePropuesto(const char* extension) const {
 }
 
 void SalidaApuestas::Fallo(const QString& razon) {
-    CuadroMensaje::Mostrar(padre_, QString::fromStdString(orbimalla::TextoMensaje(7, idioma_)) + " (" + razon + ")",
+    CuadroMensaje::Mostrar(padre_,
+                           QString::fromStdString(orbimalla::TextoMensaje(7, idioma_)) + " (" + razon + ")",
                            orbimalla::EstiloMensaje::Error);
 }
 
 bool SalidaApuestas::Escribir(const QString& ruta, const std::string& bytes) {
-    const orbimalla::ResultadoEscritura r = orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), bytes, idioma_);
+    const orbimalla::ResultadoEscritura r =
+        orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), bytes, idioma_);
     if (!r.ok) Fallo(QString::fromStdString(r.descripcion));
     return r.ok;
 }
@@ -45,8 +47,9 @@ bool SalidaApuestas::Escribir(const QString& ruta, const std::string& bytes) {
 bool SalidaApuestas::Guardar() {
     DialogoFichero d;
     d.titulo = T("Guardar apuestas", "Save bets");
-    d.filtro = T("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros CSV (*.CSV)|*.CSV|Todos los archivos (*.*)|*.*|",
-                 "Files (*.TXT)|*.TXT|CSV Files (*.CSV)|*.CSV|All Files (*.*)|*.*|");
+    d.filtro =
+        T("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros CSV (*.CSV)|*.CSV|Todos los archivos (*.*)|*.*|",
+          "Files (*.TXT)|*.TXT|CSV Files (*.CSV)|*.CSV|All Files (*.*)|*.*|");
     d.nombre = NombrePropuesto("txt");
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(padre_, d, ajustes_);
     if (ruta.isEmpty()) return false;
@@ -55,7 +58,8 @@ bool SalidaApuestas::Guardar() {
     const QString extension = QFileInfo(ruta).suffix().toLower();
     const bool csv = extension == "csv" || (extension.isEmpty() && d.indiceFiltro == 2);
     if (csv) return Escribir(ruta, orbimalla::ApuestasComoCSV(apuestas_, idioma_));
-    const orbimalla::TextoExportado t = orbimalla::ApuestasComoASCII(apuestas_, apuestas_.Filas(), {1, 2}, idioma_);
+    const orbimalla::TextoExportado t =
+        orbimalla::ApuestasComoASCII(apuestas_, apuestas_.Filas(), {1, 2}, idioma_);
     if (!t.ok) {
         Fallo(QString::fromStdString(t.texto));
         return false;
@@ -65,7 +69,8 @@ bool SalidaApuestas::Guardar() {
 
 ContenidoImpresion SalidaApuestas::Contenido() const {
     ContenidoImpresion c;
-    for (const std::string& l : orbimalla::CabeceraImpresion(datos_, idioma_)) c.cabecera << QString::fromStdString(l);
+    for (const std::string& l : orbimalla::CabeceraImpresion(datos_, idioma_))
+        c.cabecera << QString::fromStdString(l);
     c.apuestas = &apuestas_;
     c.boleto = T("Boleto %1", "Ticket %1");
     c.pagina = T("Página %1 de %2", "Page %1 of %2");
@@ -75,7 +80,8 @@ ContenidoImpresion SalidaApuestas::Contenido() const {
 bool SalidaApuestas::GuardarPdf() {
     DialogoFichero d;
     d.titulo = T("Guardar apuestas en PDF", "Save bets as PDF");
-    d.filtro = T("Documentos PDF (*.PDF)|*.PDF|Todos los archivos (*.*)|*.*|", "PDF Files (*.PDF)|*.PDF|All Files (*.*)|*.*|");
+    d.filtro = T("Documentos PDF (*.PDF)|*.PDF|Todos los archivos (*.*)|*.*|",
+                 "PDF Files (*.PDF)|*.PDF|All Files (*.*)|*.*|");
     d.nombre = NombrePropuesto("pdf");
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(padre_, d, ajustes_);
     if (ruta.isEmpty()) return false;
@@ -98,7 +104,8 @@ bool SalidaApuestas::GuardarPdf() {
 bool SalidaApuestas::Imprimir() {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setDocName(T("Apuestas del sistema", "Bets of the system"));
-    if (!ServicioImpresion::ElegirImpresora(padre_, impresora, T("Imprimir apuestas", "Print bets"))) return false;
+    if (!ServicioImpresion::ElegirImpresora(padre_, impresora, T("Imprimir apuestas", "Print bets")))
+        return false;
     QString error;
     if (!ImprimirEn(impresora, Contenido(), &error)) {
         CuadroMensaje::Mostrar(padre_, T("No se ha podido imprimir (", "Could not print (") + error + ")",

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "core/tabla_apuestas.h"
 #include "bets/impresion_apuestas.h"
+#include "core/tabla_apuestas.h"
 #include "files/salida_apuestas.h"
 #include "platform/dialogo_fichero.h"
 

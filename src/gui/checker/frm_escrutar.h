@@ -65,13 +65,13 @@ class frmEscrutar : public DialogoSinCerrar {
     orbimalla::TablaApuestas nueva_;                    // the new combination read from a file
     int32_t apuestas_actual_ = 0;                       // the current bets passed on opening
     const orbimalla::TablaApuestas* fuente_ = nullptr;  // where the bets to check are read
-    int32_t ApuestasATRATAR_inicial_ = 0;  // what the main window passed: 0 keeps optModo(0) off
+    int32_t ApuestasATRATAR_inicial_ = 0;               // what the main window passed: 0 keeps optModo(0) off
     bool activada_ = false;
     bool importando_ = false;
 
     std::array<QLabel*, 50> lblNumero_{};
     std::array<QLabel*, orbimalla::kEstrellasMaximo> lblEstrella_{};  // only the pool's cells exist
-    int Pool() const { return estado_.Reglas.Estrellas; }  // fixed while the window is open
+    int Pool() const { return estado_.Reglas.Estrellas; }             // fixed while the window is open
     QLabel* lblNumerosGanadores_ = nullptr;
     QLabel* lblEstrellasGanadoras_ = nullptr;
     std::array<QRadioButton*, 2> optModo_{};

@@ -14,9 +14,9 @@
 #include "core/aleatorio.h"
 #include "files/importacion_ascii.h"
 #include "messages/catalogo_mensajes.h"
-#include "platform/rutas_qt.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
 #include "platform/texto_idioma.h"
 

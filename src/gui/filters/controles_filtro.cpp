@@ -338,7 +338,8 @@ BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWid
     cabecera->addStretch(1);
     cabecera->addWidget(b.limpiar);
     b.disposicion->addLayout(cabecera);
-    b.rejilla = new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), padre);
+    b.rejilla =
+        new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), padre);
     b.rejilla->Habilitar(base);
     b.disposicion->addWidget(b.rejilla);
     return b;

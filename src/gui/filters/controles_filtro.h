@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QVBoxLayout>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,6 @@ class QPushButton;
 
 // Building blocks shared by the filter dialogs: clickable labels and images, the digits-only
 // boxes, the 50-number grids and the dialog frame itself.
-
 
 // "0,2,5": the allowed counts in ascending order, empty when none is allowed.
 QString TextoAciertos(const orbimalla::ConjuntoAciertos& conjunto);

@@ -278,7 +278,8 @@ void frmGarantiasTOTAL::ColocarCeldas() {
     for (int nivel = 0; nivel <= 5; ++nivel) {
         cuenta = std::max(cuenta, fm.horizontalAdvance(lblApu_[nivel]->text()));
         porcentaje = std::max(porcentaje, fm.horizontalAdvance(lblPor_[nivel]->text()));
-        for (int j = 0; j <= nivel; ++j) celda = std::max(celda, fm.horizontalAdvance(celdas_[nivel][j]->text()));
+        for (int j = 0; j <= nivel; ++j)
+            celda = std::max(celda, fm.horizontalAdvance(celdas_[nivel][j]->text()));
     }
     anchoCuenta_ = std::max(anchoCuenta_, cuenta + kRelleno);
     anchoPorcentaje_ = std::max(anchoPorcentaje_, porcentaje + kRelleno);
@@ -288,7 +289,8 @@ void frmGarantiasTOTAL::ColocarCeldas() {
 
     // The centre of each "de j" of the heading (j = 5 first), for a given word spacing.
     const QString cabecera = lblDe_->text();
-    const QString palabra = orbimalla::EsEspanol(estado_.Idioma) ? QStringLiteral("de ") : QStringLiteral("of ");
+    const QString palabra =
+        orbimalla::EsEspanol(estado_.Idioma) ? QStringLiteral("de ") : QStringLiteral("of ");
     QFont fuente = lblDe_->font();
     std::array<int, 6> centros{};
     auto medir = [&] {
@@ -337,8 +339,9 @@ void frmGarantiasTOTAL::LlenarListaNiveles() {
 void frmGarantiasTOTAL::CambiarSistema(int opcion) {
     optTipoGarantias_[opcion]->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        lbltitulo_[i]->setStyleSheet(QStringLiteral("QLabel { color: %1; } QLabel:disabled { color: #767676; }")
-                                         .arg(i == opcion ? kAzul : kAzulOscuro));
+        lbltitulo_[i]->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; } QLabel:disabled { color: #767676; }")
+                .arg(i == opcion ? kAzul : kAzulOscuro));
     if (opcion == 0) {
         cboTipoGarantias_->show();
     } else {

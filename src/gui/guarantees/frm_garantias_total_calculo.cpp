@@ -12,9 +12,9 @@
 #include "guarantees/frm_garantias_total.h"
 #include "guarantees/garantias.h"
 #include "guarantees/textos_garantias.h"
-#include "platform/rutas_qt.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
 
 void frmGarantiasTOTAL::ConectarCalculo() {

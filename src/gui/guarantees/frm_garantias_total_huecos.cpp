@@ -25,8 +25,9 @@ void frmGarantiasTOTAL::ConstruirHuecos(QHBoxLayout* fila) {
 void frmGarantiasTOTAL::ActualizarHuecos() {
     const bool es = EsEspanol(estado_.Idioma);
     cmdHuecos_->setText(es ? QStringLiteral("&Huecos") : QStringLiteral("&Holes"));
-    cmdHuecos_->setToolTip(es ? QStringLiteral("Escenarios en los que ninguna apuesta actual llega a J aciertos")
-                              : QStringLiteral("Scenarios in which no current ticket reaches J hits"));
+    cmdHuecos_->setToolTip(
+        es ? QStringLiteral("Escenarios en los que ninguna apuesta actual llega a J aciertos")
+           : QStringLiteral("Scenarios in which no current ticket reaches J hits"));
     const bool hay = !calculando_ && resultado_->Completo && mejores_ &&
                      static_cast<int64_t>(mejores_->size()) == resultado_->Escenarios;
     const int k = hay ? resultado_->Nivel : 5;

@@ -17,8 +17,8 @@
 #include "files/escritura_segura.h"
 #include "guarantees/modelo_huecos.h"
 #include "holes/huecos.h"
-#include "platform/rutas_qt.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
 
 using orbimalla::EsEspanol;
@@ -30,17 +30,23 @@ constexpr int kTiempoPorDefecto = 60;  // seconds
 }  // namespace
 
 frmHuecos::frmHuecos(const orbimalla::EstadoPrograma& estado, Entrada entrada, QWidget* padre)
-    : DialogoSinCerrar(padre), estado_(estado), entrada_(std::move(entrada)), trabajo_(std::make_unique<Trabajo>(this)) {
+    : DialogoSinCerrar(padre),
+      estado_(estado),
+      entrada_(std::move(entrada)),
+      trabajo_(std::make_unique<Trabajo>(this)) {
     setObjectName("frmHuecos");
     trabajo_->setObjectName("trabajoHuecos");
     ConstruirVentana();
     modelo_->Poner(entrada_.escenarios,
-                   orbimalla::ExtraerHuecos(*entrada_.mejores, entrada_.nivel, entrada_.minAciertos), estado_.Idioma);
+                   orbimalla::ExtraerHuecos(*entrada_.mejores, entrada_.nivel, entrada_.minAciertos),
+                   estado_.Idioma);
     AplicarIdioma();
     HabilitarControles(true);
 }
 
-frmHuecos::~frmHuecos() { trabajo_->DetenerYEsperar(); }
+frmHuecos::~frmHuecos() {
+    trabajo_->DetenerYEsperar();
+}
 
 void frmHuecos::ConstruirVentana() {
     resize(660, 600);
@@ -142,9 +148,11 @@ void frmHuecos::AplicarIdioma() {
     const auto cuenta = QString::fromStdString(orbimalla::FormatoMiles(modelo_->Huecos().Cuenta(), seps));
     const auto total =
         QString::fromStdString(orbimalla::FormatoMiles(static_cast<int64_t>(entrada_.mejores->size()), seps));
-    lblCuentaHuecos_->setText(es ? QStringLiteral("Huecos (menos de %1 aciertos): %2 de %3 escenarios").arg(J).arg(cuenta, total)
-                                 : QStringLiteral("Holes (fewer than %1 hits): %2 of %3 scenarios").arg(J).arg(cuenta, total));
-    cmdExportarASCII_->setText(es ? QStringLiteral("Exportar &ASCII ...") : QStringLiteral("Export &ASCII ..."));
+    lblCuentaHuecos_->setText(
+        es ? QStringLiteral("Huecos (menos de %1 aciertos): %2 de %3 escenarios").arg(J).arg(cuenta, total)
+           : QStringLiteral("Holes (fewer than %1 hits): %2 of %3 scenarios").arg(J).arg(cuenta, total));
+    cmdExportarASCII_->setText(es ? QStringLiteral("Exportar &ASCII ...")
+                                  : QStringLiteral("Export &ASCII ..."));
     cmdExportarCSV_->setText(es ? QStringLiteral("Exportar &CSV ...") : QStringLiteral("Export &CSV ..."));
     cmdExportarASCII_->setToolTip(es ? QStringLiteral("Fichero de apuestas que el programa puede importar")
                                      : QStringLiteral("Bet file the program can import"));
@@ -162,7 +170,8 @@ void frmHuecos::AplicarIdioma() {
 
 void frmHuecos::HabilitarControles(bool si) {
     const bool hay = modelo_->Huecos().Cuenta() > 0;
-    const bool oferta = si && reparacion_ && !reparacion_->Sistema.Vacia() && reparacion_->Anadidas.Filas() > 0;
+    const bool oferta =
+        si && reparacion_ && !reparacion_->Sistema.Vacia() && reparacion_->Anadidas.Filas() > 0;
     cmdExportarASCII_->setEnabled(si && hay && entrada_.nivel == orbimalla::kNumerosPorApuesta);
     cmdExportarCSV_->setEnabled(si && hay);
     txtTiempo_->setEnabled(si && hay);
@@ -183,10 +192,11 @@ bool frmHuecos::Guardar(const QString& titulo, const QString& filtro, const std:
     const auto r = orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), texto, estado_.Idioma);
     if (!r.ok) {
         const bool es = EsEspanol(estado_.Idioma);
-        CuadroMensaje::Mostrar(this,
-                               (es ? QStringLiteral("No se pudo guardar ") : QStringLiteral("Could not save ")) +
-                                   QDir::toNativeSeparators(ruta) + " (" + QString::fromStdString(r.descripcion) + ")",
-                               orbimalla::EstiloMensaje::Error);
+        CuadroMensaje::Mostrar(
+            this,
+            (es ? QStringLiteral("No se pudo guardar ") : QStringLiteral("Could not save ")) +
+                QDir::toNativeSeparators(ruta) + " (" + QString::fromStdString(r.descripcion) + ")",
+            orbimalla::EstiloMensaje::Error);
         return false;
     }
     return true;

@@ -81,10 +81,14 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
     if (x.Fin == orbimalla::FinReparacion::Reparada) {
         const bool es = EsEspanol(estado_.Idioma);
         QString anadidas =
-            (es ? QStringLiteral(" (%1 combinaciones añadidas") : QStringLiteral(" (%1 combinations added")).arg(x.Anadidas.Filas());
+            (es ? QStringLiteral(" (%1 combinaciones añadidas") : QStringLiteral(" (%1 combinations added"))
+                .arg(x.Anadidas.Filas());
         if (x.Optimizada)
-            anadidas += (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1")).arg(x.AnadidasSinOptimizar);
-        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas + QStringLiteral(")"));
+            anadidas +=
+                (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1"))
+                    .arg(x.AnadidasSinOptimizar);
+        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas +
+                             QStringLiteral(")"));
     } else {
         lblDespues_->setText(QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma)));
         reparacion_.reset();
@@ -98,7 +102,8 @@ void frmHuecos::Aceptar() {
     // The main window attaches the star pairs to the combinations, as after a calculation.
     const orbimalla::TablaApuestas& s = reparacion_->Sistema;
     aceptado_.Redimensionar(s.Filas(), 7);
-    for (int32_t f = 1; f <= s.Filas(); ++f) std::copy(s.Fila(f), s.Fila(f) + orbimalla::kNumerosPorApuesta, aceptado_.Fila(f));
+    for (int32_t f = 1; f <= s.Filas(); ++f)
+        std::copy(s.Fila(f), s.Fila(f) + orbimalla::kNumerosPorApuesta, aceptado_.Fila(f));
     Cerrar();
 }
 

@@ -27,7 +27,9 @@ class ModeloHuecos : public QAbstractTableModel {
     void sort(int columna, Qt::SortOrder orden = Qt::AscendingOrder) override;
 
   private:
-    std::size_t Indice(int fila) const { return static_cast<std::size_t>(orden_[static_cast<std::size_t>(fila)]); }
+    std::size_t Indice(int fila) const {
+        return static_cast<std::size_t>(orden_[static_cast<std::size_t>(fila)]);
+    }
     int Valor(int32_t i, int columna) const;
 
     const orbimalla::TablaApuestas* escenarios_ = nullptr;

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/constantes.h"
-#include "orbimalla/version.h"
 #include "help/ayuda.h"
 #include "help/recursos.h"
+#include "orbimalla/version.h"
 
 namespace {
 constexpr int kAncho = 420;
@@ -47,7 +47,8 @@ frmAcercaDe::frmAcercaDe(int16_t idioma, QWidget* padre) : QDialog(padre), idiom
     icono->setAlignment(Qt::AlignCenter);
     icono->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    lblPrograma_ = EtiquetaBlanca("lblPrograma", QStringLiteral("ORBIMALLA ") + orbimalla::kVersionPrograma, this);
+    lblPrograma_ =
+        EtiquetaBlanca("lblPrograma", QStringLiteral("ORBIMALLA ") + orbimalla::kVersionPrograma, this);
     QFont grande = lblPrograma_->font();
     grande.setPointSize(16);
     lblPrograma_->setFont(grande);

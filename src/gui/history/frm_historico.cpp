@@ -40,7 +40,9 @@ QTableWidget* Tabla(const QString& nombre, int columnas, QWidget* padre) {
     return t;
 }
 
-void Cabeceras(QTableWidget* t, const QStringList& textos) { t->setHorizontalHeaderLabels(textos); }
+void Cabeceras(QTableWidget* t, const QStringList& textos) {
+    t->setHorizontalHeaderLabels(textos);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ frmHistorico::frmHistorico(orbimalla::EstadoPrograma& estado, const orbimalla::C
 frmHistorico::~frmHistorico() = default;
 
 QString frmHistorico::AlmacenPorDefecto() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/historico.csv");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/historico.csv");
 }
 
 QString frmHistorico::T(const char* es, const char* en) const {
@@ -242,15 +245,16 @@ void frmHistorico::AplicarIdioma() {
     tabVistas_->setTabText(0, T("Filtros frente al histórico", "Filters against history"));
     tabVistas_->setTabText(1, T("Apuestas frente al histórico", "Bets against history"));
     tabVistas_->setTabText(2, T("Frecuencias", "Frequencies"));
-    lblFiltrosTitulo_->setText(T("Sorteos pasados que eliminaría cada filtro activo de la ventana principal, solo y en "
-                                 "el orden de los filtros (el primero que lo elimina), sobre todos los sorteos.",
-                                 "Past draws each active filter of the main window would eliminate, on its own and in "
-                                 "the filters' order (the first that removes it), out of all the draws."));
+    lblFiltrosTitulo_->setText(
+        T("Sorteos pasados que eliminaría cada filtro activo de la ventana principal, solo y en "
+          "el orden de los filtros (el primero que lo elimina), sobre todos los sorteos.",
+          "Past draws each active filter of the main window would eliminate, on its own and in "
+          "the filters' order (the first that removes it), out of all the draws."));
     Cabeceras(tblFiltros_, {T("Filtro", "Filter"), T("Solo", "Alone"), QStringLiteral("%"),
                             T("Primero", "First"), QStringLiteral("%")});
     lblEliminados_->setText(T("Sorteos eliminados:", "Eliminated draws:"));
-    Cabeceras(tblEliminados_, {T("Fecha", "Date"), T("Combinación", "Combination"),
-                               T("Eliminado por", "Eliminated by")});
+    Cabeceras(tblEliminados_,
+              {T("Fecha", "Date"), T("Combinación", "Combination"), T("Eliminado por", "Eliminated by")});
     optActuales_->setText(T("Apuestas actuales (%1)", "Current bets (%1)").arg(ApuestasActuales));
     optFichero_->setText(T("Fichero de apuestas", "Bet file"));
     cmdFicheroApuestas_->setText(T("Abrir...", "Open..."));

@@ -17,8 +17,8 @@
 #include <QValueAxis>
 
 #include "files/escritura_segura.h"
-#include "filters/filtrar_apuestas.h"
 #include "files/importacion_ascii.h"
+#include "filters/filtrar_apuestas.h"
 #include "history/almacen_historico.h"
 #include "history/frm_historico.h"
 #include "history/informes_historico.h"
@@ -32,9 +32,15 @@ using orbimalla::EstiloMensaje;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Miles(int64_t n) { return Q(orbimalla::FormatoMiles(n, SeparadoresSistema())); }
-QString Pct(double p) { return Q(orbimalla::TextoPorcentaje(p, SeparadoresSistema())); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString Miles(int64_t n) {
+    return Q(orbimalla::FormatoMiles(n, SeparadoresSistema()));
+}
+QString Pct(double p) {
+    return Q(orbimalla::TextoPorcentaje(p, SeparadoresSistema()));
+}
 
 // A cell that sorts by a number while it shows text.
 class Celda : public QTableWidgetItem {
@@ -57,8 +63,8 @@ QString FechaDe(const orbimalla::Sorteo& s) {
 }
 
 // A bar chart of one series over `categorias`, with a value axis from 0.
-void Grafico(QChartView* vista, const QString& titulo, const QStringList& categorias, const QList<qreal>& valores,
-             const QColor& color) {
+void Grafico(QChartView* vista, const QString& titulo, const QStringList& categorias,
+             const QList<qreal>& valores, const QColor& color) {
     QChart* g = vista->chart();
     g->removeAllSeries();
     for (QAbstractAxis* eje : g->axes()) {
@@ -125,7 +131,8 @@ void frmHistorico::AlmacenLeido(orbimalla::LecturaHistorico& l) {
         CuadroMensaje::Mostrar(this,
                                T("El fichero del histórico tiene líneas que no se pueden leer; no se usan:\n",
                                  "The history file has lines that cannot be read; they are not used:\n") +
-                                   almacen_ + "\n\n" + Q(orbimalla::TextoInformeLectura(l, estado_.Idioma, 20)),
+                                   almacen_ + "\n\n" +
+                                   Q(orbimalla::TextoInformeLectura(l, estado_.Idioma, 20)),
                                EstiloMensaje::Aviso);
     MostrarResumen();
 }
@@ -137,14 +144,16 @@ void frmHistorico::MostrarResumen() {
 }
 
 void frmHistorico::EmpezarTrabajo() {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdImportar_, tabVistas_, cmdVolver_}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdImportar_, tabVistas_, cmdVolver_})
+        w->setEnabled(false);
     barProgreso_->setValue(0);
     barProgreso_->show();
     cmdDetener_->show();
 }
 
 void frmHistorico::AcabarTrabajo() {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdImportar_, tabVistas_, cmdVolver_}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdImportar_, tabVistas_, cmdVolver_})
+        w->setEnabled(true);
     optActuales_->setEnabled(ApuestasActuales > 0);
     barProgreso_->hide();
     cmdDetener_->hide();
@@ -166,8 +175,11 @@ void frmHistorico::Importar() {
     EmpezarTrabajo();
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     trabajo_->Iniciar<orbimalla::LecturaHistorico>(
-        [fichero, pool = estado_.Reglas.Estrellas](Trabajo&) { return orbimalla::LeerHistorico(fichero, pool); },
-        [this](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l)); }, [this](const FalloTrabajo& f) { Fallo(f); });
+        [fichero, pool = estado_.Reglas.Estrellas](Trabajo&) {
+            return orbimalla::LeerHistorico(fichero, pool);
+        },
+        [this](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l)); },
+        [this](const FalloTrabajo& f) { Fallo(f); });
 }
 
 // Nothing reaches the store unless the player has seen every line that could not be read.
@@ -180,14 +192,18 @@ void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l) {
     }
     const QString informe = Q(orbimalla::TextoInformeLectura(l, id, 30));
     if (l.Sorteos.empty()) {
-        CuadroMensaje::Mostrar(this, T("El fichero no tiene ningún sorteo que se pueda leer; el histórico no cambia.\n\n",
-                                       "The file holds no draw that can be read; the history does not change.\n\n") + informe,
-                               EstiloMensaje::Aviso);
+        CuadroMensaje::Mostrar(
+            this,
+            T("El fichero no tiene ningún sorteo que se pueda leer; el histórico no cambia.\n\n",
+              "The file holds no draw that can be read; the history does not change.\n\n") +
+                informe,
+            EstiloMensaje::Aviso);
         return;
     }
     if (!l.Erroneas.empty()) {
         const auto r = CuadroMensaje::Mostrar(
-            this, informe + T("\n¿Añadir al histórico los sorteos leídos?", "\nAdd the draws read to the history?"),
+            this,
+            informe + T("\n¿Añadir al histórico los sorteos leídos?", "\nAdd the draws read to the history?"),
             EstiloMensaje::Pregunta);
         if (r != CuadroMensaje::Respuesta::Si) return;
     }
@@ -200,8 +216,9 @@ void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l) {
                                EstiloMensaje::Error);
         return;
     }
-    QString hecho = T("Sorteos añadidos: %1\nSorteos que ya estaban: %2", "Draws added: %1\nDraws already held: %2")
-                        .arg(Miles(g.Fusion.Anadidos), Miles(g.Fusion.YaPresentes));
+    QString hecho =
+        T("Sorteos añadidos: %1\nSorteos que ya estaban: %2", "Draws added: %1\nDraws already held: %2")
+            .arg(Miles(g.Fusion.Anadidos), Miles(g.Fusion.YaPresentes));
     if (g.Fusion.FechasEnConflicto > 0)
         hecho += T("\nAviso: %1 sorteos tienen una fecha que el histórico ya tenía con otra combinación.",
                    "\nWarning: %1 draws have a date the history already held with another combination.")
@@ -214,8 +231,9 @@ void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l) {
 void frmHistorico::ElegirFicheroApuestas() {
     DialogoFichero d;
     d.titulo = T("Abrir Fichero", "Open File");
-    d.filtro = T("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
-                 "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
+    d.filtro = T(
+        "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
+        "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
     if (ruta.isEmpty()) return;
     EmpezarTrabajo();
@@ -238,10 +256,12 @@ void frmHistorico::ElegirFicheroApuestas() {
                 return;
             }
             if (l.LimiteAlcanzado)
-                CuadroMensaje::Mostrar(this, Q(orbimalla::MensajeLimiteImportacion(estado_.Idioma)), EstiloMensaje::Aviso);
+                CuadroMensaje::Mostrar(this, Q(orbimalla::MensajeLimiteImportacion(estado_.Idioma)),
+                                       EstiloMensaje::Aviso);
             apuestas_fichero_ = std::move(l.Apuestas);
             leidas_fichero_ = l.Leidas;
-            txtFicheroApuestas_->setText(QFileInfo(ruta).fileName() + QStringLiteral(" (%1)").arg(Miles(l.Leidas)));
+            txtFicheroApuestas_->setText(QFileInfo(ruta).fileName() +
+                                         QStringLiteral(" (%1)").arg(Miles(l.Leidas)));
             txtFicheroApuestas_->setToolTip(ruta);
             if (optFichero_->isChecked())
                 Evaluar();
@@ -291,7 +311,8 @@ void frmHistorico::Evaluar(bool leer_almacen) {
             r.evaluado = true;
             return r;
         },
-        [this](Resultados&& r) { MostrarResultados(std::move(r)); }, [this](const FalloTrabajo& f) { Fallo(f); });
+        [this](Resultados&& r) { MostrarResultados(std::move(r)); },
+        [this](const FalloTrabajo& f) { Fallo(f); });
 }
 
 void frmHistorico::MostrarResultados(Resultados&& r) {
@@ -300,7 +321,7 @@ void frmHistorico::MostrarResultados(Resultados&& r) {
         AlmacenLeido(*r.almacen);  // the results below index these draws
         r.almacen.reset();
     }
-    if (!r.evaluado || r.detenido) return;    // the previous results stay
+    if (!r.evaluado || r.detenido) return;  // the previous results stay
     resultados_ = std::move(r);
     hay_resultados_ = true;
     MostrarFiltros();
@@ -327,7 +348,8 @@ void frmHistorico::MostrarFiltros() {
         if (!activados_[static_cast<std::size_t>(i)]) continue;
         const int32_t solo = p.EliminadosSolo[static_cast<std::size_t>(i)];
         const QString nombre = Q(orbimalla::TextoPrimerFiltro(i, id));
-        fila(nombre, Miles(solo), Pct(orbimalla::Porcentaje(solo, p.Sorteos)), p.EliminadosPrimero[static_cast<std::size_t>(i)]);
+        fila(nombre, Miles(solo), Pct(orbimalla::Porcentaje(solo, p.Sorteos)),
+             p.EliminadosPrimero[static_cast<std::size_t>(i)]);
         categorias << nombre;
         valores << orbimalla::Porcentaje(solo, p.Sorteos);
     }
@@ -349,7 +371,8 @@ void frmHistorico::MostrarFiltros() {
         Poner(tblEliminados_, f, 1, Q(orbimalla::TextoCombinacion(sorteos_[i])));
         Poner(tblEliminados_, f, 2, Q(orbimalla::TextoPrimerFiltro(p.PrimerFiltro[i], id)));
     }
-    lblEliminados_->setText(T("Sorteos eliminados: %1", "Eliminated draws: %1").arg(Miles(tblEliminados_->rowCount())));
+    lblEliminados_->setText(
+        T("Sorteos eliminados: %1", "Eliminated draws: %1").arg(Miles(tblEliminados_->rowCount())));
 }
 
 void frmHistorico::MostrarApuestas() {
@@ -360,7 +383,8 @@ void frmHistorico::MostrarApuestas() {
     for (int k = 0; k < orbimalla::kCategoriasPremio; ++k) {
         Poner(tblCategorias_, k, 0, Q(orbimalla::TextoCategoria(k)));
         const int64_t v = hay ? p.Totales[static_cast<std::size_t>(k)] : 0;
-        tblCategorias_->setItem(k, 1, new Celda(v > 0 ? Miles(v) : QStringLiteral("-"), static_cast<double>(v)));
+        tblCategorias_->setItem(k, 1,
+                                new Celda(v > 0 ? Miles(v) : QStringLiteral("-"), static_cast<double>(v)));
     }
     if (!hay) {
         lblMejor_->setText(T("Sin apuestas: elija las apuestas actuales o un fichero de apuestas.",
@@ -368,8 +392,9 @@ void frmHistorico::MostrarApuestas() {
         tblPorSorteo_->setRowCount(0);
         return;
     }
-    QString mejor = T("Apuestas: %1   Sorteos: %2   Mejor resultado: %3", "Bets: %1   Draws: %2   Best result: %3")
-                        .arg(Miles(p.Apuestas), Miles(p.Sorteos), Q(orbimalla::TextoCategoria(p.MejorCategoria)));
+    QString mejor =
+        T("Apuestas: %1   Sorteos: %2   Mejor resultado: %3", "Bets: %1   Draws: %2   Best result: %3")
+            .arg(Miles(p.Apuestas), Miles(p.Sorteos), Q(orbimalla::TextoCategoria(p.MejorCategoria)));
     if (!p.SorteosMejor.empty()) {
         const auto& s = sorteos_[static_cast<std::size_t>(p.SorteosMejor.back())];
         const bool uno = p.SorteosMejor.size() == 1;
@@ -390,7 +415,8 @@ void frmHistorico::MostrarApuestas() {
             }
         Poner(tblPorSorteo_, f, 0, FechaDe(sorteos_[static_cast<std::size_t>(i)]));
         Poner(tblPorSorteo_, f, 1, Q(orbimalla::TextoCombinacion(sorteos_[static_cast<std::size_t>(i)])));
-        tblPorSorteo_->setItem(f, 2, new Celda(Miles(orbimalla::ApuestasPremiadas(c)), orbimalla::ApuestasPremiadas(c)));
+        tblPorSorteo_->setItem(
+            f, 2, new Celda(Miles(orbimalla::ApuestasPremiadas(c)), orbimalla::ApuestasPremiadas(c)));
         Poner(tblPorSorteo_, f, 3, Q(orbimalla::TextoCategoria(mejor_k)));
     }
 }
@@ -406,7 +432,9 @@ void frmHistorico::MostrarFrecuencias() {
             t->setItem(k, 1, new Celda(Miles(cuentas[i]), cuentas[i]));
             t->setItem(k, 2, new Celda(Pct(orbimalla::Porcentaje(cuentas[i], f.Sorteos)), cuentas[i]));
             const bool nunca = ausencias[i] == orbimalla::kNuncaVisto;
-            t->setItem(k, 3, new Celda(nunca ? QStringLiteral("-") : Miles(ausencias[i]), nunca ? 1e9 : ausencias[i]));
+            t->setItem(
+                k, 3,
+                new Celda(nunca ? QStringLiteral("-") : Miles(ausencias[i]), nunca ? 1e9 : ausencias[i]));
         }
         t->setSortingEnabled(true);
     };
@@ -419,7 +447,8 @@ void frmHistorico::MostrarFrecuencias() {
         valores << f.Numeros[static_cast<std::size_t>(n - 1)];
     }
     Grafico(graficoFrecuencias_,
-            T("Veces que salió cada número en los últimos %1 sorteos", "Times each number came out in the last %1 draws")
+            T("Veces que salió cada número en los últimos %1 sorteos",
+              "Times each number came out in the last %1 draws")
                 .arg(Miles(f.Sorteos)),
             categorias, valores, QColor(0x27, 0x86, 0x4a));
     categorias.clear();
@@ -439,11 +468,13 @@ void frmHistorico::ExportarInforme() {
     d.nombre = QStringLiteral("ORBIMALLA_HISTORICO.txt");
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, d);
     if (ruta.isEmpty()) return;
-    const std::string texto =
-        orbimalla::InformePruebaApuestas(resultados_.apuestas, sorteos_, estado_.Idioma, SeparadoresSistema());
+    const std::string texto = orbimalla::InformePruebaApuestas(resultados_.apuestas, sorteos_, estado_.Idioma,
+                                                               SeparadoresSistema());
     const auto r = orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), texto, estado_.Idioma);
     if (!r.ok)
-        CuadroMensaje::Mostrar(this, T("No se ha podido escribir el informe (", "The report could not be written (") +
-                                         Q(r.descripcion) + ")",
-                               EstiloMensaje::Error);
+        CuadroMensaje::Mostrar(
+            this,
+            T("No se ha podido escribir el informe (", "The report could not be written (") +
+                Q(r.descripcion) + ")",
+            EstiloMensaje::Error);
 }

@@ -65,8 +65,8 @@ void BarraHerramientas::MostrarBorde(int k) {
 }
 
 void BarraHerramientas::Habilitar(bool si) {
-    for (auto* i : {imgCalcular, imgApuestas, imgGuardarApuestas, imgImprimirApuestas, imgGarantias, imgEscrutador,
-                    imgAnalisis, imgSellado, imgHistorico, imgEspana, imgInglaterra, imgAyuda})
+    for (auto* i : {imgCalcular, imgApuestas, imgGuardarApuestas, imgImprimirApuestas, imgGarantias,
+                    imgEscrutador, imgAnalisis, imgSellado, imgHistorico, imgEspana, imgInglaterra, imgAyuda})
         i->setEnabled(si);
 }
 

@@ -12,13 +12,13 @@
 #include "main_window/barra_herramientas.h"
 #include "main_window/control_clic.h"
 #include "main_window/form1_trabajos.h"
-#include "orbimalla/version.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_espera.h"
 #include "main_window/panel_ficheros.h"
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
+#include "orbimalla/version.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
@@ -29,8 +29,7 @@ static void IniciarRecursos() {
     Q_INIT_RESOURCE(orbimalla);
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent),

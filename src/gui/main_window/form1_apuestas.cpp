@@ -27,10 +27,10 @@ orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
     orbimalla::DatosImpresion d;
     d.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     d.desde_fichero = DesdeFichero();
-    d.nombre_base = (d.desde_fichero && !ficheros_->txtFicheroASCII->text().isEmpty()
-                         ? ficheros_->txtFicheroASCII->text()
-                         : ficheros_->txtFicheroBASE->text())
-                        .toStdString();
+    d.nombre_base =
+        (d.desde_fichero && !ficheros_->txtFicheroASCII->text().isEmpty() ? ficheros_->txtFicheroASCII->text()
+                                                                          : ficheros_->txtFicheroBASE->text())
+            .toStdString();
     d.base = estado_.Base;
     d.activados = filtros_->Activados();
     d.combinaciones = contadores_->Cuenta(PanelContadores::kReducidas);
@@ -42,13 +42,15 @@ orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
 
 void Form1::VerApuestas() {
     if (!HayApuestas()) return;
-    frmApuestas ventana(estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion(), this);
+    frmApuestas ventana(estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion(),
+                        this);
     ventana.exec();
 }
 
 void Form1::GuardarApuestas() {
     if (!HayApuestas()) return;
-    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion()).Guardar();
+    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
+        .Guardar();
 }
 
 void Form1::GuardarApuestasPdf() {

@@ -10,8 +10,8 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
-#include "platform/rutas_qt.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/rutas_qt.h"
 
 namespace {
 

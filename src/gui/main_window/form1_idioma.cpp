@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/combinatoria.h"
+#include "help/ayuda.h"
 #include "main_window/barra_herramientas.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
@@ -15,7 +16,6 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
-#include "help/ayuda.h"
 #include "platform/traducciones_qt.h"
 
 // Each panel, and each caption inside it, gets the width its text needs in either language, so

@@ -3,15 +3,15 @@
 #include <QLineEdit>
 
 #include "files/informes.h"
+#include "help/ayuda.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_ficheros.h"
 #include "main_window/panel_filtros.h"
-#include "help/ayuda.h"
-#include "platform/rutas_qt.h"
 #include "platform/abrir_documento.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/rutas_qt.h"
 
 orbimalla::DatosInforme Form1::DatosParaInforme() const {
     orbimalla::DatosInforme d;
@@ -33,8 +33,8 @@ void Form1::MostrarInforme(const char* nombre, const std::string& texto) {
             orbimalla::EstiloMensaje::Error);
         return;
     }
-    const orbimalla::ResultadoInforme r =
-        orbimalla::EscribirInforme(RutaDesdeQString(ajustes_->CarpetaInformes()), nombre, texto, estado_.Idioma);
+    const orbimalla::ResultadoInforme r = orbimalla::EscribirInforme(
+        RutaDesdeQString(ajustes_->CarpetaInformes()), nombre, texto, estado_.Idioma);
     if (!r.ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensaje), orbimalla::EstiloMensaje::Error);
         return;

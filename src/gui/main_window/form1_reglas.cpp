@@ -11,12 +11,13 @@
 
 bool Form1::CambiarReglasJuego(const orbimalla::ReglasJuego& reglas) {
     if (Trabajando() || estado_.Calculando) {
-        CuadroMensaje::Mostrar(this,
-                               Texto("No se pueden cambiar las reglas del juego mientras se calcula o se importa "
-                                     "una combinación. Espere a que termine y vuelva a intentarlo.",
-                                     "The game rules cannot be changed while a combination is being calculated "
-                                     "or imported. Wait until it ends and try again."),
-                               orbimalla::EstiloMensaje::Aviso);
+        CuadroMensaje::Mostrar(
+            this,
+            Texto("No se pueden cambiar las reglas del juego mientras se calcula o se importa "
+                  "una combinación. Espere a que termine y vuelva a intentarlo.",
+                  "The game rules cannot be changed while a combination is being calculated "
+                  "or imported. Wait until it ends and try again."),
+            orbimalla::EstiloMensaje::Aviso);
         return false;
     }
     const orbimalla::ReglasJuego antes = estado_.Reglas;

@@ -47,7 +47,8 @@ int Form1::MultiplicadorEstrellas() const {
     return orbimalla::MultiplicadorEstrellas(
         DesdeFichero() ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero,
         estado_.Base.ContarEstrellas(),
-        static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex()), estado_.Reglas.Estrellas);
+        static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex()),
+        estado_.Reglas.Estrellas);
 }
 
 void Form1::ActualizarTotales() {

@@ -11,16 +11,16 @@
 #include "help/frm_acerca_de.h"
 #include "history/frm_historico.h"
 #include "main_window/form1.h"
-#include "rules/panel_reglas_juego.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "platform/ajustes.h"
-#include "settings/frm_preferencias.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/codificacion.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "reduction/estrellas.h"
+#include "rules/panel_reglas_juego.h"
+#include "settings/frm_preferencias.h"
 
 // A filter caption: the setup counts as changed, and the group dialogs open on their first page.
 void Form1::AbrirFiltro(int i) {
@@ -52,7 +52,9 @@ void Form1::AbrirGarantias() {
     frmGarantiasTOTAL ventana(estado_, this);
     ventana.FijarCarpetaInformes(CarpetaInformesActual());
     ventana.FijarMultiplicadorEstrellas(MultiplicadorEstrellas());
-    ventana.AlAceptarReparacion = [this](orbimalla::TablaApuestas&& t) { AplicarSistemaReparado(std::move(t)); };
+    ventana.AlAceptarReparacion = [this](orbimalla::TablaApuestas&& t) {
+        AplicarSistemaReparado(std::move(t));
+    };
     ventana.exec();
 }
 
@@ -85,7 +87,8 @@ void Form1::AbrirHistorico() {
                                  ? contadores_->Total(PanelContadores::kReducidas)
                                  : 0;
     frmHistorico ventana(estado_, config_filtros_, filtros_->Activados(), this);
-    ventana.ApuestasActuales = static_cast<int32_t>(std::min<int64_t>(apuestas, estado_.TablaReducidas.Filas()));
+    ventana.ApuestasActuales =
+        static_cast<int32_t>(std::min<int64_t>(apuestas, estado_.TablaReducidas.Filas()));
     ventana.exec();
 }
 
@@ -128,12 +131,17 @@ void Form1::AbrirPreferencias(const char* clave, QWidget* padre) {
     dialogo.AnadirSeccion(reglas, Texto("Reglas del juego", "Game rules"));
     dialogo.Enfocar(clave);
     if (dialogo.exec() != QDialog::Accepted) return;
-    if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.Reglas) CambiarReglasJuego(*nuevas);
+    if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.Reglas)
+        CambiarReglasJuego(*nuevas);
 }
 
-void Form1::AbrirAyuda() { AbrirManual(this, estado_.Idioma); }
+void Form1::AbrirAyuda() {
+    AbrirManual(this, estado_.Idioma);
+}
 
-void Form1::AbrirWeb() { ::AbrirWeb(); }
+void Form1::AbrirWeb() {
+    ::AbrirWeb();
+}
 
 void Form1::AbrirAcercaDe() {
     frmAcercaDe ventana(estado_.Idioma, this);

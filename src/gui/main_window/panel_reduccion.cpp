@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "core/constantes.h"
-#include "reduction/reducir.h"
 #include "main_window/filtrar_tecla.h"
+#include "reduction/reducir.h"
 
 PanelReduccion::PanelReduccion(QWidget* padre) : QFrame(padre) {
     setObjectName("picOpcionesReduccion");
@@ -106,7 +106,8 @@ PanelReduccion::PanelReduccion(QWidget* padre) : QFrame(padre) {
     chkOptimizar->setObjectName("chkOptimizar");
     lblTitOptimizar = new QLabel(this);
     lblTitOptimizar->setObjectName("lblTitOptimizar");
-    txtSegundosOptimizacion = new QLineEdit(QString::number(orbimalla::ConfigReduccion{}.SegundosOptimizacion), this);
+    txtSegundosOptimizacion =
+        new QLineEdit(QString::number(orbimalla::ConfigReduccion{}.SegundosOptimizacion), this);
     txtSegundosOptimizacion->setObjectName("txtSegundosOptimizacion");
     txtSegundosOptimizacion->setMaxLength(5);
     txtSegundosOptimizacion->setFixedWidth(52);
@@ -151,8 +152,9 @@ orbimalla::ConfigReduccion PanelReduccion::Config() const {
     c.Optimizar = chkOptimizar->isChecked();
     // An empty box or 0 keeps the default; the box takes at most five digits.
     const int64_t segundos = orbimalla::ValorTexto(txtSegundosOptimizacion->text().toStdString());
-    c.SegundosOptimizacion = segundos > 0 ? static_cast<int32_t>(std::min<int64_t>(segundos, orbimalla::kMaxSegundosOptimizacion))
-                                          : orbimalla::ConfigReduccion{}.SegundosOptimizacion;
+    c.SegundosOptimizacion =
+        segundos > 0 ? static_cast<int32_t>(std::min<int64_t>(segundos, orbimalla::kMaxSegundosOptimizacion))
+                     : orbimalla::ConfigReduccion{}.SegundosOptimizacion;
     return c;
 }
 
@@ -188,8 +190,10 @@ void PanelReduccion::AplicarIdioma(int16_t idioma) {
     chkAleatorio->setToolTip(es ? "Activa y desactiva el modo Aleatorio" : "Random on/off");
     cmdPorcentaje->setToolTip(es ? "Inicializa a 100 el %" : "Ini to 100");
     lblTitOptimizar->setText(es ? "Optimizar" : "Optimise");
-    chkOptimizar->setToolTip(es ? "Tras la reducción, buscar un sistema con menos apuestas y la misma garantía"
-                                : "After covering, look for a system with fewer tickets and the same guarantee");
+    chkOptimizar->setToolTip(
+        es ? "Tras la reducción, buscar un sistema con menos apuestas y la misma garantía"
+           : "After covering, look for a system with fewer tickets and the same guarantee");
     lblTitSegundosOptimizacion->setText(es ? "segundos" : "seconds");
-    txtSegundosOptimizacion->setToolTip(es ? "Tiempo máximo de la optimización" : "Longest optimisation time");
+    txtSegundosOptimizacion->setToolTip(es ? "Tiempo máximo de la optimización"
+                                           : "Longest optimisation time");
 }

@@ -18,13 +18,15 @@ namespace {
 // A disabled grid (a base from a file, a calculation running) turns grey like any disabled
 // control, still readable.
 constexpr const char* kNumeroMarcado =
-    "QLabel{background:#ffff80; color:#0000c0; border:1px solid #c8b040; border-radius:3px; font-weight:bold;}"
+    "QLabel{background:#ffff80; color:#0000c0; border:1px solid #c8b040; border-radius:3px; "
+    "font-weight:bold;}"
     "QLabel:disabled{background:#ecebd6; color:#5c5c5c; border-color:#bdbaa0;}";
 constexpr const char* kNumeroLibre =
     "QLabel{background:transparent; color:#0000c0; border:1px solid transparent; border-radius:3px;}"
     "QLabel:disabled{color:#6e6e6e;}";
 constexpr const char* kEstrellaMarcada =
-    "QLabel{background:#ffff80; color:#ff0000; border:1px solid #c8b040; border-radius:4px; font-weight:bold;}"
+    "QLabel{background:#ffff80; color:#ff0000; border:1px solid #c8b040; border-radius:4px; "
+    "font-weight:bold;}"
     "QLabel:disabled{background:#ecebd6; color:#5c5c5c; border-color:#bdbaa0;}";
 constexpr const char* kEstrellaLibre =
     "QLabel{background:transparent; color:#b8174f; font-weight:bold;}"
@@ -123,7 +125,6 @@ void PanelSeleccion::CrearEstrella(int k) {
 }
 
 void PanelSeleccion::ConstruirHerramientas(QVBoxLayout* raiz) {
-
     // Quick selection images and random pickers.
     auto hacerImagen = [this](const char* nombre, const char* recurso) {
         auto* img = new ControlClic(nombre, this);
@@ -182,7 +183,8 @@ void PanelSeleccion::PintarNumero(int k) {
 }
 
 void PanelSeleccion::PintarEstrella(int k) {
-    if (lblEstrella[k]) lblEstrella[k]->setStyleSheet(base_.Estrella(k + 1) ? kEstrellaMarcada : kEstrellaLibre);
+    if (lblEstrella[k])
+        lblEstrella[k]->setStyleSheet(base_.Estrella(k + 1) ? kEstrellaMarcada : kEstrellaLibre);
 }
 
 void PanelSeleccion::Refrescar() {

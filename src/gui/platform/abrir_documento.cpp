@@ -32,12 +32,15 @@ QString AbrirDocumento::TextoNoAbierto(const QString& ruta, int16_t idioma, bool
     const bool es = orbimalla::EsEspanol(idioma);
     QString t;
     if (escrito)
-        t = es ? QStringLiteral("AVISO: El fichero se ha generado en:") : QStringLiteral("WARNING: The file was written to:");
+        t = es ? QStringLiteral("AVISO: El fichero se ha generado en:")
+               : QStringLiteral("WARNING: The file was written to:");
     else
         t = es ? QStringLiteral("AVISO: El fichero está en:") : QStringLiteral("WARNING: The file is in:");
     t += QStringLiteral("\r\n") + QDir::toNativeSeparators(ruta) + QStringLiteral("\r\n");
-    t += es ? QStringLiteral("pero no se ha podido abrir: no hay ningún programa para verlo. Ábralo desde esa carpeta.")
-            : QStringLiteral("but it could not be opened: no program is set up to view it. Open it from that folder.");
+    t += es ? QStringLiteral(
+                  "pero no se ha podido abrir: no hay ningún programa para verlo. Ábralo desde esa carpeta.")
+            : QStringLiteral(
+                  "but it could not be opened: no program is set up to view it. Open it from that folder.");
     return t;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -195,14 +195,15 @@ orbimalla::ReglasJuego Ajustes::Reglas() const {
     const int estrellas = Valor(clave_ajuste::kEstrellasJuego).toInt(&ok);
     if (ok && orbimalla::PoolEstrellasValido(estrellas)) r.Estrellas = estrellas;
     const QString precio = Valor(clave_ajuste::kPrecioApuesta).toString();
-    if (const auto centimos = orbimalla::LeerPrecioApuesta(precio.toStdString())) r.PrecioCentimos = *centimos;
+    if (const auto centimos = orbimalla::LeerPrecioApuesta(precio.toStdString()))
+        r.PrecioCentimos = *centimos;
     return r;
 }
 void Ajustes::FijarReglas(const orbimalla::ReglasJuego& reglas) {
     Fijar(clave_ajuste::kEstrellasJuego, reglas.Estrellas);
     // Written with a point whatever the locale, so the file reads the same everywhere.
-    Fijar(clave_ajuste::kPrecioApuesta,
-          QString::fromStdString(orbimalla::FormatoPrecioApuesta(reglas.PrecioCentimos, orbimalla::SeparadoresC())));
+    Fijar(clave_ajuste::kPrecioApuesta, QString::fromStdString(orbimalla::FormatoPrecioApuesta(
+                                            reglas.PrecioCentimos, orbimalla::SeparadoresC())));
 }
 
 void Ajustes::Sincronizar() {

@@ -36,11 +36,14 @@ orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const
     const QString esquema = direccion.scheme().toLower();
     if (esquema != "http" && esquema != "https") {
         r.error = {QNetworkReply::ProtocolUnknownError,
-                   (espanol_ ? "solo se admiten direcciones http y https: " : "only http and https addresses are accepted: ") + url};
+                   (espanol_ ? "solo se admiten direcciones http y https: "
+                             : "only http and https addresses are accepted: ") +
+                       url};
         return r;
     }
     if (!direccion.isValid() || direccion.host().isEmpty()) {
-        r.error = {QNetworkReply::ProtocolUnknownError, (espanol_ ? "dirección no válida: " : "invalid address: ") + url};
+        r.error = {QNetworkReply::ProtocolUnknownError,
+                   (espanol_ ? "dirección no válida: " : "invalid address: ") + url};
         return r;
     }
 

@@ -54,7 +54,9 @@ CuadroMensaje::Respuesta CuadroMensaje::Catalogo(QWidget* padre, int numero, int
     return Mostrar(padre, QString::fromStdString(orbimalla::TextoMensaje(numero, idioma)), estilo);
 }
 
-void CuadroMensaje::EncolarRespuesta(Respuesta r) { Pruebas().cola.enqueue(r); }
+void CuadroMensaje::EncolarRespuesta(Respuesta r) {
+    Pruebas().cola.enqueue(r);
+}
 
 void CuadroMensaje::ResponderSiempre(Respuesta pregunta) {
     Pruebas().siempre = true;
@@ -68,6 +70,10 @@ void CuadroMensaje::Restablecer() {
     p.mostrados.clear();
 }
 
-const QList<CuadroMensaje::Registro>& CuadroMensaje::Mostrados() { return Pruebas().mostrados; }
+const QList<CuadroMensaje::Registro>& CuadroMensaje::Mostrados() {
+    return Pruebas().mostrados;
+}
 
-void CuadroMensaje::LimpiarMostrados() { Pruebas().mostrados.clear(); }
+void CuadroMensaje::LimpiarMostrados() {
+    Pruebas().mostrados.clear();
+}

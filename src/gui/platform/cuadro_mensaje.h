@@ -9,7 +9,7 @@ class QWidget;
 // The program's message boxes: error (critical, OK), warning (exclamation, OK) and question
 // (Yes/No with No as the default). Tests queue answers so that the real windows run unattended.
 class CuadroMensaje {
-public:
+  public:
     enum class Respuesta { Aceptar, Si, No };
 
     // Shows the box modally; a question returns Si or No, the others Aceptar.

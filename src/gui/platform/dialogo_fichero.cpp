@@ -30,13 +30,13 @@ QString MostrarDialogo(QWidget* padre, DialogoFichero& d, bool guardar, const QS
     if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
         dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
     if (!carpeta.isEmpty()) dialogo.setDirectory(carpeta);
-    if (!d.nombre.isEmpty()) dialogo.selectFile(carpeta.isEmpty() ? d.nombre : QDir(carpeta).filePath(d.nombre));
+    if (!d.nombre.isEmpty())
+        dialogo.selectFile(carpeta.isEmpty() ? d.nombre : QDir(carpeta).filePath(d.nombre));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     const int elegido = filtros.indexOf(dialogo.selectedNameFilter());
     if (elegido >= 0) d.indiceFiltro = elegido + 1;
     return dialogo.selectedFiles().first().trimmed();
 }
-
 
 // The caller's folder when it still exists, else the last one used, else the toolkit's choice.
 QString CarpetaInicial(const DialogoFichero& d, const Ajustes& ajustes) {
@@ -90,7 +90,8 @@ QString ServicioDialogos::MostrarDialogoGuardar(QWidget* padre, DialogoFichero& 
     return Mostrar(padre, d, true, ajustes);
 }
 
-QString ServicioDialogos::MostrarDialogoCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) {
+QString ServicioDialogos::MostrarDialogoCarpeta(QWidget* padre, const QString& titulo,
+                                                const QString& inicial) {
     auto& p = Pruebas();
     const QString carpeta = QFileInfo(inicial).isDir() ? inicial : QString();
     p.mostrados.append({false, titulo, QString(), QString(), carpeta});

@@ -11,4 +11,6 @@ void Pitido() {
     QApplication::beep();
 }
 
-int PitidosEmitidos() { return contador; }
+int PitidosEmitidos() {
+    return contador;
+}

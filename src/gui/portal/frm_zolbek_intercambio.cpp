@@ -62,10 +62,9 @@ void frmZOLBEKConexionSellado::MostrarDatos() {
     std::unique_ptr<Ajustes> ajustes =
         ruta_ajustes_.isEmpty() ? std::make_unique<Ajustes>() : std::make_unique<Ajustes>(ruta_ajustes_);
     const QString receptor = ajustes->NumeroReceptor();
-    lblCodigoRegistro_->setText(QStringLiteral("Código Registro : ") +
-                                (receptor.trimmed().isEmpty()
-                                     ? QStringLiteral("(falta en Preferencias)")
-                                     : receptor));
+    lblCodigoRegistro_->setText(
+        QStringLiteral("Código Registro : ") +
+        (receptor.trimmed().isEmpty() ? QStringLiteral("(falta en Preferencias)") : receptor));
     lblTipoJuego_->setText(QStringLiteral("Tipo de Juego ..: ") + tipojuego_ZOLBEK);
     lblApuestas_->setText(QStringLiteral("Apuestas .......: ") +
                           QString::fromStdString(orbimalla::FormatoMiles(apuestas_ZOLBEK, seps)));
@@ -83,11 +82,13 @@ bool frmZOLBEKConexionSellado::FaltaAjuste() {
     if (!falta) return false;
     const bool receptor = std::strcmp(falta, clave_ajuste::kNumeroReceptor) == 0;
     const QString texto =
-        receptor ? QStringLiteral("Falta el número de receptor de su administración (Preferencias > Número de "
-                                  "receptor). Sin él no se puede sellar.")
-                 : QStringLiteral("La dirección del registro de administraciones es la de ejemplo (%1), que no "
-                                  "existe (Preferencias > Dirección del registro). Sin la dirección real no se "
-                                  "puede sellar.")
+        receptor ? QStringLiteral(
+                       "Falta el número de receptor de su administración (Preferencias > Número de "
+                       "receptor). Sin él no se puede sellar.")
+                 : QStringLiteral(
+                       "La dirección del registro de administraciones es la de ejemplo (%1), que no "
+                       "existe (Preferencias > Dirección del registro). Sin la dirección real no se "
+                       "puede sellar.")
                        .arg(ajustes->DireccionRegistro());
     const QString titulo = QString::fromUtf8(orbimalla::kTituloSellado.data(),
                                              static_cast<qsizetype>(orbimalla::kTituloSellado.size()));

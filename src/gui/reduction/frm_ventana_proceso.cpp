@@ -98,7 +98,8 @@ void frmVentanaProceso::AplicarIdioma() {
     lblTitTipo->setText(es ? "Tipo :" : "Type :");
     lblTitApuestas->setText(es ? "Apuestas :" : "Tickets :");
     lblTitPrecio->setText(es ? "Precio :" : "Price :");
-    lblTitCicloActual->setText(optimizando_ ? (es ? "Tiempo :" : "Time :") : (es ? "Ciclo actual :" : "Current cycle :"));
+    lblTitCicloActual->setText(optimizando_ ? (es ? "Tiempo :" : "Time :")
+                                            : (es ? "Ciclo actual :" : "Current cycle :"));
     lblTitVoraz->setText(es ? "Reducción :" : "Covering :");
     lblTitActual->setText(es ? "Buscando :" : "Searching :");
     cmdDETENER->setToolTip(es ? "Detener el proceso" : "Stop");

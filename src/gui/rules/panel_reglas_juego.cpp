@@ -82,8 +82,8 @@ void PanelReglasJuego::Comprobar() {
     const bool valida = Reglas().has_value();
     const bool es = orbimalla::EsEspanol(idioma_);
     lblPrecioNoValido_->setText(valida ? QString()
-                                       : es ? QString::fromUtf8("Importe no válido (por ejemplo 2,50)")
-                                            : QStringLiteral("Not a valid amount (for instance 2.50)"));
+                                : es   ? QString::fromUtf8("Importe no válido (por ejemplo 2,50)")
+                                       : QStringLiteral("Not a valid amount (for instance 2.50)"));
     emit cambiada(valida);
 }
 
@@ -94,8 +94,8 @@ void PanelReglasJuego::AplicarIdioma(int16_t idioma) {
     optEstrellas11->setText(t("1 a 11", "1 to 11"));
     optEstrellas12->setText(t("1 a 12", "1 to 12"));
     lblTitPrecio_->setText(t("Precio de la apuesta :", "Price of a bet :"));
-    txtPrecioApuesta->setToolTip(t("Importe de una apuesta, con dos decimales como mucho",
-                                   "Price of one bet, at most two decimals"));
+    txtPrecioApuesta->setToolTip(
+        t("Importe de una apuesta, con dos decimales como mucho", "Price of one bet, at most two decimals"));
     lblNotaReglas_->setText(
         t("El juego real sortea hoy sus dos estrellas entre 1 y 12; el precio de una apuesta depende del "
           "país. Con 1 a 11 y 2.00 el programa calcula como siempre.",

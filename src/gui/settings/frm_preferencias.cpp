@@ -107,7 +107,8 @@ void frmPreferencias::AplicarIdioma(int16_t idioma) {
     lblTitInformes_->setText(t("Informes", "Reports"));
     lblCarpeta_->setText(t("Carpeta de los informes :", "Reports folder :"));
     cmdElegirCarpeta->setToolTip(t("Elegir la carpeta", "Choose the folder"));
-    txtNumeroReceptor->setPlaceholderText(t("el número que le da su administración", "the number your agency gives you"));
+    txtNumeroReceptor->setPlaceholderText(
+        t("el número que le da su administración", "the number your agency gives you"));
     cmdAceptar->setText(t("Aceptar", "OK"));
     cmdCancelar->setText(t("Cancelar", "Cancel"));
 }
@@ -136,7 +137,9 @@ void frmPreferencias::Enfocar(const char* clave) {
 
 void frmPreferencias::ElegirCarpeta() {
     const QString carpeta = ServicioDialogos::MostrarDialogoCarpeta(
-        this, orbimalla::EsEspanol(idioma_) ? QStringLiteral("Carpeta de los informes") : QStringLiteral("Reports folder"),
+        this,
+        orbimalla::EsEspanol(idioma_) ? QStringLiteral("Carpeta de los informes")
+                                      : QStringLiteral("Reports folder"),
         txtCarpetaInformes->text().trimmed());
     if (!carpeta.isEmpty()) txtCarpetaInformes->setText(QDir::toNativeSeparators(carpeta));
 }

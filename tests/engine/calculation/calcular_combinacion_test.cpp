@@ -318,10 +318,13 @@ namespace {
 class RegistroOptimizacion : public ObservadorCalculo {
   public:
     void MostrarCiclo(int64_t ciclo) override { ultimoCiclo = ciclo; }
-    void PublicarResultado(int32_t k, int64_t) override { eventos.push_back("resultado " + std::to_string(k)); }
+    void PublicarResultado(int32_t k, int64_t) override {
+        eventos.push_back("resultado " + std::to_string(k));
+    }
     void IniciarOptimizacion(int32_t voraz, double segundos) override {
         optimizando = true;
-        eventos.push_back("optimizar " + std::to_string(voraz) + " " + std::to_string(static_cast<int>(segundos)));
+        eventos.push_back("optimizar " + std::to_string(voraz) + " " +
+                          std::to_string(static_cast<int>(segundos)));
     }
     void PublicarOptimizacion(int32_t k) override { ultimoOptimizado = k; }
     void CerrarVentanaReduccion() override { eventos.push_back("cerrar"); }
@@ -343,7 +346,8 @@ bool CubreLaBase(const EstadoPrograma& e) {
         for (int32_t r = 1; r <= e.NumApuestasReducidas && !cubierta; ++r) {
             int comunes = 0;
             for (int a = 1; a <= 5; ++a)
-                for (int b = 1; b <= 5; ++b) comunes += e.NumeroBase(todas(t, a)) == e.TablaReducidas(r, b) ? 1 : 0;
+                for (int b = 1; b <= 5; ++b)
+                    comunes += e.NumeroBase(todas(t, a)) == e.TablaReducidas(r, b) ? 1 : 0;
             cubierta = comunes >= 4;
         }
         if (!cubierta) return false;

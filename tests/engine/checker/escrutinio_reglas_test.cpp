@@ -19,11 +19,12 @@ TEST(EscrutinioReglas, EstrellaDoceGanadora) {
     EXPECT_EQ(LeerCombinacionGanadora(s), ganadora);
 
     TablaApuestas t(3, 7);
-    const std::array<std::array<uint8_t, 7>, 3> filas{{{3, 17, 22, 41, 48, 5, 12},    // 5 + 2
-                                                       {3, 17, 22, 41, 48, 11, 12},   // 5 + 1
-                                                       {1, 2, 3, 4, 5, 1, 2}}};       // 1 + 0
+    const std::array<std::array<uint8_t, 7>, 3> filas{{{3, 17, 22, 41, 48, 5, 12},   // 5 + 2
+                                                       {3, 17, 22, 41, 48, 11, 12},  // 5 + 1
+                                                       {1, 2, 3, 4, 5, 1, 2}}};      // 1 + 0
     for (int32_t f = 1; f <= 3; ++f)
-        for (int c = 1; c <= 7; ++c) t(f, c) = filas[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c - 1)];
+        for (int c = 1; c <= 7; ++c)
+            t(f, c) = filas[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c - 1)];
     const ResultadoEscrutinio r = Escrutar(t, 3, ganadora);
     EXPECT_EQ(r.Contadores[static_cast<std::size_t>(IndiceCategoria(5, 2))], 1);
     EXPECT_EQ(r.Contadores[static_cast<std::size_t>(IndiceCategoria(5, 1))], 1);
@@ -35,7 +36,8 @@ TEST(EscrutinioReglas, CosteDeSieteApuestas) {
     r.Apuestas = 7;
     const std::string dos = TextoPremios(r, kEspanol, SeparadoresEspana());
     EXPECT_NE(dos.find("Importe : 14,00\r\n"), std::string::npos);
-    EXPECT_NE(TextoPremios(r, kEspanol, SeparadoresEspana(), 250).find("Importe : 17,50\r\n"), std::string::npos);
+    EXPECT_NE(TextoPremios(r, kEspanol, SeparadoresEspana(), 250).find("Importe : 17,50\r\n"),
+              std::string::npos);
     EXPECT_NE(TextoPremios(r, kIngles, SeparadoresC(), 250).find("Prize : 17.50\r\n"), std::string::npos);
 }
 

@@ -19,7 +19,10 @@ TEST(Aleatorio, LaMismaSemillaRepiteLaSecuencia) {
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.Siguiente(), primera[i]);
     a.Sembrar(1235);
     EXPECT_NE(a.Siguiente(), primera[0]);
-    for (double v : primera) { ASSERT_GE(v, 0.0); ASSERT_LT(v, 1.0); }
+    for (double v : primera) {
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+    }
     // Fixed on every platform and compiler: the start of seed 1234 is pinned.
     a.Sembrar(1234);
     EXPECT_EQ(a.SiguienteBits(), 0xbab45d9a0e3ae53ULL);

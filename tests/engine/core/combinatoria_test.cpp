@@ -8,9 +8,12 @@
 using namespace orbimalla;
 
 TEST(Combinatoria, CuentasDeCombinaciones) {
-    struct Caso { int n, k; double esperado; };
-    for (const Caso c : {Caso{50, 5, 2118760}, Caso{5, 5, 1}, Caso{4, 5, 0}, Caso{7, 5, 21},
-                         Caso{11, 2, 55}, Caso{0, 0, 1}}) {
+    struct Caso {
+        int n, k;
+        double esperado;
+    };
+    for (const Caso c : {Caso{50, 5, 2118760}, Caso{5, 5, 1}, Caso{4, 5, 0}, Caso{7, 5, 21}, Caso{11, 2, 55},
+                         Caso{0, 0, 1}}) {
         EXPECT_EQ(Combinaciones(c.n, c.k), c.esperado) << c.n << " " << c.k;
     }
     EXPECT_EQ(COMBINAT(3, 4), 0);
@@ -62,7 +65,10 @@ TEST(Combinatoria, CoincideConLosBuclesAnidados) {
                     filas.push_back(f);
                     return;
                 }
-                for (int v = desde; v <= n - k + j; ++v) { a[j] = v; self(self, j + 1, v + 1); }
+                for (int v = desde; v <= n - k + j; ++v) {
+                    a[j] = v;
+                    self(self, j + 1, v + 1);
+                }
             };
             rec(rec, 1, 1);
             TablaApuestas t;
@@ -81,5 +87,6 @@ TEST(Combinatoria, SistemaCompletoDeCincuentaNumeros) {
     EXPECT_TRUE(std::equal(ultima, ultima + 5, t.Fila(kMaximoCombinaciones)));
     // Strictly lexicographic, hence also free of repeats.
     for (int32_t f = 2; f <= t.Filas(); ++f)
-        ASSERT_TRUE(std::lexicographical_compare(t.Fila(f - 1), t.Fila(f - 1) + 5, t.Fila(f), t.Fila(f) + 5)) << f;
+        ASSERT_TRUE(std::lexicographical_compare(t.Fila(f - 1), t.Fila(f - 1) + 5, t.Fila(f), t.Fila(f) + 5))
+            << f;
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/ranking.h"
 #include "core/rango_colex.h"
+#include "core/ranking.h"
 
 using namespace orbimalla;
 
@@ -46,7 +46,8 @@ TEST(RangoColex, LaMascaraEligePosiciones) {
 
 // A subset given as a bit mask ranks as the same keys given as a list, up to key 63.
 TEST(RangoColex, MascaraIgualALaLista) {
-    const std::array<std::array<uint8_t, 5>, 4> listas{{{0, 1, 2, 3, 4}, {3, 7, 9, 20, 49}, {5, 17, 40, 62, 63}, {59, 60, 61, 62, 63}}};
+    const std::array<std::array<uint8_t, 5>, 4> listas{
+        {{0, 1, 2, 3, 4}, {3, 7, 9, 20, 49}, {5, 17, 40, 62, 63}, {59, 60, 61, 62, 63}}};
     for (const auto& v : listas)
         for (unsigned elegidas = 0; elegidas < 32; ++elegidas) {
             uint64_t mascara = 0;

@@ -13,11 +13,12 @@ TEST(LeerPrecioApuesta, AceptaPuntoOComaYHastaDosDecimales) {
         const char* texto;
         std::optional<int64_t> centimos;
     };
-    for (const Caso& c : {Caso{"2.50", 250}, Caso{"2,5", 250}, Caso{" 3 ", 300}, Caso{"0.01", 1}, Caso{",75", 75},
-                          Caso{"1000", 100000}, Caso{"1000.01", std::nullopt}, Caso{"0", std::nullopt},
-                          Caso{"0,00", std::nullopt}, Caso{"", std::nullopt}, Caso{"2.505", std::nullopt},
-                          Caso{"-2", std::nullopt}, Caso{"2.5.0", std::nullopt}, Caso{"1.000,50", std::nullopt},
-                          Caso{"2e2", std::nullopt}, Caso{".", std::nullopt}, Caso{"99999999999999999999", std::nullopt}})
+    for (const Caso& c :
+         {Caso{"2.50", 250}, Caso{"2,5", 250}, Caso{" 3 ", 300}, Caso{"0.01", 1}, Caso{",75", 75},
+          Caso{"1000", 100000}, Caso{"1000.01", std::nullopt}, Caso{"0", std::nullopt},
+          Caso{"0,00", std::nullopt}, Caso{"", std::nullopt}, Caso{"2.505", std::nullopt},
+          Caso{"-2", std::nullopt}, Caso{"2.5.0", std::nullopt}, Caso{"1.000,50", std::nullopt},
+          Caso{"2e2", std::nullopt}, Caso{".", std::nullopt}, Caso{"99999999999999999999", std::nullopt}})
         EXPECT_EQ(LeerPrecioApuesta(c.texto), c.centimos) << c.texto;
 }
 

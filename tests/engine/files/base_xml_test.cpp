@@ -191,7 +191,8 @@ TEST(BaseXML, LosAjustesDelOptimizadorVanYVuelven) {
 
     m.reduccion.Optimizar = true;
     m.reduccion.SegundosOptimizacion = 45;
-    const std::string texto = GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales());
+    const std::string texto =
+        GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales());
     EXPECT_NE(texto.find("<Optimizacion activado='1' segundos='45' />\r\n</Reduccion>"), std::string::npos);
     const ResultadoAperturaXML r = AbrirBaseXMLTexto(texto, SituacionApertura{}, kEspanol);
     EXPECT_EQ(r.ErroresApertura, "");
@@ -199,9 +200,9 @@ TEST(BaseXML, LosAjustesDelOptimizadorVanYVuelven) {
 
     // Off, with a time kept for when it is ticked again.
     m.reduccion.Optimizar = false;
-    const ResultadoAperturaXML apagado = AbrirBaseXMLTexto(
-        GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales()), SituacionApertura{},
-        kEspanol);
+    const ResultadoAperturaXML apagado =
+        AbrirBaseXMLTexto(GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales()),
+                          SituacionApertura{}, kEspanol);
     EXPECT_FALSE(apagado.Reduccion.Optimizar);
     EXPECT_EQ(apagado.Reduccion.SegundosOptimizacion, 45);
 
@@ -216,7 +217,8 @@ TEST(BaseXML, LosAjustesDelOptimizadorVanYVuelven) {
 
     // A time out of range is reported like any other bad value and not taken.
     const ResultadoAperturaXML malo = AbrirBaseXMLTexto(
-        "<XML><BASE><Reduccion><Optimizacion activado='1' segundos='0' /></Reduccion></BASE></XML>", antes, kEspanol);
+        "<XML><BASE><Reduccion><Optimizacion activado='1' segundos='0' /></Reduccion></BASE></XML>", antes,
+        kEspanol);
     EXPECT_NE(malo.ErroresApertura, "");
     EXPECT_EQ(malo.Reduccion.SegundosOptimizacion, 12);
 }

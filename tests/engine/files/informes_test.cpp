@@ -268,14 +268,18 @@ TEST(Informes, DicenDesdeQueTamanoSeOptimizo) {
     EXPECT_NE(resumen.find("Importe            : 240,00 Euros\r\nOptimizada desde   : 52 x 3 = 156\r\n"),
               std::string::npos)
         << resumen;
-    EXPECT_NE(InformeEliminadas(b.estado, b.activados, b.datos)
-                  .find("TOTAL Apuestas en Reducción: 40 x 3 = 120\r\nReducción optimizada desde: 52 x 3 = 156\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        InformeEliminadas(b.estado, b.activados, b.datos)
+            .find(
+                "TOTAL Apuestas en Reducción: 40 x 3 = 120\r\nReducción optimizada desde: 52 x 3 = 156\r\n"),
+        std::string::npos);
     b.estado.Idioma = kIngles;
-    EXPECT_NE(InformeResumen(b.estado, b.f, b.activados, b.datos).find("Optimised from     : 52 x 3 = 156\r\n"),
-              std::string::npos);
-    EXPECT_NE(InformeEliminadas(b.estado, b.activados, b.datos).find("Cover optimised from: 52 x 3 = 156\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        InformeResumen(b.estado, b.f, b.activados, b.datos).find("Optimised from     : 52 x 3 = 156\r\n"),
+        std::string::npos);
+    EXPECT_NE(
+        InformeEliminadas(b.estado, b.activados, b.datos).find("Cover optimised from: 52 x 3 = 156\r\n"),
+        std::string::npos);
 }
 
 TEST(EscribirInforme, EscribeConCRLFFinalYAvisaSiNoPuede) {

@@ -27,9 +27,14 @@ struct Nombre {
 
 // Spanish with the euro sign, Polish, Greek, and plain spaces.
 const Nombre kNombres[] = {
-    {"A\xC3\xB1o", "\xC3\xB1" "and\xC3\xBA \xE2\x82\xAC"},                          // Año / ñandú €
-    {"\xC5\x81ukasz", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84"},  // Łukasz / Zażółć gęślą jaźń
-    {"\xCE\x9A\xCE\xBB\xCE\xAE\xCF\x81\xCE\xBF\xCF\x82", "\xCF\x83\xCF\x8D\xCF\x83\xCF\x84\xCE\xB7\xCE\xBC\xCE\xB1"},  // Κλήρος / σύστημα
+    {"A\xC3\xB1o",
+     "\xC3\xB1"
+     "and\xC3\xBA \xE2\x82\xAC"},  // Año / ñandú €
+    {"\xC5\x81ukasz",
+     "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84"},  // Łukasz / Zażółć
+                                                                                           // gęślą jaźń
+    {"\xCE\x9A\xCE\xBB\xCE\xAE\xCF\x81\xCE\xBF\xCF\x82",
+     "\xCF\x83\xCF\x8D\xCF\x83\xCF\x84\xCE\xB7\xCE\xBC\xCE\xB1"},  // Κλήρος / σύστημα
     {"mis apuestas", "base de enero"},
 };
 
@@ -61,8 +66,8 @@ TEST(NombresFichero, GuardarAbrirImportarEInformes) {
         FiltrosActivados activados{};
         ConfigReduccion reduccion;
         const fs::path ascii = carpeta / RutaDesdeUtf8(std::string(n.fichero) + ".txt");
-        const std::string texto = GenerarXMLBase(estado, filtros, activados, reduccion,
-                                                 FechaHoraActuales(Utf8DesdeRuta(ascii)));
+        const std::string texto =
+            GenerarXMLBase(estado, filtros, activados, reduccion, FechaHoraActuales(Utf8DesdeRuta(ascii)));
 
         const fs::path base = carpeta / RutaDesdeUtf8(std::string(n.fichero) + ".xml");
         const ResultadoGuardarXML g = GuardarBaseXML(base, texto, kEspanol);
@@ -75,7 +80,8 @@ TEST(NombresFichero, GuardarAbrirImportarEInformes) {
         // The imported file's path comes back as the same text, for message 59 and the tooltip.
         EXPECT_EQ(r.BaseASCII, Utf8DesdeRuta(ascii));
 
-        ASSERT_TRUE(EscribirFicheroSeguro(ascii, "03 17 22 41 48 02 09\r\n01 02 03 04 05 01 11\r\n", kEspanol).ok);
+        ASSERT_TRUE(
+            EscribirFicheroSeguro(ascii, "03 17 22 41 48 02 09\r\n01 02 03 04 05 01 11\r\n", kEspanol).ok);
         const ImportacionASCII im = ImportarFicheroASCII(ascii, kEspanol);
         ASSERT_EQ(im.estado, ImportacionASCII::Estado::Importada) << im.MensajeError;
         EXPECT_EQ(im.Distintas, 2);

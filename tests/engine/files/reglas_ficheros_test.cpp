@@ -54,7 +54,8 @@ TEST(BaseXMLReglas, IdaYVueltaConLaEstrellaDoce) {
     for (int n : {4, 9, 33, 41, 50}) b.estado.Base.MarcarNumero(n, true);
     for (int e : {2, 11, 12}) b.estado.Base.MarcarEstrella(e, true);
     b.estado.CombinacionGanadora = {4, 9, 33, 41, 50, 3, 12};
-    const std::string texto = GenerarXMLBase(b.estado, b.filtros, b.activados, b.reduccion, FechaHoraActuales());
+    const std::string texto =
+        GenerarXMLBase(b.estado, b.filtros, b.activados, b.reduccion, FechaHoraActuales());
     EXPECT_NE(texto.find("<Base_Estrellas estrellas='2,11,12'/>"), std::string::npos);
 
     const ResultadoAperturaXML doce = Abrir(texto, 12);
@@ -78,7 +79,8 @@ TEST(BaseXMLReglas, UnaBaseDeOnceEstrellasSeLeeIgualConDoce) {
     for (int n : {1, 2, 3, 4, 5, 6}) b.estado.Base.MarcarNumero(n, true);
     for (int e = 1; e <= 11; ++e) b.estado.Base.MarcarEstrella(e, true);
     b.estado.CombinacionGanadora = {1, 2, 3, 4, 5, 10, 11};
-    const std::string texto = GenerarXMLBase(b.estado, b.filtros, b.activados, b.reduccion, FechaHoraActuales());
+    const std::string texto =
+        GenerarXMLBase(b.estado, b.filtros, b.activados, b.reduccion, FechaHoraActuales());
     for (int estrellas : {11, 12}) {
         const ResultadoAperturaXML r = Abrir(texto, estrellas);
         EXPECT_EQ(r.ErroresApertura, "") << estrellas;

@@ -17,7 +17,8 @@ TablaApuestas Sistema(std::initializer_list<std::array<uint8_t, 7>> filas) {
 
 TEST(SalidaApuestas, CSVConCabeceraEnCadaIdiomaYUnaApuestaPorLinea) {
     const TablaApuestas t = Sistema({{3, 17, 22, 41, 48, 2, 9}, {1, 2, 3, 4, 50, 10, 11}});
-    EXPECT_EQ(ApuestasComoCSV(t, kEspanol), "N1,N2,N3,N4,N5,E1,E2\r\n3,17,22,41,48,2,9\r\n1,2,3,4,50,10,11\r\n");
+    EXPECT_EQ(ApuestasComoCSV(t, kEspanol),
+              "N1,N2,N3,N4,N5,E1,E2\r\n3,17,22,41,48,2,9\r\n1,2,3,4,50,10,11\r\n");
     EXPECT_EQ(ApuestasComoCSV(t, kIngles).substr(0, 22), "N1,N2,N3,N4,N5,S1,S2\r\n");
     EXPECT_EQ(ApuestasComoCSV(TablaApuestas(0, 7), kIngles), "N1,N2,N3,N4,N5,S1,S2\r\n");
     EXPECT_EQ(TextoApuesta(t.Fila(2)), "01 02 03 04 50  10 11");

@@ -1,9 +1,9 @@
 // The store of draws: merging later imports, its order, and safe writing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "history/almacen_historico.h"
 
@@ -23,8 +23,9 @@ Sorteo S(FechaSorteo fecha, uint8_t primero, uint8_t estrella = 1) {
 class Almacen : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("orbimalla_almacen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("orbimalla_almacen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -40,13 +41,14 @@ TEST(FusionarSorteos, MismaFechaYCombinacionUnaVez) {
 
     // Later import: one already held, one twice, one new and older, one undated, one same date
     // with another combination.
-    const std::vector<Sorteo> nuevos = {S(20240105, 1), S(20231229, 3), S(20231229, 3), S(0, 4), S(0, 4),
-                                        S(20240102, 5)};
+    const std::vector<Sorteo> nuevos = {S(20240105, 1), S(20231229, 3), S(20231229, 3),
+                                        S(0, 4),        S(0, 4),        S(20240102, 5)};
     const ResultadoFusion r = FusionarSorteos(h, nuevos);
     EXPECT_EQ(r.Anadidos, 3);
     EXPECT_EQ(r.YaPresentes, 3);
     EXPECT_EQ(r.FechasEnConflicto, 1);
-    const std::vector<Sorteo> esperado = {S(20231229, 3), S(20240102, 2), S(20240102, 5), S(20240105, 1), S(0, 4)};
+    const std::vector<Sorteo> esperado = {S(20231229, 3), S(20240102, 2), S(20240102, 5), S(20240105, 1),
+                                          S(0, 4)};
     EXPECT_EQ(h, esperado);
 
     // Merging the same again changes nothing.
@@ -101,7 +103,7 @@ TEST_F(Almacen, EscrituraFallidaNoCambiaNada) {
     std::vector<Sorteo> h2 = h;
     const ResultadoGuardado g2 = FusionarYGuardar(h2, {S(20240112, 3)}, almacen, kIngles);
     fs::permissions(dir_, fs::perms::owner_all);
-#ifndef _WIN32  // read-only folders are a POSIX notion; Windows ignores these bits on folders
+#ifndef _WIN32               // read-only folders are a POSIX notion; Windows ignores these bits on folders
     if (::geteuid() != 0) {  // root writes anyway
         EXPECT_FALSE(g2.Escritura.ok);
         EXPECT_EQ(h2, h);

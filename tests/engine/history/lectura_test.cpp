@@ -33,14 +33,27 @@ TEST(LecturaHistorico, FormatosAceptados) {
     const Sorteo b = S(20240105, {1, 2, 3, 4, 50}, {1, 11});
     const Sorteo sin_a = S(0, {3, 17, 22, 41, 48}, {2, 9});
     const CasoBueno casos[] = {
-        {"punto y coma, fecha d/m/a", "02/01/2024;3;17;22;41;48;2;9\n05/01/2024;1;2;3;4;50;1;11\n", {a, b}, 0},
+        {"punto y coma, fecha d/m/a",
+         "02/01/2024;3;17;22;41;48;2;9\n05/01/2024;1;2;3;4;50;1;11\n",
+         {a, b},
+         0},
         {"comas, cabecera, CR LF", "Fecha,N1,N2,N3,N4,N5,E1,E2\r\n02/01/2024,3,17,22,41,48,2,9\r\n", {a}, 1},
         {"tabuladores, fecha al final", "3\t17\t22\t41\t48\t2\t9\t2024-01-02\n", {a}, 0},
         {"blancos, fecha d-m-a en medio", "3 17 22  41 48 02-01-2024 2 9\n", {a}, 0},
         {"números desordenados se ordenan", "2024-01-02;48;3;41;17;22;9;2\n", {a}, 0},
-        {"día y mes de una cifra, CR solo", "2/1/2024;3;17;22;41;48;2;9\r5/1/2024;1;2;3;4;50;1;11", {a, b}, 0},
-        {"comillas de hoja de cálculo", "\"2024-01-02\",\"3\",\"17\",\"22\",\"41\",\"48\",\"2\",\"9\"\n", {a}, 0},
-        {"marca UTF-8 y cabecera", "\xEF\xBB\xBF" "date;b1;b2;b3;b4;b5;s1;s2\n2024-01-02;3;17;22;41;48;2;9\n", {a}, 1},
+        {"día y mes de una cifra, CR solo",
+         "2/1/2024;3;17;22;41;48;2;9\r5/1/2024;1;2;3;4;50;1;11",
+         {a, b},
+         0},
+        {"comillas de hoja de cálculo",
+         "\"2024-01-02\",\"3\",\"17\",\"22\",\"41\",\"48\",\"2\",\"9\"\n",
+         {a},
+         0},
+        {"marca UTF-8 y cabecera",
+         "\xEF\xBB\xBF"
+         "date;b1;b2;b3;b4;b5;s1;s2\n2024-01-02;3;17;22;41;48;2;9\n",
+         {a},
+         1},
         {"líneas vacías y de separadores", "\n;;;\n2024-01-02;3;17;22;41;48;2;9\n\n", {a}, 0},
         {"formato propio: catorce cifras", "03172241480209\n", {sin_a}, 0},
         {"formato propio: con asterisco", "0317224148*0209\n", {sin_a}, 0},
@@ -52,36 +65,37 @@ TEST(LecturaHistorico, FormatosAceptados) {
         const LecturaHistorico l = LeerHistoricoTexto(c.texto);
         EXPECT_TRUE(l.Ok) << c.nombre;
         EXPECT_EQ(l.Sorteos, c.sorteos) << c.nombre;
-        EXPECT_TRUE(l.Erroneas.empty()) << c.nombre << ": " << (l.Erroneas.empty() ? "" : TextoLineaErronea(l.Erroneas[0], kEspanol));
+        EXPECT_TRUE(l.Erroneas.empty())
+            << c.nombre << ": " << (l.Erroneas.empty() ? "" : TextoLineaErronea(l.Erroneas[0], kEspanol));
         EXPECT_EQ(l.LineaCabecera, c.cabecera) << c.nombre;
     }
 }
 
 TEST(LecturaHistorico, LineasMalasSeInformanConSuNumeroYMotivo) {
     const std::string texto =
-        "Fecha;N1;N2;N3;N4;N5;E1;E2\n"     // 1 header
-        "2024-01-02;3;17;22;41;48;2;9\n"   // 2 good
-        "2024-01-05;1;2;3;4;51;1;11\n"     // 3 number 51
-        "2024-01-09;1;2;3;4;5;1;12\n"      // 4 star 12
-        "2024-01-12;1;2;3;4;4;1;2\n"       // 5 repeated number
-        "2024-01-16;1;2;3;4;5;7;7\n"       // 6 repeated star
-        "2024-01-19;1;2;3;4;5;7\n"         // 7 six values
-        "2024-01-23;1;2;3;4;5;6;7;8\n"     // 8 eight values
-        "2024-02-30;1;2;3;4;5;6;7\n"       // 9 no such day
+        "Fecha;N1;N2;N3;N4;N5;E1;E2\n"           // 1 header
+        "2024-01-02;3;17;22;41;48;2;9\n"         // 2 good
+        "2024-01-05;1;2;3;4;51;1;11\n"           // 3 number 51
+        "2024-01-09;1;2;3;4;5;1;12\n"            // 4 star 12
+        "2024-01-12;1;2;3;4;4;1;2\n"             // 5 repeated number
+        "2024-01-16;1;2;3;4;5;7;7\n"             // 6 repeated star
+        "2024-01-19;1;2;3;4;5;7\n"               // 7 six values
+        "2024-01-23;1;2;3;4;5;6;7;8\n"           // 8 eight values
+        "2024-02-30;1;2;3;4;5;6;7\n"             // 9 no such day
         "2024-01-26;1;2;3;4;5;6;7;2024-01-27\n"  // 10 two dates
-        "martes;1;2;3;4;5;6;7\n"           // 11 a word
-        "\n"                               // 12 empty: not data
-        "2024-01-30;0;2;3;4;5;6;7\n";      // 13 number 0
+        "martes;1;2;3;4;5;6;7\n"                 // 11 a word
+        "\n"                                     // 12 empty: not data
+        "2024-01-30;0;2;3;4;5;6;7\n";            // 13 number 0
     const LecturaHistorico l = LeerHistoricoTexto(texto);
     ASSERT_TRUE(l.Ok);
     EXPECT_EQ(l.LineaCabecera, 1);
     EXPECT_EQ(l.Lineas, 13);
     ASSERT_EQ(l.Sorteos.size(), 1u);
     const std::vector<LineaErronea> esperadas = {
-        {3, MotivoLinea::NumeroFueraIntervalo, "51"},  {4, MotivoLinea::EstrellaFueraIntervalo, "12"},
-        {5, MotivoLinea::NumeroRepetido, "4"},         {6, MotivoLinea::EstrellaRepetida, "7"},
-        {7, MotivoLinea::FaltanValores, "6"},          {8, MotivoLinea::SobranValores, "8"},
-        {9, MotivoLinea::FechaNoValida, "2024-02-30"}, {10, MotivoLinea::VariasFechas, "2024-01-27"},
+        {3, MotivoLinea::NumeroFueraIntervalo, "51"},   {4, MotivoLinea::EstrellaFueraIntervalo, "12"},
+        {5, MotivoLinea::NumeroRepetido, "4"},          {6, MotivoLinea::EstrellaRepetida, "7"},
+        {7, MotivoLinea::FaltanValores, "6"},           {8, MotivoLinea::SobranValores, "8"},
+        {9, MotivoLinea::FechaNoValida, "2024-02-30"},  {10, MotivoLinea::VariasFechas, "2024-01-27"},
         {11, MotivoLinea::CampoNoReconocido, "martes"}, {13, MotivoLinea::NumeroFueraIntervalo, "0"},
     };
     EXPECT_EQ(l.Erroneas, esperadas);

@@ -35,8 +35,8 @@ ConjuntoAciertos Aciertos(std::initializer_list<int> cuentas) {
 //   d2 5 10 15 20 25   survives                   d6 3 9 14 21 30    survives
 //   d3 1 3 5 7 9       no even: even/odd
 TEST(ProbarFiltros, SorteosTrabajadosAMano) {
-    const std::vector<Sorteo> h = {S({1, 2, 3, 4, 5}),     S({2, 4, 6, 8, 10}),   S({5, 10, 15, 20, 25}),
-                                   S({1, 3, 5, 7, 9}),     S({10, 20, 30, 40, 50}), S({11, 12, 13, 28, 29}),
+    const std::vector<Sorteo> h = {S({1, 2, 3, 4, 5}),   S({2, 4, 6, 8, 10}),     S({5, 10, 15, 20, 25}),
+                                   S({1, 3, 5, 7, 9}),   S({10, 20, 30, 40, 50}), S({11, 12, 13, 28, 29}),
                                    S({3, 9, 14, 21, 30})};
     CombinacionBase base;
     for (int n = 1; n <= 30; ++n) base.MarcarNumero(n, true);
@@ -59,8 +59,8 @@ TEST(ProbarFiltros, SorteosTrabajadosAMano) {
     EXPECT_EQ(p.EliminadosPrimero[kSumas], 2);
     EXPECT_EQ(p.EliminadosPrimero[kPosiciones], 0);
     EXPECT_EQ(p.Supervivientes, 2);
-    const std::vector<int8_t> primero = {kSumas, kParesImpares, kNumFiltros, kParesImpares, kFueraDeBase, kSumas,
-                                         kNumFiltros};
+    const std::vector<int8_t> primero = {kSumas,       kParesImpares, kNumFiltros, kParesImpares,
+                                         kFueraDeBase, kSumas,        kNumFiltros};
     EXPECT_EQ(p.PrimerFiltro, primero);
     EXPECT_DOUBLE_EQ(Porcentaje(p.EliminadosSolo[kSumas], p.Sorteos), 200.0 / 7);
 }
@@ -99,7 +99,8 @@ TEST(ProbarApuestas, IgualAlEscrutinioSorteoASorteo) {
             const auto n = combinacion(5, 10);  // a small pool so that high categories occur
             std::copy(n.begin(), n.end(), t.Fila(b));
             t(b, 6) = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, kEstrellas)(g));
-            t(b, 7) = b % 7 == 0 ? t(b, 6) : static_cast<uint8_t>(std::uniform_int_distribution<int>(0, kEstrellas)(g));
+            t(b, 7) = b % 7 == 0 ? t(b, 6)
+                                 : static_cast<uint8_t>(std::uniform_int_distribution<int>(0, kEstrellas)(g));
         }
         std::vector<Sorteo> h;
         for (int d = 0; d < 60; ++d) {
@@ -122,16 +123,18 @@ TEST(ProbarApuestas, MejorResultadoYSuFecha) {
     const uint8_t a[7] = {1, 2, 3, 4, 5, 1, 2}, b[7] = {10, 20, 30, 40, 50, 3, 4};
     std::copy(a, a + 7, t.Fila(1));
     std::copy(b, b + 7, t.Fila(2));
-    const std::vector<Sorteo> h = {S({1, 2, 3, 4, 9}, {1, 5}, 20240102),   // 4 + 1
+    const std::vector<Sorteo> h = {S({1, 2, 3, 4, 9}, {1, 5}, 20240102),       // 4 + 1
                                    S({10, 20, 30, 41, 49}, {3, 4}, 20240105),  // 3 + 2
-                                   S({1, 2, 3, 4, 6}, {2, 9}, 20240109)};  // 4 + 1 again
+                                   S({1, 2, 3, 4, 6}, {2, 9}, 20240109)};      // 4 + 1 again
     const PruebaApuestas p = ProbarApuestas(h, t, 2);
     EXPECT_EQ(TextoCategoria(p.MejorCategoria), "4 + 1");
     EXPECT_EQ(p.SorteosMejor, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(ApuestasPremiadas(p.PorSorteo[1]), 1);
     const std::string informe = InformePruebaApuestas(p, h, kEspanol, SeparadoresC());
-    EXPECT_NE(informe.find("Mejor resultado: 4 + 1 (2 sorteos; el último 09/01/2024"), std::string::npos) << informe;
-    EXPECT_NE(informe.find("05/01/2024  10 20 30 41 49 + 03 04  1  3 + 2: 1\r\n"), std::string::npos) << informe;
+    EXPECT_NE(informe.find("Mejor resultado: 4 + 1 (2 sorteos; el último 09/01/2024"), std::string::npos)
+        << informe;
+    EXPECT_NE(informe.find("05/01/2024  10 20 30 41 49 + 03 04  1  3 + 2: 1\r\n"), std::string::npos)
+        << informe;
     EXPECT_NE(informe.find("De 4 + 1 :  2\r\n"), std::string::npos);
     const std::string en = InformePruebaApuestas(p, h, kIngles, SeparadoresC());
     EXPECT_NE(en.find("Best result: 4 + 1 (2 draws; the last 09/01/2024"), std::string::npos);
@@ -148,12 +151,12 @@ TEST(FrecuenciasHistorico, UltimosSorteosYAusencias) {
     const FrecuenciasHistorico dos = ContarFrecuenciasHistorico(h, 2);
     EXPECT_EQ(dos.Sorteos, 2);
     EXPECT_EQ(dos.Numeros[0], 1);
-    EXPECT_EQ(dos.Numeros[2], 0);   // 3 only in the first draw
+    EXPECT_EQ(dos.Numeros[2], 0);  // 3 only in the first draw
     EXPECT_EQ(dos.Estrellas[1], 0);
     // Absences count over the whole history, whatever the window.
-    EXPECT_EQ(dos.AusenciaNumeros[1], 0);   // 2 in the latest draw
-    EXPECT_EQ(dos.AusenciaNumeros[0], 1);   // 1 one draw ago
-    EXPECT_EQ(dos.AusenciaNumeros[4], 2);   // 5 two draws ago
+    EXPECT_EQ(dos.AusenciaNumeros[1], 0);  // 2 in the latest draw
+    EXPECT_EQ(dos.AusenciaNumeros[0], 1);  // 1 one draw ago
+    EXPECT_EQ(dos.AusenciaNumeros[4], 2);  // 5 two draws ago
     EXPECT_EQ(dos.AusenciaNumeros[49], kNuncaVisto);
     EXPECT_EQ(dos.AusenciaEstrellas[0], 1);
     EXPECT_EQ(ContarFrecuenciasHistorico(h, 99).Sorteos, 3);

@@ -24,7 +24,8 @@ TEST(HistoricoReglas, LaEstrellaDoceSoloConDoce) {
     const LecturaHistorico once = LeerHistoricoTexto(kSorteos);
     ASSERT_EQ(once.Sorteos.size(), 1u);
     ASSERT_EQ(once.Erroneas.size(), 2u);
-    EXPECT_EQ(TextoInformeLectura(once, kIngles).find("Line 2: star outside 1-11 (12)") != std::string::npos, true);
+    EXPECT_EQ(TextoInformeLectura(once, kIngles).find("Line 2: star outside 1-11 (12)") != std::string::npos,
+              true);
 
     const LecturaHistorico doce = LeerHistoricoTexto(kSorteos, 12);
     ASSERT_EQ(doce.Sorteos.size(), 2u);
@@ -39,15 +40,16 @@ TEST(HistoricoReglas, LaEstrellaDoceSoloConDoce) {
     const std::string informe = InformeFrecuenciasHistorico(f, kEspanol, SeparadoresC());
     EXPECT_NE(informe.find("\n 12 "), std::string::npos);
     // Under 11 stars the report lists eleven stars, as always.
-    const std::string informe11 = InformeFrecuenciasHistorico(ContarFrecuenciasHistorico(once.Sorteos, 0), kEspanol,
-                                                              SeparadoresC());
+    const std::string informe11 =
+        InformeFrecuenciasHistorico(ContarFrecuenciasHistorico(once.Sorteos, 0), kEspanol, SeparadoresC());
     const std::string estrellas11 = informe11.substr(informe11.find("ESTRELLAS:"));
     EXPECT_NE(estrellas11.find("\n 11 "), std::string::npos);
     EXPECT_EQ(estrellas11.find("\n 12 "), std::string::npos);
 }
 
 TEST(HistoricoReglas, ElAlmacenConservaLaEstrellaDoceTrasVolverAOnce) {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("orbimalla_reglas_" + std::to_string(::getpid()));
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("orbimalla_reglas_" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const auto fichero = carpeta / "historico.csv";
     std::ofstream(fichero) << "2024-01-09;1;2;3;4;5;1;12\n";

@@ -32,7 +32,8 @@ TEST(Huecos, IgualesALaTablaYAlRecorridoLiteralParaCadaNivel) {
             GenerarEscenarios(e, c.sistema, c.k, esc);
             ResultadoGarantias tabla;
             std::vector<uint8_t> mejores;
-            ASSERT_TRUE(EvaluarGarantias(esc, esc.Filas(), c.k, e.TablaReducidas, R, SinProgreso(), tabla, &mejores));
+            ASSERT_TRUE(
+                EvaluarGarantias(esc, esc.Filas(), c.k, e.TablaReducidas, R, SinProgreso(), tabla, &mejores));
             for (int J = 1; J <= c.k; ++J) {
                 const ListaHuecos h = ExtraerHuecos(mejores, c.k, J);
                 SCOPED_TRACE(testing::Message() << "system " << sistema_al_azar << " set "
@@ -40,7 +41,8 @@ TEST(Huecos, IgualesALaTablaYAlRecorridoLiteralParaCadaNivel) {
                 EXPECT_EQ(h.Cuenta(), ContarHuecos(tabla, J));
                 EXPECT_EQ(h.Filas, referencia::Huecos(esc, esc.Filas(), c.k, e.TablaReducidas, R, J));
                 for (std::size_t i = 0; i < h.Filas.size(); ++i)
-                    ASSERT_EQ(h.Mejor[i], referencia::MejorAcierto(esc, h.Filas[i], c.k, e.TablaReducidas, R));
+                    ASSERT_EQ(h.Mejor[i],
+                              referencia::MejorAcierto(esc, h.Filas[i], c.k, e.TablaReducidas, R));
             }
             if (HasFailure()) return;
         }
@@ -68,7 +70,8 @@ TEST(Huecos, ElFicheroASCIISeReimportaIgualALaLista) {
     GenerarEscenarios(e, SistemaGarantias::Total, 5, esc);
     ListaHuecos h;
     ResultadoGarantias r;
-    ASSERT_TRUE(EvaluarHuecos(esc, esc.Filas(), 5, e.TablaReducidas, e.TablaReducidas.Filas(), 5, SinProgreso(), r, h));
+    ASSERT_TRUE(EvaluarHuecos(esc, esc.Filas(), 5, e.TablaReducidas, e.TablaReducidas.Filas(), 5,
+                              SinProgreso(), r, h));
     ASSERT_GT(h.Cuenta(), 1);
     const TextoExportado t = HuecosComoASCII(esc, h, {3, 9}, kEspanol);
     ASSERT_TRUE(t.ok) << t.texto;

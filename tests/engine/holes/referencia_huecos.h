@@ -25,8 +25,8 @@ inline int MejorAcierto(const TablaApuestas& escenarios, int32_t i, int k, const
 }
 
 // Rows (1-based) of the scenarios whose best match is below J.
-inline std::vector<int32_t> Huecos(const TablaApuestas& escenarios, int32_t t, int k, const TablaApuestas& apuestas,
-                                   int32_t r, int J) {
+inline std::vector<int32_t> Huecos(const TablaApuestas& escenarios, int32_t t, int k,
+                                   const TablaApuestas& apuestas, int32_t r, int J) {
     std::vector<int32_t> h;
     for (int32_t i = 1; i <= t; ++i)
         if (MejorAcierto(escenarios, i, k, apuestas, r) < J) h.push_back(i);

@@ -47,7 +47,8 @@ void ComprobarReparacion(const PeticionReparacion& p, const ResultadoReparacion&
             if (f != R + quitada) std::copy(r.Sistema.Fila(f), r.Sistema.Fila(f) + 7, sin.Fila(d++));
         std::vector<uint8_t> mejores;
         ResultadoGarantias t;
-        ASSERT_TRUE(EvaluarGarantias(*p.Escenarios, p.NumEscenarios, k, sin, R + A - 1, SinProgreso(), t, &mejores));
+        ASSERT_TRUE(
+            EvaluarGarantias(*p.Escenarios, p.NumEscenarios, k, sin, R + A - 1, SinProgreso(), t, &mejores));
         EXPECT_TRUE(std::any_of(mejores.begin(), mejores.end(), [J](uint8_t m) { return m < J; }))
             << "added bet " << quitada << " is not needed";
     }
@@ -109,7 +110,7 @@ TEST(Reparacion, SistemasAlAzarQuedanSinHuecos) {
             GenerarEscenarios(e, SistemaGarantias::Total, k, esc);
             for (int J = 1; J <= k; ++J) {
                 SCOPED_TRACE(testing::Message() << "case " << caso << " k " << k << " J " << J);
-                PeticionReparacion p{&esc, esc.Filas(), k, &e.TablaReducidas, e.TablaReducidas.Filas(),
+                PeticionReparacion p{&esc,   esc.Filas(),   k, &e.TablaReducidas, e.TablaReducidas.Filas(),
                                      &cinco, cinco.Filas(), J};
                 ComprobarReparacion(p, RepararSistema(p, SinProgreso()));
             }
@@ -156,7 +157,9 @@ TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
     // announces rather than by counting questions).
     class EnLaOptimizacion : public Progreso {
       public:
-        void Fase(const std::string& t) override { optimizando = optimizando || t == "Optimising the added tickets"; }
+        void Fase(const std::string& t) override {
+            optimizando = optimizando || t == "Optimising the added tickets";
+        }
         bool Detener() override { return optimizando; }
         bool optimizando = false;
     } tras_la_voraz;

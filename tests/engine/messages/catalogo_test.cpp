@@ -17,9 +17,13 @@ TEST(Catalogo, IdiomaUnoEsEspanolYCualquierOtroIngles) {
 }
 
 TEST(Catalogo, DuplicadosInglesesConEspanolDistinto) {
-    struct Par { int a, b; const char* ingles; };
-    for (const Par p : {Par{1, 30, "ERROR OPENING FILE"}, Par{2, 49, "ERROR: There are no tickets"},
-                        Par{10, 58, "XML FILE NOT SAVED, CONTINUE ?"}, Par{11, 17, "WARNING: MINIMUM 2 STARS"}}) {
+    struct Par {
+        int a, b;
+        const char* ingles;
+    };
+    for (const Par p :
+         {Par{1, 30, "ERROR OPENING FILE"}, Par{2, 49, "ERROR: There are no tickets"},
+          Par{10, 58, "XML FILE NOT SAVED, CONTINUE ?"}, Par{11, 17, "WARNING: MINIMUM 2 STARS"}}) {
         EXPECT_EQ(TextoMensaje(p.a, 2), p.ingles);
         EXPECT_EQ(TextoMensaje(p.b, 2), p.ingles);
         EXPECT_NE(TextoMensaje(p.a, 1), TextoMensaje(p.b, 1));

@@ -106,7 +106,8 @@ TEST(CubiertaFija, LasFijasCuentanComoCubierta) {
     ASSERT_GE(r.elegidos.size(), 2u);
     for (std::size_t fijadas = 1; fijadas <= r.elegidos.size(); fijadas += r.elegidos.size() - 1) {
         PeticionCubiertaFija q = p;
-        for (std::size_t i = 0; i < fijadas; ++i) q.fijas.push_back(p.candidatos[static_cast<std::size_t>(r.elegidos[i])]);
+        for (std::size_t i = 0; i < fijadas; ++i)
+            q.fijas.push_back(p.candidatos[static_cast<std::size_t>(r.elegidos[i])]);
         const ResultadoCubiertaFija s = OptimizarCubiertaFija(q, nadie);
         EXPECT_TRUE(s.cubre);
         EXPECT_TRUE(CubreObjetivos(q, s.elegidos));

@@ -32,7 +32,8 @@ inline int MaximoCubierto(const std::vector<uint64_t>& cubre, int k) {
             mejor = std::max(mejor, std::popcount(cubiertas));
             return;
         }
-        for (int i = desde; i < C; ++i) probar(i + 1, quedan - 1, cubiertas | cubre[static_cast<std::size_t>(i)]);
+        for (int i = desde; i < C; ++i)
+            probar(i + 1, quedan - 1, cubiertas | cubre[static_cast<std::size_t>(i)]);
     };
     probar(0, k, 0);
     return mejor;
@@ -54,7 +55,8 @@ inline int MinimoTotal(const std::vector<uint64_t>& cubre) {
         if (quedan == 0) return false;
         const int t = std::countr_zero(~cubiertas);
         for (int i = 0; i < C; ++i)
-            if ((cubre[static_cast<std::size_t>(i)] >> t & 1) && cabe(quedan - 1, cubiertas | cubre[static_cast<std::size_t>(i)]))
+            if ((cubre[static_cast<std::size_t>(i)] >> t & 1) &&
+                cabe(quedan - 1, cubiertas | cubre[static_cast<std::size_t>(i)]))
                 return true;
         return false;
     };

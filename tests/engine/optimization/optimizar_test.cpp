@@ -10,14 +10,15 @@
 #include "engine/optimization/exhaustivo.h"
 #include "engine/reduction/sistemas_prueba.h"
 #include "optimization/busqueda_pesos.h"
-#include "optimization/orbitas.h"
 #include "optimization/comprobacion_cobertura.h"
+#include "optimization/orbitas.h"
 
 namespace orbimalla {
 namespace {
 
 TablaApuestas Conjunto(int n, double quedan, uint64_t semilla = 2024) {
-    EstadoPrograma e = quedan >= 1.0 ? prueba::SistemaCompleto(n) : prueba::SistemaAleatorio(n, quedan, false, semilla);
+    EstadoPrograma e =
+        quedan >= 1.0 ? prueba::SistemaCompleto(n) : prueba::SistemaAleatorio(n, quedan, false, semilla);
     return e.TablaCondicionadas;
 }
 
@@ -114,7 +115,9 @@ struct CasoOptimo {
     int32_t numApuestas;
 };
 
-void PrintTo(const CasoOptimo& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoOptimo& c, std::ostream* os) {
+    *os << c.nombre;
+}
 
 class OptimoConocido : public ::testing::TestWithParam<CasoOptimo> {};
 
@@ -131,7 +134,8 @@ TEST_P(OptimoConocido, ElOptimizadorLoAlcanza) {
     p.numApuestas = caso.numApuestas;
     // Every bet of S covers itself, so S is a valid start for a covering target; N bets start as
     // the first N rows.
-    const TablaApuestas inicio = caso.objetivo == ObjetivoOptimizacion::NumApuestas ? Primeras(S, caso.numApuestas) : S;
+    const TablaApuestas inicio =
+        caso.objetivo == ObjetivoOptimizacion::NumApuestas ? Primeras(S, caso.numApuestas) : S;
     Registro obs;
     const ResultadoOptimizacion r = Optimizar(S, inicio, p, obs);
     ASSERT_TRUE(r.error.empty()) << r.error;
@@ -264,8 +268,10 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
         int32_t orbitas;  // 0: not checked
     };
     // 13 is prime: every orbit of the whole turn has 13 bets, C(13,5) / 13 of them.
-    const Caso casos[] = {{13, Orbitas::Giro(13, 13), 99}, {13, Orbitas::Giro(13, 12), 0},
-                          {12, Orbitas::Bloques(12, 2), 0}, {15, Orbitas::Bloques(15, 3), 0}};
+    const Caso casos[] = {{13, Orbitas::Giro(13, 13), 99},
+                          {13, Orbitas::Giro(13, 12), 0},
+                          {12, Orbitas::Bloques(12, 2), 0},
+                          {15, Orbitas::Bloques(15, 3), 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.n);
         const TablaApuestas S = Conjunto(c.n, 1.0);

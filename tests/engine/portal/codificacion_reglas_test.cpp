@@ -10,7 +10,8 @@ TEST(CodificacionReglas, EstrellaDoceSeCodificaYDecodificaSoloConDoce) {
     TablaApuestas t(2, 7);
     const std::array<std::array<uint8_t, 7>, 2> filas{{{1, 2, 3, 4, 50, 11, 12}, {7, 14, 21, 28, 35, 1, 2}}};
     for (int32_t f = 1; f <= 2; ++f)
-        for (int c = 1; c <= 7; ++c) t(f, c) = filas[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c - 1)];
+        for (int c = 1; c <= 7; ++c)
+            t(f, c) = filas[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c - 1)];
     for (int indice = 0; indice < kNumeroAlfabetos; ++indice) {
         const auto a = AlfabetosCodificacion[static_cast<std::size_t>(indice)];
         EXPECT_FALSE(CodificarApuestas(t, indice, 2).has_value());
@@ -28,7 +29,8 @@ TEST(CodificacionReglas, EstrellaDoceSeCodificaYDecodificaSoloConDoce) {
     }
     // Malformed texts do not decode.
     const auto bien = CodificarApuestas(t, 0, 2, {}, 12).value();
-    for (const std::string& malo : {bien.substr(0, 6), bien.substr(0, 8), bien + "\xC2\xB7", std::string("1234567 ")})
+    for (const std::string& malo :
+         {bien.substr(0, 6), bien.substr(0, 8), bien + "\xC2\xB7", std::string("1234567 ")})
         EXPECT_FALSE(DecodificarApuestas(malo, 0, 12).has_value()) << malo;
     EXPECT_TRUE(DecodificarApuestas("", 0).has_value());
 }

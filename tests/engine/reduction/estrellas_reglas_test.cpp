@@ -19,11 +19,12 @@ TEST(EstrellasReglas, TodasLasParejasYTamanoDelSistemaFinal) {
         int16_t tipo;
         int pares;
     };
-    for (const Caso& c : {Caso{11, 11, kEstrellas2n, 55}, Caso{12, 12, kEstrellas2n, 66},
-                          Caso{12, 11, kEstrellas2n, 55}, Caso{11, 11, kEstrellas1n1, 5},
-                          Caso{12, 12, kEstrellas1n1, 6}, Caso{12, 11, kEstrellas1n1, 6},
-                          Caso{12, 12, kEstrellasSecuential, 66}}) {
-        SCOPED_TRACE(testing::Message() << "pool " << c.pool << ", " << c.marcadas << " marked, type " << c.tipo);
+    for (const Caso& c :
+         {Caso{11, 11, kEstrellas2n, 55}, Caso{12, 12, kEstrellas2n, 66}, Caso{12, 11, kEstrellas2n, 55},
+          Caso{11, 11, kEstrellas1n1, 5}, Caso{12, 12, kEstrellas1n1, 6}, Caso{12, 11, kEstrellas1n1, 6},
+          Caso{12, 12, kEstrellasSecuential, 66}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "pool " << c.pool << ", " << c.marcadas << " marked, type " << c.tipo);
         const auto pares = GenerarParesEstrellas(Todas(c.marcadas), c.tipo, c.pool);
         EXPECT_EQ(static_cast<int>(pares.size()), c.pares);
         const int multiplicador = MultiplicadorEstrellas(ModoBase::DesdeCero, c.marcadas, c.tipo, c.pool);
@@ -34,7 +35,8 @@ TEST(EstrellasReglas, TodasLasParejasYTamanoDelSistemaFinal) {
         if (c.tipo == kEstrellas1n1) {
             CombinacionBase vistas;
             for (const auto& p : pares) vistas.MarcarEstrella(p[0], true), vistas.MarcarEstrella(p[1], true);
-            EXPECT_EQ(vistas.ContarEstrellas(), c.marcadas == c.pool && c.pool % 2 == 1 ? c.marcadas - 1 : c.marcadas);
+            EXPECT_EQ(vistas.ContarEstrellas(),
+                      c.marcadas == c.pool && c.pool % 2 == 1 ? c.marcadas - 1 : c.marcadas);
         }
 
         // The final system: every reduced combination with every pair.
@@ -48,7 +50,8 @@ TEST(EstrellasReglas, TodasLasParejasYTamanoDelSistemaFinal) {
         AplicarEstrellas(e, c.tipo);
         EXPECT_EQ(e.NumParesEstrellas, c.pares);
         EXPECT_EQ(e.TablaReducidas.Filas(), c.tipo == kEstrellasSecuential ? 3 : 3 * c.pares);
-        const TotalesApuestas t = ActualizarTotales(ModoBase::DesdeCero, c.marcadas, c.tipo, 10, 5, 3, c.pool);
+        const TotalesApuestas t =
+            ActualizarTotales(ModoBase::DesdeCero, c.marcadas, c.tipo, 10, 5, 3, c.pool);
         EXPECT_EQ(t.reducidas, c.tipo == kEstrellasSecuential ? 3 : 3 * c.pares);
     }
     // The last pair of all twelve is (11, 12).
