@@ -21,6 +21,7 @@ void RegistrarGuarantees(CLI::App& app, std::function<int()>& accion, const Regl
 void RegistrarAnalyze(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
 void RegistrarHistory(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
 void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
+void RegistrarOdds(CLI::App& app, std::function<int()>& accion, const ReglasJuego& reglas);
 
 // A base file opened as the desktop program opens it in from-zero mode.
 struct BaseCargada {

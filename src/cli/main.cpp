@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     RegistrarAnalyze(app, accion, reglas);
     RegistrarHistory(app, accion, reglas);
     RegistrarRepair(app, accion, reglas);
+    RegistrarOdds(app, accion, reglas);
     std::vector<std::string> palabras = ArgumentosUtf8(argc, argv);
     std::vector<char*> punteros;
     for (auto& p : palabras) punteros.push_back(p.data());

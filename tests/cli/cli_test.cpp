@@ -522,3 +522,48 @@ TEST(CliReglas, TodasLasParejasDeDoceEstrellas) {
 }
 
 }  // namespace
+
+// Three different bets: three jackpot draws, and over every draw three times each tier's
+// single-ticket count of winning bets; a prize file changes the return, a wrong one is refused with
+// its line.
+TEST(CliOdds, TresApuestasYFicheroDePremios) {
+    const auto e = Ejecutar("--stars 12 --price 2.50 odds " + Fixture("tres_apuestas.txt") + " --json");
+    ASSERT_EQ(e.salida, 0) << e.err;
+    const json j = e.Json();
+    EXPECT_EQ(j["bets"], 3);
+    EXPECT_EQ(j["total_draws"], 139838160);
+    EXPECT_EQ(j["any_prize_draws"].get<int64_t>() + j["no_prize_draws"].get<int64_t>(), 139838160);
+    ASSERT_EQ(j["tiers"].size(), 13u);
+    EXPECT_EQ(j["tiers"][0]["tier"], "5+2");
+    EXPECT_EQ(j["tiers"][0]["best_draws"], 3);
+    EXPECT_EQ(j["tiers"][0]["winning_bets_all_draws"], 3);
+    EXPECT_DOUBLE_EQ(j["tiers"][0]["expected_wins"].get<double>(), 3.0 / 139838160);
+    EXPECT_EQ(j["tiers"][12]["tier"], "2+0");
+    EXPECT_EQ(j["tiers"][12]["winning_bets_all_draws"], 3 * 6385500);
+    EXPECT_DOUBLE_EQ(j["cost"].get<double>(), 7.5);
+    EXPECT_GT(j["expected_return"].get<double>(), j["expected_return_no_jackpot"].get<double>());
+    EXPECT_LT(j["return_percent"].get<double>(), 100.0);
+
+    const fs::path premios = FicheroTemporal("premios.txt", "# sin bote\n5+2 0\n2+0 = 3,90\n");
+    const auto p = Ejecutar("--stars 12 odds " + Fixture("tres_apuestas.txt") + " --prizes " +
+                            premios.string() + " --json");
+    ASSERT_EQ(p.salida, 0) << p.err;
+    EXPECT_DOUBLE_EQ(p.Json()["tiers"][12]["prize"].get<double>(), 3.9);
+    EXPECT_DOUBLE_EQ(p.Json()["expected_return"].get<double>(),
+                     p.Json()["expected_return_no_jackpot"].get<double>());
+    const fs::path malo = FicheroTemporal("premios_malos.txt", "5+2 10\n5+3 1\n");
+    const auto m =
+        Ejecutar("odds " + Fixture("tres_apuestas.txt") + " --prizes " + malo.string() + " --lang en");
+    EXPECT_EQ(m.salida, 1);
+    EXPECT_NE(m.err.find("Line 2"), std::string::npos) << m.err;
+    fs::remove(premios);
+    fs::remove(malo);
+
+    // Eleven stars by default; the text report in English.
+    const auto texto = Ejecutar("odds " + Fixture("una_apuesta.txt") + " --lang en");
+    ASSERT_EQ(texto.salida, 0) << texto.err;
+    EXPECT_NE(texto.out.find("Possible draws: 116531800"), std::string::npos) << texto.out;
+    EXPECT_NE(texto.out.find("5+2"), std::string::npos);
+    EXPECT_NE(texto.out.find("1 in 116531800"), std::string::npos) << texto.out;
+    EXPECT_NE(texto.out.find("Cost per draw: 2.00"), std::string::npos) << texto.out;
+}
