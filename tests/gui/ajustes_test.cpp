@@ -1,3 +1,4 @@
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +18,8 @@ class AjustesTest : public QObject {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(a.CarpetaInformes(), QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath("ORBIMALLA"));
         // Every key of the table answers with its own default.
-        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{8});
+        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{9});
+        QVERIFY(a.Premios() == orbimalla::PremiosPorDefecto());
         QCOMPARE(a.UltimaCarpeta(), docs.isEmpty() ? QDir::homePath() : docs);
         QCOMPARE(a.Idioma(), int16_t{1});
     }
@@ -46,6 +48,22 @@ class AjustesTest : public QObject {
         const QByteArray ini = f.readAll();
         QVERIFY(ini.contains("NumeroReceptor=004217"));
         QVERIFY(ini.contains("TiempoEsperaHttpMs=750"));
+    }
+
+    // The prize table goes through the file; an unreadable one reads as the published averages.
+    void premiosSobrevivenAlFichero() {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("orbimalla.ini");
+        orbimalla::TablaPremios p = orbimalla::PremiosPorDefecto();
+        p.centimos[0] = 1700000000;
+        p.centimos[12] = 390;
+        Ajustes(ruta).FijarPremios(p);
+        QVERIFY(Ajustes(ruta).Premios() == p);
+        {
+            QSettings s(ruta, QSettings::IniFormat);
+            s.setValue("Juego/Premios", QStringList{"5+2 10", "9+9 3"});
+        }
+        QVERIFY(Ajustes(ruta).Premios() == orbimalla::PremiosPorDefecto());
     }
 
     void valoresInutilizablesVuelvenAlDefecto_data() {

@@ -14,6 +14,7 @@
 #include "guarantees/frm_garantias_total.h"
 #include "guarantees/frm_huecos.h"
 #include "help/frm_acerca_de.h"
+#include "odds/frm_probabilidades.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
@@ -115,6 +116,18 @@ int main(int argc, char* argv[]) {
             f.findChild<QPushButton*>("cmdVerParejas")->click();
             Guardar(f, carpeta, "analisis_porcentajes_parejas" + sufijo);
             f.Cerrar();
+        }
+        {
+            // The 84 bets of the sample under the 12-star rule, at 2.50 a bet.
+            frmProbabilidades f(e.TablaReducidas, e.NumApuestasReducidas, orbimalla::ReglasJuego{12, 250},
+                                orbimalla::PremiosPorDefecto(), idioma);
+            QEventLoop bucle;
+            QObject::connect(&f, &frmProbabilidades::calculoTerminado, &bucle, &QEventLoop::quit);
+            f.show();
+            Guardar(f, carpeta, "probabilidades_calculando" + sufijo);
+            if (f.Calculando()) bucle.exec();
+            Guardar(f, carpeta, "probabilidades" + sufijo);
+            f.close();
         }
         {
             frmAcercaDe f(idioma);

@@ -172,8 +172,11 @@ void frmEscrutar::ConstruirVentana() {
     botones->addStretch();
     cmdEscrutar_ = new QPushButton(this);
     cmdEscrutar_->setObjectName("cmdEscrutar");
+    cmdProbabilidades_ = new QPushButton(this);
+    cmdProbabilidades_->setObjectName("cmdProbabilidades");
     cmdVolver_ = new QPushButton(this);
     cmdVolver_->setObjectName("cmdVolver");
+    botones->addWidget(cmdProbabilidades_);
     botones->addWidget(cmdEscrutar_);
     botones->addWidget(cmdVolver_);
     derecha->addLayout(botones);
@@ -203,6 +206,10 @@ void frmEscrutar::AplicarIdioma() {
     chkNumeros_->setText(Texto(id, "Números", "Numbers"));
     chkEstrellas_->setText(Texto(id, "Estrellas", "Stars"));
     imgININumeros_->setToolTip(Texto(id, "Inicializa todos los números", "Ini all numbers"));
+    cmdProbabilidades_->setText(Texto(id, "&Probabilidades", "&Odds"));
+    cmdProbabilidades_->setToolTip(
+        Texto(id, "Probabilidades y rendimiento de estas apuestas en todos los sorteos",
+              "Odds and return of these tickets over every draw"));
     cmdVolver_->setText(Texto(id, "&Volver", "&Back"));
 }
 
@@ -302,8 +309,8 @@ void frmEscrutar::HabilitarControles(bool si) {
     for (auto* l : lblNumero_) l->setEnabled(si);
     for (auto* l : lblEstrella_)
         if (l) l->setEnabled(si);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdEscrutar_, cmdAlazar_, chkNumeros_, chkEstrellas_,
-                                                      imgININumeros_, cmdVolver_})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdEscrutar_, cmdProbabilidades_, cmdAlazar_,
+                                                      chkNumeros_, chkEstrellas_, imgININumeros_, cmdVolver_})
         w->setEnabled(si);
     // The mode options and the import follow the mode and the source.
     optModo_[1]->setEnabled(si);

@@ -48,6 +48,7 @@ class frmEscrutar : public DialogoSinCerrar {
     void PintarEstrella(int indice);
     void LeerCombinacionGanadora();
     void ComprobarApuestas();
+    void AbrirProbabilidades();
     bool CopiarApuestasATratar();
     void CambiarModo(int modo);
     void AlAzar();
@@ -82,6 +83,7 @@ class frmEscrutar : public DialogoSinCerrar {
     QLabel* lblResumenPremios_ = nullptr;
     QPlainTextEdit* txtPremios_ = nullptr;
     QPushButton* cmdEscrutar_ = nullptr;
+    QPushButton* cmdProbabilidades_ = nullptr;
     QPushButton* cmdAlazar_ = nullptr;
     QCheckBox* chkNumeros_ = nullptr;
     QCheckBox* chkEstrellas_ = nullptr;

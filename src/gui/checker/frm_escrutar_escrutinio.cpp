@@ -14,6 +14,8 @@
 #include "core/aleatorio.h"
 #include "files/importacion_ascii.h"
 #include "messages/catalogo_mensajes.h"
+#include "odds/frm_probabilidades.h"
+#include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/rutas_qt.h"
@@ -32,6 +34,7 @@ QString Miles(int64_t n) {
 
 void frmEscrutar::ConectarEscrutinio() {
     connect(cmdEscrutar_, &QPushButton::clicked, this, &frmEscrutar::ComprobarApuestas);
+    connect(cmdProbabilidades_, &QPushButton::clicked, this, &frmEscrutar::AbrirProbabilidades);
     connect(cmdAlazar_, &QPushButton::clicked, this, &frmEscrutar::AlAzar);
     connect(imgININumeros_, &QToolButton::clicked, this, &frmEscrutar::InicializarNumeros);
     connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmEscrutar::ImportarFichero);
@@ -113,6 +116,19 @@ bool frmEscrutar::CopiarApuestasATratar() {
     }
     fuente_ = &origen;
     return true;
+}
+
+// The odds of the bets the checker would count: the current ones or those of the file.
+void frmEscrutar::AbrirProbabilidades() {
+    if (!fuente_ || ApuestasATRATAR <= 0) {
+        CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    Ajustes ajustes;
+    frmProbabilidades ventana(*fuente_, ApuestasATRATAR, estado_.Reglas, ajustes.Premios(), estado_.Idioma,
+                              this);
+    ventana.FijarCarpetaInformes(ajustes.CarpetaInformes());
+    ventana.exec();
 }
 
 void frmEscrutar::ComprobarApuestas() {

@@ -157,6 +157,7 @@ void Form1::ConstruirMenus() {
     menuVerApuestas = accion(menuDesarrollos, "menuVerApuestas", &Form1::VerApuestas);
     menuDesarrollos->addSeparator();
     menuAnalisis = accion(menuDesarrollos, "menuAnalisis", &Form1::AbrirAnalisis);
+    menuProbabilidades = accion(menuDesarrollos, "menuProbabilidades", &Form1::AbrirProbabilidades);
     menuGarantiasYPremios = accion(menuDesarrollos, "menuGarantiasYPremios", &Form1::AbrirGarantias);
 
     menuUtilidades = menuBar()->addMenu(QString());

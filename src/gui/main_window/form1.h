@@ -113,6 +113,7 @@ class Form1 : public QMainWindow {
     void AbrirEscrutador();
     void AbrirHistorico();
     void AbrirAnalisis();
+    void AbrirProbabilidades();
     void AbrirSellado();
     void AbrirAyuda();
     void AbrirWeb();
@@ -163,6 +164,7 @@ class Form1 : public QMainWindow {
     QAction* menuCalcularCombinacion = nullptr;
     QAction* menuVerApuestas = nullptr;
     QAction* menuAnalisis = nullptr;
+    QAction* menuProbabilidades = nullptr;
     QAction* menuGarantiasYPremios = nullptr;
     QAction* menuEscrutador = nullptr;
     QAction* menuHistorico = nullptr;

@@ -63,6 +63,7 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuCalcularCombinacion->setText(t("Calcular Combinación", "Generate Combination"));
     menuVerApuestas->setText(t("Ver apuestas", "View bets"));
     menuAnalisis->setText(t("Análisis", "Analysis"));
+    menuProbabilidades->setText(t("Probabilidades y rendimiento", "Odds and return"));
     menuGarantiasYPremios->setText(t("Garantías y Premios", "Guarantees and Percentages"));
     menuUtilidades->setTitle(t("&Utilidades", "&Utilities"));
     menuEscrutador->setText(t("Escrutador", "Checker"));

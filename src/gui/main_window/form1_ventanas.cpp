@@ -14,6 +14,7 @@
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
+#include "odds/frm_probabilidades.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/codificacion.h"
@@ -100,6 +101,21 @@ void Form1::AbrirAnalisis() {
     frmAnalisis ventana(estado_, this);
     ventana.publicApuestasAnalizar = static_cast<int32_t>(contadores_->Total(PanelContadores::kReducidas));
     ventana.FijarCarpetaInformes(CarpetaInformesActual());
+    ventana.exec();
+}
+
+// The odds of the current bets: those of a calculation, of an import or of an accepted repair.
+void Form1::AbrirProbabilidades() {
+    if (contadores_->Cuenta(PanelContadores::kReducidas) == 0) {
+        CuadroMensaje::Catalogo(this, 2, estado_.Idioma, orbimalla::EstiloMensaje::Error);
+        return;
+    }
+    const auto apuestas = static_cast<int32_t>(
+        std::min<int64_t>(contadores_->Total(PanelContadores::kReducidas), estado_.TablaReducidas.Filas()));
+    frmProbabilidades ventana(estado_.TablaReducidas, apuestas, estado_.Reglas, Configuracion().Premios(),
+                              estado_.Idioma, this);
+    ventana.FijarCarpetaInformes(CarpetaInformesActual());
+    ventana.FijarAjustes(&Configuracion());
     ventana.exec();
 }
 

@@ -28,7 +28,7 @@ QString CarpetaInformesPorDefecto() {
     return QDir(CarpetaDocumentos()).filePath("ORBIMALLA");
 }
 
-const std::array<Ajustes::Definicion, 8> kDefiniciones{{
+const std::array<Ajustes::Definicion, 9> kDefiniciones{{
     {clave_ajuste::kNumeroReceptor, "Receptor number of the player's lottery agency",
      [] { return QVariant(QString()); }},
     {clave_ajuste::kDireccionRegistro, "Web address of the agency registry file registroszolbek.xml",
@@ -45,6 +45,12 @@ const std::array<Ajustes::Definicion, 8> kDefiniciones{{
      [] { return QVariant(orbimalla::kEstrellas); }},
     {clave_ajuste::kPrecioApuesta, "Price of one bet (a decimal amount)",
      [] { return QVariant(QString("2.00")); }},
+    {clave_ajuste::kPremios, "Prize of each tier for the expected return: \"5+2 17000000.00\" entries",
+     [] {
+         return QVariant(QString::fromStdString(orbimalla::TextoTablaPremios(orbimalla::PremiosPorDefecto()))
+                             .trimmed()
+                             .split('\n'));
+     }},
 }};
 
 const Ajustes::Definicion& Buscar(const char* clave) {
@@ -204,6 +210,18 @@ void Ajustes::FijarReglas(const orbimalla::ReglasJuego& reglas) {
     // Written with a point whatever the locale, so the file reads the same everywhere.
     Fijar(clave_ajuste::kPrecioApuesta, QString::fromStdString(orbimalla::FormatoPrecioApuesta(
                                             reglas.PrecioCentimos, orbimalla::SeparadoresC())));
+}
+
+orbimalla::TablaPremios Ajustes::Premios() const {
+    const orbimalla::TablaPremios porDefecto = orbimalla::PremiosPorDefecto();
+    const QString texto = Valor(clave_ajuste::kPremios).toStringList().join('\n');
+    const auto l = orbimalla::LeerTablaPremios(texto.toStdString(), porDefecto, orbimalla::kIngles);
+    return l.ok ? l.premios : porDefecto;
+}
+
+void Ajustes::FijarPremios(const orbimalla::TablaPremios& premios) {
+    Fijar(clave_ajuste::kPremios,
+          QString::fromStdString(orbimalla::TextoTablaPremios(premios)).trimmed().split('\n'));
 }
 
 void Ajustes::Sincronizar() {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/reglas_juego.h"
+#include "odds/rendimiento.h"
 
 class QSettings;
 
@@ -87,6 +88,12 @@ class Ajustes {
     orbimalla::ReglasJuego Reglas() const;
     void FijarReglas(const orbimalla::ReglasJuego& reglas);
 
+    // The prize of each tier for the expected return (Juego/Premios: one "5+2 17000000.00" entry a
+    // tier). A missing or unreadable value reads as the published averages; a tier not named keeps
+    // its average.
+    orbimalla::TablaPremios Premios() const;
+    void FijarPremios(const orbimalla::TablaPremios& premios);
+
     // Writes pending changes to the file now (QSettings also does it on destruction).
     void Sincronizar();
 
@@ -107,4 +114,5 @@ inline constexpr const char* kUltimaCarpeta = "Dialogos/UltimaCarpeta";
 inline constexpr const char* kIdioma = "Interfaz/Idioma";
 inline constexpr const char* kEstrellasJuego = "Juego/Estrellas";
 inline constexpr const char* kPrecioApuesta = "Juego/PrecioApuesta";
+inline constexpr const char* kPremios = "Juego/Premios";
 }  // namespace clave_ajuste

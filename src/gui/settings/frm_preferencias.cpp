@@ -13,6 +13,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/texto_idioma.h"
+#include "settings/panel_premios.h"
 
 frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padre)
     : QDialog(padre), ajustes_(ajustes), idioma_(idioma) {
@@ -70,6 +71,11 @@ frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padr
 
     secciones_ = new QVBoxLayout;
     raiz->addLayout(secciones_);
+    panelPremios = new PanelPremios(this);
+    panelPremios->PonerPremios(ajustes_.Premios());
+    lblTitPremios_ = titulo("lblTitPremios");
+    secciones_->addWidget(lblTitPremios_);
+    secciones_->addWidget(panelPremios);
 
     lblError = new QLabel(this);
     lblError->setObjectName("lblError");
@@ -109,6 +115,8 @@ void frmPreferencias::AplicarIdioma(int16_t idioma) {
     cmdElegirCarpeta->setToolTip(t("Elegir la carpeta", "Choose the folder"));
     txtNumeroReceptor->setPlaceholderText(
         t("el número que le da su administración", "the number your agency gives you"));
+    lblTitPremios_->setText(t("Premios por categoría", "Prize of each tier"));
+    panelPremios->AplicarIdioma(idioma);
     cmdAceptar->setText(t("Aceptar", "OK"));
     cmdCancelar->setText(t("Cancelar", "Cancel"));
 }
@@ -161,6 +169,17 @@ void frmPreferencias::Aceptar() {
         c.caja->selectAll();
         return;
     }
+    QLineEdit* premioMal = nullptr;
+    const auto premios = panelPremios->Premios(&premioMal);
+    if (!premios) {
+        lblError->setText(
+            ::Texto(idioma_, "Premio no válido (por ejemplo 4,33)", "Not a valid prize (for instance 4.33)"));
+        lblError->show();
+        premioMal->setFocus();
+        premioMal->selectAll();
+        return;
+    }
+    ajustes_.FijarPremios(*premios);
     // The receptor is compared exactly with the registry: blanks around it would never match.
     ajustes_.FijarNumeroReceptor(txtNumeroReceptor->text().trimmed());
     ajustes_.FijarDireccionRegistro(txtDireccionRegistro->text().trimmed());

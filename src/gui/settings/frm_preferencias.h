@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class PanelPremios;
 
 // "Preferencias": every setting of the installation that the player may change, checked by the
 // same rules the program reads them with. OK writes them to the settings file and closes; a value
@@ -35,6 +36,7 @@ class frmPreferencias : public QDialog {
     QLabel* lblError;
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
+    PanelPremios* panelPremios;  // the prize of each tier, for the expected return
 
   private:
     void ElegirCarpeta();
@@ -50,4 +52,5 @@ class frmPreferencias : public QDialog {
     QLabel* lblCarpeta_;
     QLabel* lblTitPortal_;
     QLabel* lblTitInformes_;
+    QLabel* lblTitPremios_;
 };
