@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "ayuda_dialogos.h"
+#include "checker/frm_escrutar.h"
 #include "main_window/form1.h"
 #include "odds/frm_probabilidades.h"
 #include "odds/probabilidades.h"
@@ -168,6 +169,33 @@ class ProbabilidadesTest : public QObject {
         Clic(Control<QPushButton>(&d, "cmdPremiosPorDefecto"));
         QCOMPARE(Control<QLineEdit>(&d, "txtPremio1")->text(),
                  "60075606" + QString::fromStdString(SeparadoresSistema().decimal) + "72");
+    }
+
+    // From the checker: the bets it would check, here the current ones.
+    void desdeElEscrutador() {
+        orbimalla::EstadoPrograma e;
+        e.TablaReducidas = Apuestas({{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, 3, 4}, {6, 7, 8, 9, 10, 3, 4}});
+        e.NumApuestasReducidas = 3;
+        frmEscrutar f(e);
+        f.ApuestasATRATAR = 3;
+        f.show();
+        QString cabecera, jackpot, ganadoras;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmProbabilidades*>(QApplication::activeModalWidget());
+            if (!v) return;
+            QSignalSpy espia(v, &frmProbabilidades::calculoTerminado);
+            if (Terminado(espia)) {
+                cabecera = v->lblCabecera->text();
+                jackpot = Celda(*v, 0, 1);
+                ganadoras = QString::number(v->Resultado().ganadoras[0]);
+            }
+            v->accept();
+        });
+        Clic(Control<QPushButton>(&f, "cmdProbabilidades"));
+        QVERIFY(cabecera.startsWith("3 apuestas"));
+        QCOMPARE(jackpot, QString("2"));  // the repeated bet wins the same draws
+        QCOMPARE(ganadoras, QString("3"));
+        f.Cerrar();
     }
 
     // From the main window: without bets message 2; after "Calcular" the window counts its bets.

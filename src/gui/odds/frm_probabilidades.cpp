@@ -62,7 +62,9 @@ void frmProbabilidades::ConstruirVentana() {
     tblCategorias->setSelectionMode(QAbstractItemView::NoSelection);
     tblCategorias->verticalHeader()->hide();
     tblCategorias->verticalHeader()->setDefaultSectionSize(22);
-    tblCategorias->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every column as wide as its heading or its widest cell; the last one takes what is left.
+    tblCategorias->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblCategorias->horizontalHeader()->setStretchLastSection(true);
     tblCategorias->setMinimumHeight(22 * (orbimalla::kCategoriasRendimiento + 1) + 8);
     for (int f = 0; f < orbimalla::kCategoriasRendimiento; ++f)
         for (int c = 0; c < 5; ++c) {
