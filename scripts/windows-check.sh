@@ -1,65 +1,21 @@
 #!/usr/bin/env bash
 # Cross-builds the engine, orbimalla-cli and the engine's tests for 64-bit Windows with MinGW-w64,
 # then runs the tests and a few commands of orbimalla-cli under Wine. Everything it needs comes
-# from Debian's packages (scripts/packages-windows.txt): GoogleTest from the sources Debian ships
-# in /usr/src/googletest, pugixml from its Debian source package, fetched through a private apt
-# configuration that leaves the system's own sources alone.
+# from Debian's packages (scripts/windows-prefijo.sh makes the prefix it links against).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$PWD
 inicio=$SECONDS
 
-# The packages, as scripts/setup.sh installs the main list.
-PAQUETES=scripts/packages-windows.txt ./scripts/setup.sh --solo-paquetes
-
 dir=$raiz/${WINDOWS_BUILD_DIR:-build-windows}
 prefijo=$dir/prefijo
+# The packages and the prefix with GoogleTest, pugixml and the header-only libraries.
+./scripts/windows-prefijo.sh
 cadena=$raiz/cmake/mingw-w64-x86_64.cmake
-mkdir -p "$dir"
 comun=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$cadena" -DCMAKE_BUILD_TYPE=Release
        -DORBIMALLA_PREFIJO_WINDOWS="$prefijo" -DCMAKE_INSTALL_PREFIX="$prefijo")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-
-# GoogleTest, built once from the sources of Debian's libgtest-dev.
-if [[ ! -f $prefijo/lib/cmake/GTest/GTestConfig.cmake ]]; then
-  echo "== GoogleTest for Windows"
-  cmake -S /usr/src/googletest -B "$dir/googletest" "${comun[@]}" "${launcher[@]}" >/dev/null
-  cmake --build "$dir/googletest" --parallel "$(nproc)" >/dev/null
-  cmake --install "$dir/googletest" >/dev/null
-fi
-
-# pugixml, built once from Debian's source package of the version the system has.
-if [[ ! -f $prefijo/lib/cmake/pugixml/pugixml-config.cmake ]]; then
-  echo "== pugixml for Windows"
-  apt_dir=$dir/apt
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$dir/fuentes"
-  . /etc/os-release
-  # The system's own Debian mirror, as a source line of our private configuration.
-  espejo=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 2>/dev/null \
-             | awk -v r="$VERSION_CODENAME" '$2 == r {print $1; exit}')
-  [[ -n $espejo ]] || { echo "no Debian mirror for $VERSION_CODENAME in the apt configuration" >&2; exit 1; }
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $espejo $VERSION_CODENAME main" \
-    > "$apt_dir/sources.list"
-  apt_priv=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-            -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root)
-  apt-get "${apt_priv[@]}" -qq update
-  version=$(dpkg-query -W -f='${source:Version}' libpugixml-dev)
-  (cd "$dir/fuentes" && apt-get "${apt_priv[@]}" -qq source "pugixml=$version" >/dev/null)
-  fuente_pugixml=$(find "$dir/fuentes" -maxdepth 1 -type d -name 'pugixml-*' | head -n 1)
-  cmake -S "$fuente_pugixml" -B "$dir/pugixml" "${comun[@]}" "${launcher[@]}" -DBUILD_SHARED_LIBS=OFF \
-    -DPUGIXML_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$dir/pugixml" --parallel "$(nproc)" >/dev/null
-  cmake --install "$dir/pugixml" >/dev/null
-fi
-
-# The header-only libraries, from their Debian packages: their CMake files find the headers next
-# to themselves, so a copy in the prefix points at the prefix, never at the host's /usr/include.
-for paquete in CLI11:CLI nlohmann_json:nlohmann; do
-  mkdir -p "$prefijo/share/cmake" "$prefijo/include"
-  cp -r "/usr/share/cmake/${paquete%%:*}" "$prefijo/share/cmake/"
-  ln -sfn "/usr/include/${paquete##*:}" "$prefijo/include/${paquete##*:}"
-done
 
 echo "== ORBIMALLA engine, orbimalla-cli and engine tests for Windows"
 cmake -S . -B "$dir/proyecto" "${comun[@]}" "${launcher[@]}" -DORBIMALLA_GUI=OFF -DORBIMALLA_BENCH=OFF >/dev/null
