@@ -2,28 +2,12 @@
 set(ORBIMALLA_ID "net.orbimalla.Orbimalla")
 set(ORBIMALLA_MANUAL_INSTALADO "${CMAKE_INSTALL_FULL_DATADIR}/orbimalla/ayudaOrbimalla.pdf")
 
-install(TARGETS orbimalla-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS orbimalla-cli RUNTIME DESTINATION ${ORBIMALLA_DESTINO_PROGRAMAS})
 if(ORBIMALLA_GUI)
-  install(TARGETS orbimalla RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS orbimalla RUNTIME DESTINATION ${ORBIMALLA_DESTINO_PROGRAMAS})
 endif()
-
 if(WIN32 AND ORBIMALLA_GUI)
-  # The Qt libraries and plugins the program needs, copied next to it at install time (the
-  # deployment script runs windeployqt), and an installer with a Start menu entry.
-  qt_generate_deploy_app_script(TARGET orbimalla OUTPUT_SCRIPT despliegue NO_UNSUPPORTED_PLATFORM_ERROR)
-  install(SCRIPT ${despliegue})
-  set(CPACK_GENERATOR "NSIS;ZIP")
-  set(CPACK_PACKAGE_NAME "ORBIMALLA")
-  set(CPACK_PACKAGE_VENDOR "ORBIMALLA")
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_INSTALL_DIRECTORY "ORBIMALLA")
-  set(CPACK_PACKAGE_EXECUTABLES "orbimalla;ORBIMALLA ${ORBIMALLA_VERSION_TEXTO}")
-  set(CPACK_NSIS_DISPLAY_NAME "ORBIMALLA ${ORBIMALLA_VERSION_TEXTO}")
-  set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\orbimalla.exe")
-  set(CPACK_NSIS_URL_INFO_ABOUT "https://www.orbimalla.net")
-  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-  set(CPACK_NSIS_MODIFY_PATH OFF)
-  include(CPack)
+  include(${CMAKE_CURRENT_LIST_DIR}/despliegue_windows.cmake)
 endif()
 
 if(UNIX AND NOT APPLE)
