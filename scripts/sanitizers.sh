@@ -2,8 +2,9 @@
 # Builds the engine and GUI tests with sanitizers and runs them (CI runs this after ./test.sh).
 #   ./scripts/sanitizers.sh [asan|tsan]...   (default: both)
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/, every engine and GUI test.
-# tsan: ThreadSanitizer in build-tsan/, the GUI tests that run the windows' background jobs (the
-#       engine itself is single-threaded; its tests would only run slower). The HTTP client's
+# tsan: ThreadSanitizer in build-tsan/, the GUI tests that run the windows' background jobs and the
+#       engine test of the exact odds, which count on every core (the rest of the engine's tests
+#       would only run slower). The HTTP client's
 #       loopback test is left out: its own test thread is joined through Qt, which ThreadSanitizer
 #       cannot see.
 # Any report fails the run. Benchmarks, tools and the command-line tests are not built.
@@ -48,10 +49,11 @@ for modo in "${modos[@]}"; do
       ;;
     tsan)
       objetivos=(gui_trabajos_test gui_calculo_test gui_ficheros_test gui_garantias_test gui_escrutar_test
-                 gui_sellado_test gui_analisis_test)
+                 gui_sellado_test gui_analisis_test test_odds)
       configurar build-tsan thread
       cmake --build build-tsan --parallel "$trabajos" --target "${objetivos[@]}"
-      regex="^($(IFS='|'; echo "${objetivos[*]}"))\$"
+      # test_odds' cases are listed one by one under their suites' names.
+      regex="^($(IFS='|'; echo "${objetivos[*]}")|Probabilidades\\..*|Rendimiento\\..*)\$"
       TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp" \
         probar build-tsan --parallel 1 -R "$regex"
       ;;

@@ -212,19 +212,22 @@ ResultadoProbabilidades CalcularProbabilidades(const TablaApuestas& apuestas, in
     r.totalSorteos = sorteosNumeros * t.pares;
     if (r.apuestas == 0) return r;  // nothing held: no draw pays
 
-    for (int k = 1; k <= kNumerosPorApuesta; ++k)
-        t.sets[static_cast<std::size_t>(k)].assign(static_cast<std::size_t>(Binomial(t.numerosPool, k)),
-                                                   Mascara{});
-    t.nivelBase.fill(-1);
-    for (int32_t f = 1; f <= r.apuestas; ++f) {
-        std::array<uint8_t, 5> claves{};
-        int p = 0;
+    // Every row is checked before the tables (tens of megabytes) are made.
+    std::array<uint8_t, 5> claves{};
+    int p = 0;
+    for (int32_t f = 1; f <= r.apuestas; ++f)
         if (apuestas.Columnas() < 7 || f > apuestas.Filas() ||
             !LeerApuesta(apuestas.Fila(f), t.numerosPool, t.estrellas, par, claves, p)) {
             r.estado = ResultadoProbabilidades::Estado::ApuestaNoValida;
             r.filaNoValida = f;
             return r;
         }
+    for (int k = 1; k <= kNumerosPorApuesta; ++k)
+        t.sets[static_cast<std::size_t>(k)].assign(static_cast<std::size_t>(Binomial(t.numerosPool, k)),
+                                                   Mascara{});
+    t.nivelBase.fill(-1);
+    for (int32_t f = 1; f <= r.apuestas; ++f) {
+        LeerApuesta(apuestas.Fila(f), t.numerosPool, t.estrellas, par, claves, p);
         t.nivelBase[static_cast<std::size_t>(p)] = 0;
         for (unsigned m = 1; m < 32; ++m)
             t.sets[static_cast<std::size_t>(std::popcount(m))]
