@@ -23,7 +23,12 @@ struct OpcionesHistorico {
     std::string base;
     std::string apuestas;
     int32_t ultimos = 0;
+    bool mas_recientes_primero = false;
 };
+
+// Bad lines listed one by one in the JSON output and on stderr, beyond the summary.
+constexpr std::size_t kMalasJson = 100;
+constexpr std::size_t kGruposStderr = 20;
 
 const char* CodigoMotivo(MotivoLinea m) {
     switch (m) {
@@ -45,6 +50,8 @@ const char* CodigoMotivo(MotivoLinea m) {
             return "repeated_number";
         case MotivoLinea::EstrellaRepetida:
             return "repeated_star";
+        case MotivoLinea::Ambigua:
+            return "ambiguous";
     }
     return "";
 }
@@ -130,35 +137,121 @@ nlohmann::json JsonFrecuencias(const FrecuenciasHistorico& f, int32_t ultimos) {
             {"stars", lista(f.Estrellas, f.AusenciaEstrellas, "star")}};
 }
 
+const char* CodigoOrden(OrdenHistorico o) {
+    switch (o) {
+        case OrdenHistorico::PorFecha:
+            return "date";
+        case OrdenHistorico::PorNumeroSorteo:
+            return "draw_number";
+        case OrdenHistorico::ComoVienen:
+            return "as_listed_oldest_first";
+        case OrdenHistorico::MasRecientesPrimero:
+            return "newest_first";
+    }
+    return "";
+}
+
+nlohmann::json Columna(int c) {
+    return c >= 0 ? nlohmann::json(c + 1) : nlohmann::json(nullptr);
+}
+
+// What the reading understood and refused: always in the JSON output, also when nothing was read.
+nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
+    const bool json = l.Formato == FormatoHistorico::Json;
+    nlohmann::json j;
+    j["format"] = l.Formato == FormatoHistorico::Json  ? "json"
+                  : l.Formato == FormatoHistorico::Csv ? "csv"
+                                                       : "text";
+    j["zip_entry"] = l.Zip.empty() ? nlohmann::json(nullptr) : nlohmann::json(l.Zip);
+    j["windows_1252"] = l.Windows1252;
+    j["lines"] = l.Lineas;
+    j["read"] = l.Sorteos.size();
+    j["refused"] = l.Erroneas.size();
+    j["header_line"] = l.LineaCabecera > 0 ? nlohmann::json(l.LineaCabecera) : nlohmann::json(nullptr);
+    j["order"] = CodigoOrden(l.Orden);
+    j["order_text"] = TextoOrden(l.Orden, idioma);
+    if (l.Columnas) {
+        const ColumnasHistorico& c = *l.Columnas;
+        nlohmann::json n = nlohmann::json::array(), e = nlohmann::json::array();
+        for (int k : c.numeros)
+            if (k >= 0) n.push_back(k + 1);
+        for (int k : c.estrellas)
+            if (k >= 0) e.push_back(k + 1);
+        j["columns"] = {{"date", Columna(c.fecha)},
+                        {"day_month_year", c.dia >= 0 ? nlohmann::json({c.dia + 1, c.mes + 1, c.anio + 1})
+                                                      : nlohmann::json(nullptr)},
+                        {"numbers", n},
+                        {"stars", e},
+                        {"draw_number", Columna(c.numeroSorteo)}};
+    } else {
+        j["columns"] = nullptr;
+    }
+    nlohmann::json malas = nlohmann::json::array();
+    for (std::size_t i = 0; i < l.Erroneas.size() && i < kMalasJson; ++i) {
+        const auto& e = l.Erroneas[i];
+        malas.push_back({{"line", e.Linea},
+                         {"column", e.Columna > 0 ? nlohmann::json(e.Columna) : nlohmann::json(nullptr)},
+                         {"reason", CodigoMotivo(e.Motivo)},
+                         {"detail", e.Detalle},
+                         {"text", TextoLineaErronea(e, idioma, l.Estrellas, json)}});
+    }
+    j["bad_lines"] = malas;
+    j["bad_lines_more"] = l.Erroneas.size() > kMalasJson ? l.Erroneas.size() - kMalasJson : 0;
+    nlohmann::json resumen = nlohmann::json::array();
+    for (const auto& g : AgruparErroneas(l.Erroneas))
+        resumen.push_back({{"lines", g.Lineas},
+                           {"first_line", g.Primera.Linea},
+                           {"reason", CodigoMotivo(g.Primera.Motivo)},
+                           {"text", TextoGrupoErroneas(g, idioma, l.Estrellas, json)}});
+    j["bad_line_summary"] = resumen;
+    return j;
+}
+
 int Ejecutar(const OpcionesHistorico& o) {
     const int16_t idioma = o.comunes.Idioma();
     const bool es = EsEspanol(idioma);
-    const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos), o.comunes.Estrellas());
+    OpcionesLectura opciones;
+    opciones.Estrellas = o.comunes.Estrellas();
+    opciones.MasRecientesPrimero = o.mas_recientes_primero;
+    const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos), opciones);
     if (!l.Ok) return Rechazar(o.comunes, TextoErrorLectura(l, idioma));
-    for (const auto& e : l.Erroneas) std::cerr << TextoLineaErronea(e, idioma, l.Estrellas) << "\n";
+    // stderr gets the refused lines summarised, and a bounded number of them.
+    {
+        const auto grupos = AgruparErroneas(l.Erroneas);
+        for (std::size_t i = 0; i < grupos.size() && i < kGruposStderr; ++i)
+            std::cerr << TextoGrupoErroneas(grupos[i], idioma, l.Estrellas,
+                                            l.Formato == FormatoHistorico::Json)
+                      << "\n";
+        if (grupos.size() > kGruposStderr)
+            std::cerr << (es ? "... y " : "... and ") << grupos.size() - kGruposStderr
+                      << (es ? " motivos más\n" : " more reasons\n");
+    }
+    if (l.Orden == OrdenHistorico::ComoVienen && !l.Sorteos.empty())
+        std::cerr << (es ? "Orden: " : "Order: ") << TextoOrden(l.Orden, idioma)
+                  << (es ? "; --newest-first si el fichero empieza por el más reciente\n"
+                         : "; --newest-first if the file starts with the newest\n");
+    nlohmann::json j = JsonLectura(l, idioma);
     // The same order and merging as the desktop program's store.
     std::vector<Sorteo> h;
     const ResultadoFusion fusion = FusionarSorteos(h, l.Sorteos);
-    if (h.empty())
-        return Rechazar(o.comunes, es ? "El fichero no tiene ningún sorteo que se pueda leer"
-                                      : "The file holds no draw that can be read");
+    if (h.empty()) {
+        const std::string mensaje = es ? "El fichero no tiene ningún sorteo que se pueda leer"
+                                       : "The file holds no draw that can be read";
+        std::cerr << mensaje << "\n";
+        if (o.comunes.json) {
+            j["error"] = mensaje;
+            ImprimirJson(j);
+        }
+        return kRechazado;
+    }
 
-    nlohmann::json j;
     const ResumenHistorico resumen = Resumir(h);
-    nlohmann::json malas = nlohmann::json::array();
-    for (const auto& e : l.Erroneas)
-        malas.push_back({{"line", e.Linea},
-                         {"reason", CodigoMotivo(e.Motivo)},
-                         {"detail", e.Detalle},
-                         {"text", TextoLineaErronea(e, idioma, l.Estrellas)}});
     j["draws"] = resumen.Sorteos;
     j["first_date"] = Fecha(resumen.Primera);
     j["last_date"] = Fecha(resumen.Ultima);
     j["undated"] = resumen.SinFecha;
-    j["header_line"] = l.LineaCabecera > 0 ? nlohmann::json(l.LineaCabecera) : nlohmann::json(nullptr);
     j["repeated"] = fusion.YaPresentes;
     j["date_conflicts"] = fusion.FechasEnConflicto;
-    j["bad_lines"] = malas;
     std::string texto = TextoResumen(resumen, idioma) + "\r\n\r\n";
 
     if (!o.base.empty()) {
@@ -206,12 +299,15 @@ void RegistrarHistory(CLI::App& app, std::function<int()>& accion, const ReglasJ
     auto* sub = app.add_subcommand("history",
                                    "A file of past draws against the filters of a base and against bets, "
                                    "and the frequencies over the last draws");
-    sub->add_option("DRAWS", o->sorteos, "The file of past draws (CSV or text, one draw per line)")
+    sub->add_option("DRAWS", o->sorteos,
+                    "The file of past draws (CSV, text, JSON, or a ZIP archive of one of them)")
         ->required();
     sub->add_option("--base", o->base, "XML base file: its filters and base numbers against the draws");
     sub->add_option("--bets", o->apuestas, "ASCII bet file: its bets checked against every draw");
     sub->add_option("--last", o->ultimos, "Frequencies over the last N draws (default: all)")
         ->check(CLI::NonNegativeNumber);
+    sub->add_flag("--newest-first", o->mas_recientes_primero,
+                  "An undated file without draw numbers lists the newest draw first");
     AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });
 }

@@ -73,7 +73,8 @@ int Rechazar(const Comunes& c, const std::string& mensaje) {
 }
 
 void ImprimirJson(const nlohmann::json& j) {
-    std::cout << j.dump() << "\n";
+    // Texts read from files may carry bytes that are not UTF-8: shown replaced, never an abort.
+    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 namespace {

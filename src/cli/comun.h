@@ -47,6 +47,7 @@ bool SenalRecibida();
 // on stdout. Returns kRechazado.
 int Rechazar(const Comunes& c, const std::string& mensaje);
 
+// One JSON object on stdout; a byte that is not UTF-8 in a text is printed as U+FFFD.
 void ImprimirJson(const nlohmann::json& j);
 
 // A progress bar on stderr, drawn only when stderr is a terminal; stops on a signal.

@@ -48,5 +48,9 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         std::cerr << "ERROR: out of memory\n";
         return kRechazado;
+    } catch (const std::exception& e) {
+        // Whatever a file holds, the program ends with a message, never an abort.
+        std::cerr << "ERROR: " << e.what() << "\n";
+        return kRechazado;
     }
 }

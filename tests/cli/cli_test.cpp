@@ -455,6 +455,57 @@ fs::path FicheroTemporal(const std::string& nombre, const std::string& contenido
     return p;
 }
 
+// Whatever bytes a draw file holds, --json prints valid JSON and the program never aborts; when
+// nothing is read the JSON still carries the refused lines, capped, and stderr is capped too.
+TEST(CliHistory, FicherosRarosNuncaAbortanYExplicanQuePasa) {
+    const fs::path latin1 = FicheroTemporal("latin1.csv",
+                                            "fecha;n1;n2;n3;n4;n5;e1;e2\nd\xE9"
+                                            "cembre;1;2;3;4;5;6;7\n");
+    const auto l = Ejecutar("history " + latin1.string() + " --json --lang en");
+    EXPECT_EQ(l.salida, 1) << l.err;
+    const json jl = l.Json();
+    EXPECT_EQ(jl["read"], 0);
+    ASSERT_EQ(jl["bad_lines"].size(), 1u);
+    EXPECT_EQ(jl["bad_lines"][0]["detail"], "décembre");
+    EXPECT_EQ(jl["bad_lines"][0]["column"], 1);
+    EXPECT_TRUE(jl.contains("error"));
+
+    std::string muchas;
+    for (int i = 0; i < 600; ++i) {
+        muchas += 'x';
+        muchas += std::to_string(i);
+        muchas += " 1 2 3\n";
+    }
+    const fs::path malas = FicheroTemporal("malas.txt", muchas);
+    const auto m = Ejecutar("history " + malas.string() + " --json --lang en");
+    EXPECT_EQ(m.salida, 1);
+    const json jm = m.Json();
+    EXPECT_EQ(jm["refused"], 599);  // the first line is taken as a header
+    EXPECT_EQ(jm["bad_lines"].size(), 100u);
+    EXPECT_EQ(jm["bad_lines_more"], 499);
+    EXPECT_LT(std::count(m.err.begin(), m.err.end(), '\n'), 25) << m.err;
+    EXPECT_NE(m.err.find("more reasons"), std::string::npos);
+    fs::remove(latin1);
+    fs::remove(malas);
+}
+
+// An undated file is taken oldest first unless --newest-first says otherwise: --last 1 then counts
+// the file's first line (the draw of 8 July 2025 in this real excerpt).
+TEST(CliHistory, MasRecientesPrimero) {
+    const std::string f = std::string(ORBIMALLA_FIXTURES) + "/historico/sin_fecha_recientes_primero.csv";
+    const auto como = Ejecutar("--stars 12 history " + f + " --last 1 --json --lang en");
+    ASSERT_EQ(como.salida, 0) << como.err;
+    EXPECT_EQ(como.Json()["order"], "as_listed_oldest_first");
+    EXPECT_NE(como.err.find("--newest-first"), std::string::npos);
+    EXPECT_EQ(como.Json()["frequencies"]["numbers"][38]["count"], 1);  // 39 in the file's last line
+    const auto rec = Ejecutar("--stars 12 history " + f + " --last 1 --newest-first --json --lang en");
+    ASSERT_EQ(rec.salida, 0) << rec.err;
+    const json j = rec.Json();
+    EXPECT_EQ(j["order"], "newest_first");
+    EXPECT_EQ(j["frequencies"]["numbers"][49]["count"], 1);  // 50, drawn on 8 July 2025
+    EXPECT_EQ(j["frequencies"]["numbers"][38]["count"], 0);
+}
+
 TEST(CliReglas, EstrellaDoceYPrecio) {
     const fs::path apuestas = FicheroTemporal("doce.txt", "01 02 03 04 05 11 12\n06 07 08 09 10 01 12\n");
     const auto once = Ejecutar("import " + apuestas.string() + " --json");

@@ -1,11 +1,15 @@
 // The history window driven through its controls: importing draws into the store, the three
 // back-tests, the report, the stop button, both languages. ORBIMALLA_CAPTURAS=<folder> also
 // writes screenshots of every tab in both languages.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -13,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <random>
 
@@ -86,6 +91,26 @@ const QByteArray kSorteos =
     "23/01/2024;30;21;14;9;3;2;5\n"
     "26/01/2024;1;2;3;4;51;1;2\n";  // line 9: number 51
 
+// Answers the import preview when it opens: `mirar` reads it, then "Añadir" or "Cancelar".
+void ResponderVista(bool anadir, std::function<void(QDialog&)> mirar = {}) {
+    auto* reloj = new QTimer;
+    reloj->setInterval(20);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, anadir, mirar] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != "frmImportarSorteos") return;
+        reloj->stop();
+        reloj->deleteLater();
+        if (mirar) mirar(*d);
+        Hijo<QPushButton>(*d, anadir ? "cmdAnadir" : "cmdCancelar")->click();
+    });
+    reloj->start();
+}
+
+QString TextoDe(QDialog& d, const char* nombre) {
+    if (auto* l = d.findChild<QLabel*>(nombre)) return l->text();
+    return Hijo<QPlainTextEdit>(d, nombre)->toPlainText();
+}
+
 bool Esperar(QSignalSpy& spy, int cuantas) {
     for (int i = 0; i < 200 && spy.count() < cuantas; ++i) spy.wait(100);
     return spy.count() >= cuantas;
@@ -119,18 +144,27 @@ class HistoricoTest : public QObject {
         QCOMPARE(f.windowTitle(), QString("HISTÓRICO DE SORTEOS"));
         QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(), QString("Histórico: 0 sorteos"));
 
-        // A file with a bad line: the player sees the report and is asked before anything is kept.
+        // A file with a bad line: the player sees what was understood before anything is kept.
         ServicioDialogos::EncolarRuta(Fichero(dir, "sorteos.csv", kSorteos));
+        QString leidos, motivos, columnas, cabecera;
+        ResponderVista(true, [&](QDialog& d) {
+            leidos = TextoDe(d, "lblLeidos");
+            motivos = TextoDe(d, "txtMotivos");
+            columnas = TextoDe(d, "lblColumnas");
+            auto* t = Hijo<QTableWidget>(d, "tblMuestra");
+            cabecera = t->horizontalHeaderItem(1)->text();
+        });
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 3));  // the reading, then the back-tests
+        QVERIFY2(leidos.startsWith("Sorteos leídos: 7 · Líneas que no se han podido leer: 1"),
+                 qPrintable(leidos));
+        QVERIFY2(motivos.contains("Línea 9: número fuera del intervalo 1-50 (51)"), qPrintable(motivos));
+        QVERIFY2(columnas.contains("fecha: columna 1 (Fecha)"), qPrintable(columnas));
+        QCOMPARE(cabecera, QString("[N1] N1"));
         const auto& m = CuadroMensaje::Mostrados();
-        QCOMPARE(m.size(), 2);
-        QVERIFY(m[0].estilo == EstiloMensaje::Pregunta);
-        QVERIFY2(m[0].texto.contains("Línea 9: número fuera del intervalo 1-50 (51)"),
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m[0].texto.startsWith("Sorteos añadidos: 7\nSorteos que ya estaban: 0"),
                  qPrintable(m[0].texto));
-        QVERIFY(m[0].texto.contains("Cabecera en la línea 1"));
-        QVERIFY2(m[1].texto.startsWith("Sorteos añadidos: 7\nSorteos que ya estaban: 0"),
-                 qPrintable(m[1].texto));
         QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(),
                  QString("Histórico: 7 sorteos, del 02/01/2024 al 23/01/2024"));
         QVERIFY(QFile::exists(almacen));
@@ -193,11 +227,12 @@ class HistoricoTest : public QObject {
         // The same file again adds nothing.
         CuadroMensaje::LimpiarMostrados();
         ServicioDialogos::EncolarRuta(dir.filePath("sorteos.csv"));
+        ResponderVista(true);
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 5));
-        QCOMPARE(CuadroMensaje::Mostrados().size(), 2);
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
         QVERIFY(
-            CuadroMensaje::Mostrados()[1].texto.startsWith("Sorteos añadidos: 0\nSorteos que ya estaban: 7"));
+            CuadroMensaje::Mostrados()[0].texto.startsWith("Sorteos añadidos: 0\nSorteos que ya estaban: 7"));
         f.Cerrar();
     }
 
@@ -217,27 +252,90 @@ class HistoricoTest : public QObject {
 
         CuadroMensaje::Restablecer();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+        QString motivos;
         ServicioDialogos::EncolarRuta(Fichero(dir, "sorteos.csv", kSorteos));
+        ResponderVista(false, [&](QDialog& d) { motivos = TextoDe(d, "txtMotivos"); });
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 2));
-        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
-        QVERIFY(CuadroMensaje::Mostrados()[0].texto.contains("Line 9: number outside 1-50 (51)"));
+        QTRY_VERIFY(motivos.contains("Line 9: number outside 1-50 (51)"));
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 0);
         QVERIFY(!QFile::exists(almacen));
 
+        // Nothing read: the preview says why and cannot add.
+        bool anadir = true;
         ServicioDialogos::EncolarRuta(Fichero(dir, "malas.csv", "1;2;3\nabc\n"));
+        ResponderVista(false, [&](QDialog& d) {
+            motivos = TextoDe(d, "txtMotivos");
+            anadir = Hijo<QPushButton>(d, "cmdAnadir")->isEnabled();
+        });
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 3));
-        QCOMPARE(CuadroMensaje::Mostrados().size(), 2);
-        QVERIFY(CuadroMensaje::Mostrados()[1].estilo == EstiloMensaje::Aviso);
-        QVERIFY(CuadroMensaje::Mostrados()[1].texto.contains("Line 1: numbers missing"));
+        QTRY_VERIFY(motivos.contains("Line 1: numbers missing"));
+        QVERIFY(!anadir);
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 0);
 
         ServicioDialogos::EncolarRuta(dir.filePath("no_existe.csv"));
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
         QVERIFY(Esperar(fin, 4));
-        QCOMPARE(CuadroMensaje::Mostrados().size(), 3);
-        QVERIFY(CuadroMensaje::Mostrados()[2].estilo == EstiloMensaje::Error);
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(CuadroMensaje::Mostrados()[0].estilo == EstiloMensaje::Error);
         QVERIFY(!QFile::exists(almacen));
         QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(), QString("History: 0 draws"));
+        f.Cerrar();
+    }
+
+    // A layout the reader cannot work out: the preview says why, the player picks the columns by
+    // hand and the file is read again; an undated file lets the player say it starts with the newest.
+    void columnasAManoYOrden() {
+        QTemporaryDir dir;
+        const QString almacen = dir.filePath("historico.csv");
+        Escenario esc(orbimalla::kIngles);
+        frmHistorico f(esc.estado, esc.filtros, esc.activados);
+        f.FijarAlmacen(almacen);
+        QSignalSpy fin(&f, &frmHistorico::trabajoTerminado);
+        f.show();
+        QVERIFY(Esperar(fin, 1));
+        const QByteArray raro =
+            "id;f;c1;c2;c3;c4;c5;c6;c7;r1;r2\n"
+            "7;02/01/2024;3;17;22;41;48;2;9;1;2\n"
+            "8;05/01/2024;1;2;3;4;50;1;11;1;2\n"
+            "9;09/01/2024;5;10;15;20;25;5;6;1;2\n";
+        ServicioDialogos::EncolarRuta(Fichero(dir, "raro.csv", raro));
+        QString antes, despues, muestra;
+        ResponderVista(true, [&](QDialog& d) {
+            antes = TextoDe(d, "lblLeidos");
+            Hijo<QSpinBox>(d, "spnFecha")->setValue(2);
+            for (int i = 0; i < 5; ++i) Hijo<QSpinBox>(d, QString("spnN%1").arg(i + 1))->setValue(3 + i);
+            Hijo<QSpinBox>(d, "spnE1")->setValue(8);
+            Hijo<QSpinBox>(d, "spnE2")->setValue(9);
+            Hijo<QPushButton>(d, "cmdLeerColumnas")->click();
+            despues = TextoDe(d, "lblLeidos");
+            auto* t = Hijo<QTableWidget>(d, "tblMuestra");
+            muestra = t->item(0, t->columnCount() - 1)->text();
+        });
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
+        QVERIFY(Esperar(fin, 3));
+        QVERIFY2(antes.startsWith("Draws read: 0 · Lines that could not be read: 3"), qPrintable(antes));
+        QVERIFY2(despues.startsWith("Draws read: 3 · Lines that could not be read: 0"), qPrintable(despues));
+        QCOMPARE(muestra, QString("02/01/2024  03 17 22 41 48 + 02 09"));
+        QCOMPARE(Hijo<QLabel>(f, "lblResumen")->text(),
+                 QString("History: 3 draws, from 02/01/2024 to 09/01/2024"));
+
+        ServicioDialogos::EncolarRuta(QString(ORBIMALLA_FIXTURES) +
+                                      "/historico/sin_fecha_recientes_primero.csv");
+        QString orden;
+        bool activo = false;
+        ResponderVista(false, [&](QDialog& d) {
+            auto* cbo = Hijo<QComboBox>(d, "cboOrden");
+            activo = cbo->isEnabled();
+            cbo->setCurrentIndex(1);
+            QMetaObject::invokeMethod(cbo, "activated", Q_ARG(int, 1));
+            orden = TextoDe(d, "lblOrden");
+        });
+        QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
+        QVERIFY(Esperar(fin, 4));
+        QVERIFY(activo);
+        QCOMPARE(orden, QString("Order: newest first, as you said"));
         f.Cerrar();
     }
 

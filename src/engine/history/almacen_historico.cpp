@@ -111,7 +111,11 @@ LecturaHistorico CargarAlmacen(const std::filesystem::path& almacen) {
     if (!std::filesystem::exists(almacen, ec) && !ec) return LecturaHistorico{};
     // The store holds only draws an import accepted, under whichever rules were in force then: a
     // star 12 taken under the 12 rule must not turn into a bad line after a switch back to 11.
-    LecturaHistorico l = LeerHistorico(almacen, kEstrellasMaximo);
+    // Nor is it checked against the game's eras: it keeps what the player accepted.
+    OpcionesLectura o;
+    o.Estrellas = kEstrellasMaximo;
+    o.EraDelJuego = false;
+    LecturaHistorico l = LeerHistorico(almacen, o);
     if (l.Ok) OrdenarHistorico(l.Sorteos);
     return l;
 }

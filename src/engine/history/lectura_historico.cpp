@@ -1,25 +1,34 @@
 #include "history/lectura_historico.h"
 
-#include "core/rutas.h"
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
+
+#include "core/rutas.h"
+#include "files/codificacion_base.h"
+#include "history/csv_historico.h"
+#include "history/fechas_historico.h"
+#include "history/palabras_historico.h"
+#include "history/zip_historico.h"
 
 namespace orbimalla {
 
 namespace {
 
 constexpr std::size_t kDetalleMaximo = 40;
+constexpr std::size_t kFilasMuestra = 8;
 
+// At most kDetalleMaximo bytes, cut between characters so that the text stays UTF-8.
 std::string Recortado(std::string_view s) {
     if (s.size() <= kDetalleMaximo) return std::string(s);
-    return std::string(s.substr(0, kDetalleMaximo)) + "...";
+    std::size_t n = kDetalleMaximo;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return std::string(s.substr(0, n)) + "...";
 }
 
-bool EsSeparador(char c) {
-    return c == ';' || c == ',' || c == '\t' || c == ' ' || c == '*' || c == '+';
-}
 bool EsDigito(char c) {
     return c >= '0' && c <= '9';
 }
@@ -39,61 +48,30 @@ bool Entero(std::string_view s, int& v) {
     return true;
 }
 
-enum class Clase { Entero, Fecha, FechaMala, Otro };
-
-// "d/m/yyyy", "d-m-yyyy" (one or two digits for day and month) or "yyyy-m-d".
-Clase ClasificarFecha(std::string_view s, FechaSorteo& fecha) {
-    std::size_t cortes[2];
-    int n = 0;
-    char sep = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (EsDigito(c)) continue;
-        if (c != '/' && c != '-') return Clase::Otro;
-        if (sep != 0 && c != sep) return Clase::Otro;
-        sep = c;
-        if (n == 2) return Clase::Otro;
-        cortes[n++] = i;
-    }
-    if (n != 2) return Clase::Otro;
-    const std::string_view a = s.substr(0, cortes[0]);
-    const std::string_view b = s.substr(cortes[0] + 1, cortes[1] - cortes[0] - 1);
-    const std::string_view c = s.substr(cortes[1] + 1);
-    auto corto = [](std::string_view x) { return x.size() == 1 || x.size() == 2; };
-    int dia = 0, mes = 0, anio = 0;
-    if (corto(a) && corto(b) && c.size() == 4) {
-        Entero(a, dia), Entero(b, mes), Entero(c, anio);
-    } else if (sep == '-' && a.size() == 4 && corto(b) && corto(c)) {
-        Entero(a, anio), Entero(b, mes), Entero(c, dia);
-    } else {
-        return Clase::Otro;
-    }
-    if (!FechaValida(dia, mes, anio)) return Clase::FechaMala;
-    fecha = ComponerFecha(dia, mes, anio);
-    return Clase::Fecha;
+LineaErronea Error(MotivoLinea m, std::string detalle, int columna = 0) {
+    LineaErronea e;
+    e.Motivo = m;
+    e.Detalle = std::move(detalle);
+    e.Columna = columna;
+    return e;
 }
 
-struct Analisis {
-    bool es_sorteo = false;
-    Sorteo sorteo;
-    LineaErronea error;
-    bool tiene_letra = false;
-};
-
-// The seven values in file order become a draw, or the reason they cannot.
-bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e, int estrellas) {
+// The seven values in file order become a draw, or the reason they cannot. `estrellas` is the pool
+// of the rules in force; a dated draw takes the pool of the game on its date when `era` is on.
+bool Validar(const int (&v)[7], FechaSorteo fecha, int estrellas, bool era, Sorteo& s, LineaErronea& e) {
+    const int pool = era ? EstrellasDelJuego(fecha, estrellas) : estrellas;
     for (int j = 0; j < kNumerosPorApuesta; ++j)
         if (v[j] < 1 || v[j] > kNumeros) {
-            e.Motivo = MotivoLinea::NumeroFueraIntervalo;
-            e.Detalle = std::to_string(v[j]);
+            e = Error(MotivoLinea::NumeroFueraIntervalo, std::to_string(v[j]));
             return false;
         }
     for (int j = kNumerosPorApuesta; j < 7; ++j)
-        if (v[j] < 1 || v[j] > estrellas) {
-            e.Motivo = MotivoLinea::EstrellaFueraIntervalo;
-            e.Detalle = std::to_string(v[j]);
+        if (v[j] < 1 || v[j] > pool) {
+            e = Error(MotivoLinea::EstrellaFueraIntervalo, std::to_string(v[j]));
+            e.Estrellas = pool;
             return false;
         }
+    s.Fecha = fecha;
     for (int j = 0; j < kNumerosPorApuesta; ++j)
         s.Numeros[static_cast<std::size_t>(j)] = static_cast<uint8_t>(v[j]);
     for (int j = 0; j < kEstrellasPorApuesta; ++j)
@@ -102,14 +80,24 @@ bool Validar(const int (&v)[7], Sorteo& s, LineaErronea& e, int estrellas) {
     std::sort(s.Estrellas.begin(), s.Estrellas.end());
     for (std::size_t j = 1; j < s.Numeros.size(); ++j)
         if (s.Numeros[j] == s.Numeros[j - 1]) {
-            e.Motivo = MotivoLinea::NumeroRepetido;
-            e.Detalle = std::to_string(s.Numeros[j]);
+            e = Error(MotivoLinea::NumeroRepetido, std::to_string(s.Numeros[j]));
             return false;
         }
     if (s.Estrellas[0] == s.Estrellas[1]) {
-        e.Motivo = MotivoLinea::EstrellaRepetida;
-        e.Detalle = std::to_string(s.Estrellas[0]);
+        e = Error(MotivoLinea::EstrellaRepetida, std::to_string(s.Estrellas[0]));
         return false;
+    }
+    return true;
+}
+
+// Could these seven be a draw of some era of the game? (Used to find the run on a line.)
+bool Forma(const int* v) {
+    for (int j = 0; j < 7; ++j) {
+        const int maximo = j < kNumerosPorApuesta ? kNumeros : kEstrellasMaximo;
+        if (v[j] < 1 || v[j] > maximo) return false;
+        const int desde = j < kNumerosPorApuesta ? 0 : kNumerosPorApuesta;
+        for (int k = desde; k < j; ++k)
+            if (v[k] == v[j]) return false;
     }
     return true;
 }
@@ -131,109 +119,601 @@ bool LineaPropia(std::string_view linea, int (&v)[7]) {
     return true;
 }
 
-Analisis AnalizarLinea(std::string_view linea, int estrellas) {
-    Analisis a;
-    int valores[7];
-    int cuantos = 0;
-    int fechas = 0;
-    FechaSorteo fecha = 0;
-    bool fallo_campo = false;
+struct Analisis {
+    bool es_sorteo = false;
+    Sorteo sorteo;
+    LineaErronea error;
+    int64_t numero_sorteo = -1;
+};
+
+// ---- A line searched as a whole ----
+
+enum class Tipo : uint8_t { Entero, Fecha, FechaMala, ParteFecha, DiaSemana, Otro };
+
+struct Palabra {
+    std::string_view texto;
+    Tipo tipo = Tipo::Otro;
+    int valor = 0;
+    bool estrella = false;  // between "*" marks
+};
+
+class Buscador {
+  public:
+    Analisis Analizar(std::string_view linea, int estrellas, bool era, std::vector<std::string>* campos) {
+        Partir(linea);
+        Clasificar();
+        if (campos) {
+            campos->clear();
+            for (const auto& p : p_) campos->emplace_back(p.texto);
+        }
+        return Buscar(linea, estrellas, era);
+    }
+
+  private:
+    static bool Separa(char c) {
+        return c == ' ' || c == '\t' || c == ';' || c == ',' || c == '|' || c == '"' || c == '+' || c == '\r';
+    }
+
+    void Partir(std::string_view s) {
+        p_.clear();
+        bool estrella = false;
+        std::size_t i = 0;
+        const std::size_t n = s.size();
+        while (i < n) {
+            if (s[i] == '*') {
+                estrella = !estrella;
+                ++i;
+                continue;
+            }
+            if (Separa(s[i])) {
+                ++i;
+                continue;
+            }
+            const std::size_t ini = i;
+            std::size_t grupo = 0;  // digits since the token's start or its last thousands comma
+            while (i < n) {
+                const char c = s[i];
+                // "37,783,420": a comma between groups of three digits is part of an amount.
+                if (c == ',' && grupo >= 1 && grupo <= 3 && i + 3 < n && EsDigito(s[i + 1]) &&
+                    EsDigito(s[i + 2]) && EsDigito(s[i + 3]) && (i + 4 == n || !EsDigito(s[i + 4]))) {
+                    i += 4;
+                    grupo = 3;
+                    continue;
+                }
+                if (Separa(c) || c == '*') break;
+                grupo = EsDigito(c) ? grupo + 1 : 0;
+                ++i;
+            }
+            Palabra p;
+            p.texto = s.substr(ini, i - ini);
+            p.estrella = estrella;
+            p_.push_back(p);
+        }
+    }
+
+    void Clasificar() {
+        textos_.clear();
+        for (const auto& p : p_) textos_.push_back(p.texto);
+        for (std::size_t i = 0; i < p_.size(); ++i) {
+            Palabra& p = p_[i];
+            if (p.tipo == Tipo::ParteFecha) continue;
+            ClaseFecha clase = ClaseFecha::No;
+            FechaSorteo f = 0;
+            // Only a word that can open a written date is tried ("05", "30th", "December").
+            const char c0 = p.texto[0];
+            if (EsDigito(c0) ? p.texto.size() <= 4 : EsLetra(static_cast<unsigned char>(c0))) {
+                if (const std::size_t n = FechaEnPalabras(textos_, i, clase, f)) {
+                    p.tipo = clase == ClaseFecha::Fecha ? Tipo::Fecha : Tipo::FechaMala;
+                    p.valor = f;
+                    for (std::size_t k = i + 1; k < i + n; ++k) p_[k].tipo = Tipo::ParteFecha;
+                    continue;
+                }
+            }
+            if (Entero(p.texto, p.valor)) {
+                p.tipo = Tipo::Entero;
+                // An eight-digit word may be a yyyymmdd date.
+                if (p.texto.size() == 8 && FechaEnPalabra(p.texto, f) == ClaseFecha::Fecha) {
+                    p.tipo = Tipo::Fecha;
+                    p.valor = f;
+                }
+                continue;
+            }
+            switch (FechaEnPalabra(p.texto, f)) {
+                case ClaseFecha::Fecha:
+                    p.tipo = Tipo::Fecha;
+                    p.valor = f;
+                    continue;
+                case ClaseFecha::FechaMala:
+                    p.tipo = Tipo::FechaMala;
+                    continue;
+                case ClaseFecha::No:
+                    break;
+            }
+            p.tipo = EsDiaSemana(p.texto) ? Tipo::DiaSemana : Tipo::Otro;
+        }
+    }
+
+    Analisis Buscar(std::string_view linea, int estrellas, bool era) {
+        Analisis a;
+        FechaSorteo fecha = 0;
+        int fechas = 0;
+        const Palabra* otra = nullptr;  // the first word that is neither number, date nor weekday
+        // The numbers in runs: words that are no number, date or weekday end a run.
+        valores_.clear();
+        corridas_.clear();
+        bool en_corrida = false;
+        bool primera = true;
+        bool inicio_es_numero = false;
+        for (const auto& p : p_) {
+            switch (p.tipo) {
+                case Tipo::Fecha:
+                    primera = false;  // a number after a date is no leading draw number
+                    if (++fechas == 2) {
+                        a.error = Error(MotivoLinea::VariasFechas, Recortado(p.texto));
+                        return a;
+                    }
+                    fecha = p.valor;
+                    continue;
+                case Tipo::FechaMala:
+                    a.error = Error(MotivoLinea::FechaNoValida, Recortado(p.texto));
+                    return a;
+                case Tipo::ParteFecha:
+                case Tipo::DiaSemana:
+                    continue;
+                case Tipo::Otro:
+                    if (!otra) otra = &p;
+                    en_corrida = false;
+                    primera = false;
+                    continue;
+                case Tipo::Entero:
+                    if (!en_corrida) corridas_.push_back({valores_.size(), 0});
+                    if (primera) inicio_es_numero = true;
+                    primera = false;
+                    en_corrida = true;
+                    valores_.push_back({p.valor, p.estrella});
+                    corridas_.back().second++;
+                    continue;
+            }
+        }
+        auto tomar = [&](std::size_t desde) {
+            int v[7];
+            for (int j = 0; j < 7; ++j) v[j] = valores_[desde + static_cast<std::size_t>(j)].first;
+            a.es_sorteo = Validar(v, fecha, estrellas, era, a.sorteo, a.error);
+            return a;
+        };
+        // Stars marked with "*": the two marked numbers and the five before them.
+        std::size_t marcadas = 0, ultima = 0;
+        for (std::size_t k = 0; k < valores_.size(); ++k)
+            if (valores_[k].second) ++marcadas, ultima = k;
+        if (marcadas == 2 && ultima >= 6 && valores_[ultima - 1].second)
+            for (const auto& [ini, largo] : corridas_)
+                if (ini + 6 <= ultima && ultima < ini + largo) return tomar(ultima - 6);
+        // A leading draw number before a run of exactly seven.
+        if (inicio_es_numero && !corridas_.empty() && corridas_[0].first == 0 && corridas_[0].second == 8) {
+            corridas_[0].first = 1;
+            corridas_[0].second = 7;
+        }
+        std::size_t encontradas = 0, donde = 0;
+        for (const auto& [ini, largo] : corridas_)
+            for (std::size_t k = ini; k + 7 <= ini + largo; ++k) {
+                int v[7];
+                for (int j = 0; j < 7; ++j) v[j] = valores_[k + static_cast<std::size_t>(j)].first;
+                if (Forma(v)) ++encontradas, donde = k;
+            }
+        if (encontradas == 1) return tomar(donde);
+        if (encontradas > 1) {
+            a.error = Error(MotivoLinea::Ambigua, std::to_string(encontradas));
+            return a;
+        }
+        // No run fits: the run of seven tells why, or the program's own line, or the count.
+        for (const auto& [ini, largo] : corridas_)
+            if (largo == 7) return tomar(ini);
+        int propios[7];
+        if (LineaPropia(linea, propios)) {
+            a.es_sorteo = Validar(propios, 0, estrellas, era, a.sorteo, a.error);
+            return a;
+        }
+        if (otra) {
+            a.error = Error(MotivoLinea::CampoNoReconocido, Recortado(otra->texto));
+            return a;
+        }
+        const auto n = valores_.size();
+        if (n == 7) return tomar(0);
+        a.error = Error(n < 7 ? MotivoLinea::FaltanValores : MotivoLinea::SobranValores, std::to_string(n));
+        return a;
+    }
+
+    std::vector<Palabra> p_;
+    std::vector<std::string_view> textos_;
+    std::vector<std::pair<int, bool>> valores_;
+    std::vector<std::pair<std::size_t, std::size_t>> corridas_;  // start in valores_, length
+};
+
+// ---- A line read by its columns ----
+
+// The numbers of one field that holds a whole group ("3-17-22-41-48", "[2, 9]").
+int NumerosDeCampo(std::string_view s, int* v, int cuantos) {
+    int n = 0;
     std::size_t i = 0;
-    while (i < linea.size()) {
-        while (i < linea.size() && EsSeparador(linea[i])) ++i;
-        if (i == linea.size()) break;
-        const std::size_t ini = i;
-        while (i < linea.size() && !EsSeparador(linea[i])) ++i;
-        std::string_view campo = linea.substr(ini, i - ini);
-        for (unsigned char c : campo) a.tiene_letra = a.tiene_letra || EsLetra(c);
-        // Spreadsheets quote their fields.
-        if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"')
-            campo = campo.substr(1, campo.size() - 2);
-        if (fallo_campo) continue;
-        int v = 0;
-        FechaSorteo f = 0;
-        if (Entero(campo, v)) {
-            if (cuantos < 7) valores[cuantos] = v;
-            ++cuantos;
+    while (i < s.size()) {
+        if (!EsDigito(s[i])) {
+            ++i;
             continue;
         }
-        switch (ClasificarFecha(campo, f)) {
-            case Clase::Fecha:
-                if (++fechas == 2) {
-                    a.error = {0, MotivoLinea::VariasFechas, Recortado(campo)};
-                    fallo_campo = true;
-                }
-                fecha = f;
+        int x = 0;
+        while (i < s.size() && EsDigito(s[i])) {
+            if (x < 1000000) x = x * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (n < cuantos) v[n] = x;
+        ++n;
+    }
+    return n;
+}
+
+Analisis AnalizarCampos(const std::vector<std::string>& campos, const ColumnasHistorico& c, int estrellas,
+                        bool era) {
+    Analisis a;
+    const int total = static_cast<int>(campos.size());
+    auto campo = [&](int k) {
+        return k >= 0 && k < total ? Recortar(campos[static_cast<std::size_t>(k)]) : std::string_view();
+    };
+    auto existe = [&](int k) { return k >= 0 && k < total; };
+    int v[7];
+    int presentes = 0;
+    bool falta = false;
+    auto leer_grupo = [&](const auto& columnas, bool en_una, int desde, int cuantos) -> bool {
+        if (en_una) {
+            const std::string_view s = campo(columnas[0]);
+            if (!existe(columnas[0])) {
+                falta = true;
+                return true;
+            }
+            const int n = NumerosDeCampo(s, v + desde, cuantos);
+            presentes += std::min(n, cuantos);
+            if (n != cuantos) {
+                a.error = Error(MotivoLinea::CampoNoReconocido, Recortado(s), columnas[0] + 1);
+                return false;
+            }
+            return true;
+        }
+        for (int j = 0; j < cuantos; ++j) {
+            const int k = columnas[static_cast<std::size_t>(j)];
+            if (!existe(k)) {
+                falta = true;
+                continue;
+            }
+            const std::string_view s = campo(k);
+            if (s.empty()) {
+                falta = true;
+                continue;
+            }
+            if (!Entero(s, v[desde + j])) {
+                a.error = Error(MotivoLinea::CampoNoReconocido, Recortado(s), k + 1);
+                return false;
+            }
+            ++presentes;
+        }
+        return true;
+    };
+    if (!leer_grupo(c.numeros, c.numerosEnUnaColumna, 0, 5)) return a;
+    if (!leer_grupo(c.estrellas, c.estrellasEnUnaColumna, 5, 2)) return a;
+    if (falta) {
+        a.error = Error(MotivoLinea::FaltanValores, std::to_string(presentes));
+        return a;
+    }
+    FechaSorteo fecha = 0;
+    // An empty date is a draw without one (the store writes undated draws so).
+    if (c.fecha >= 0 && !campo(c.fecha).empty()) {
+        const std::string_view s = campo(c.fecha);
+        switch (FechaEnCampo(s, fecha)) {
+            case ClaseFecha::Fecha:
                 break;
-            case Clase::FechaMala:
-                a.error = {0, MotivoLinea::FechaNoValida, Recortado(campo)};
-                fallo_campo = true;
-                break;
-            default:
-                a.error = {0, MotivoLinea::CampoNoReconocido, Recortado(campo)};
-                fallo_campo = true;
-                break;
+            case ClaseFecha::FechaMala:
+                a.error = Error(MotivoLinea::FechaNoValida, Recortado(s), c.fecha + 1);
+                return a;
+            case ClaseFecha::No:
+                a.error = Error(MotivoLinea::CampoNoReconocido, Recortado(s), c.fecha + 1);
+                return a;
+        }
+    } else if (c.fecha < 0 && c.dia >= 0 && c.mes >= 0 && c.anio >= 0) {
+        if (FechaDePartes(campo(c.dia), campo(c.mes), campo(c.anio), fecha) == ClaseFecha::FechaMala) {
+            a.error = Error(MotivoLinea::FechaNoValida,
+                            Recortado(std::string(campo(c.dia)) + " " + std::string(campo(c.mes)) + " " +
+                                      std::string(campo(c.anio))),
+                            c.dia + 1);
+            return a;
         }
     }
-    if (!fallo_campo && cuantos == 7) {
-        a.sorteo.Fecha = fecha;
-        a.es_sorteo = Validar(valores, a.sorteo, a.error, estrellas);
-        return a;
+    if (c.numeroSorteo >= 0) {
+        const std::string_view s = campo(c.numeroSorteo);
+        std::size_t n = 0;
+        while (n < s.size() && EsDigito(s[n])) ++n;
+        if (n > 0 && n <= 18) a.numero_sorteo = std::stoll(std::string(s.substr(0, n)));
     }
-    int propios[7];
-    if (LineaPropia(linea, propios)) {
-        a.error = {};
-        a.es_sorteo = Validar(propios, a.sorteo, a.error, estrellas);
-        return a;
-    }
-    if (!fallo_campo) {
-        a.error.Motivo = cuantos < 7 ? MotivoLinea::FaltanValores : MotivoLinea::SobranValores;
-        a.error.Detalle = std::to_string(cuantos);
-    }
+    a.es_sorteo = Validar(v, fecha, estrellas, era, a.sorteo, a.error);
     return a;
 }
 
-bool SoloSeparadores(std::string_view linea) {
-    return std::all_of(linea.begin(), linea.end(), [](char c) { return EsSeparador(c); });
-}
+// ---- The whole file ----
 
-}  // namespace
+struct Lector {
+    const OpcionesLectura& o;
+    LecturaHistorico& r;
+    std::vector<int64_t> numeros;  // the draw number of each draw read, -1 when none
+    Buscador buscador;
+    std::vector<std::string> campos;
 
-LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas) {
-    estrellas = std::clamp(estrellas, 1, kEstrellasMaximo);
-    LecturaHistorico r;
-    r.Estrellas = estrellas;
-    if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);  // UTF-8 mark
-    bool primera = true;
-    int64_t numero = 0;
-    std::size_t p = 0;
-    while (p < contenido.size()) {
-        std::size_t fin = p;
-        while (fin < contenido.size() && contenido[fin] != '\n' && contenido[fin] != '\r') ++fin;
-        const std::string_view linea = contenido.substr(p, fin - p);
-        p = fin;
-        // CR LF, a lone CR and a lone LF all end a line.
-        if (p < contenido.size() && contenido[p] == '\r') ++p;
-        if (p < contenido.size() && contenido[p] == '\n' && (p == fin || contenido[fin] == '\r')) ++p;
-        ++numero;
-        if (SoloSeparadores(linea)) continue;
-        Analisis a = AnalizarLinea(linea, estrellas);
-        const bool era_primera = primera;
-        primera = false;
+    void Anotar(Analisis& a, int64_t linea, std::vector<std::string>* muestra_campos) {
+        if (muestra_campos && r.Muestra.size() < kFilasMuestra) {
+            FilaMuestra f;
+            f.Linea = linea;
+            f.Campos = *muestra_campos;
+            f.EsSorteo = a.es_sorteo;
+            f.Resultado = a.sorteo;
+            r.Muestra.push_back(std::move(f));
+        }
         if (a.es_sorteo) {
             r.Sorteos.push_back(a.sorteo);
-        } else if (era_primera && a.tiene_letra) {
-            r.LineaCabecera = numero;
+            numeros.push_back(a.numero_sorteo);
         } else {
-            a.error.Linea = numero;
+            a.error.Linea = linea;
             r.Erroneas.push_back(std::move(a.error));
         }
     }
-    r.Lineas = numero;
+
+    void Texto(std::string_view contenido) {
+        const bool a_mano = o.Columnas.has_value();
+        if (a_mano) r.Columnas = o.Columnas;
+        bool hubo_sorteo = false;
+        int64_t candidata = 0;  // a first line with letters that is no draw, until a header maps
+        int64_t numero = 0;
+        std::size_t p = 0;
+        while (p < contenido.size()) {
+            std::size_t fin = p;
+            while (fin < contenido.size() && contenido[fin] != '\n' && contenido[fin] != '\r') ++fin;
+            const std::string_view linea = contenido.substr(p, fin - p);
+            p = fin;
+            // CR LF, a lone CR and a lone LF all end a line.
+            if (p < contenido.size() && contenido[p] == '\r') ++p;
+            if (p < contenido.size() && contenido[p] == '\n' && (p == fin || contenido[fin] == '\r')) ++p;
+            ++numero;
+            if (std::all_of(linea.begin(), linea.end(), [](char c) {
+                    return c == ';' || c == ',' || c == '\t' || c == ' ' || c == '*' || c == '+' ||
+                           c == '|' || c == '"';
+                }))
+                continue;
+            const bool muestra = r.Muestra.size() < kFilasMuestra;
+            if (r.Columnas) {
+                // A hand-picked layout may start on any line: a line that does not fit it and came
+                // before any draw is the header.
+                PartirCsv(linea, r.Columnas->separador, campos);
+                Analisis a = AnalizarCampos(campos, *r.Columnas, o.Estrellas, o.EraDelJuego);
+                if (a_mano && !a.es_sorteo && !hubo_sorteo && r.LineaCabecera == 0 &&
+                    std::any_of(linea.begin(), linea.end(),
+                                [](char c) { return EsLetra(static_cast<unsigned char>(c)); })) {
+                    r.LineaCabecera = numero;
+                    r.Cabecera = campos;
+                    continue;
+                }
+                hubo_sorteo = hubo_sorteo || a.es_sorteo;
+                Anotar(a, numero, muestra ? &campos : nullptr);
+                continue;
+            }
+            std::vector<std::string> palabras;
+            Analisis a = buscador.Analizar(linea, o.Estrellas, o.EraDelJuego, muestra ? &palabras : nullptr);
+            if (!a.es_sorteo && !hubo_sorteo && std::any_of(linea.begin(), linea.end(), [](char c) {
+                    return EsLetra(static_cast<unsigned char>(c));
+                })) {
+                // Before the first draw, a line with letters may be the header: one that names the
+                // columns wins; otherwise the first such line is.
+                if (const char sep = SeparadorDeCabecera(linea)) {
+                    PartirCsv(linea, sep, campos);
+                    ColumnasHistorico c = ColumnasPorNombre(campos, sep);
+                    if (c.Completas()) {
+                        if (candidata > 0) {
+                            LineaErronea e = Error(MotivoLinea::CampoNoReconocido,
+                                                   r.Cabecera.empty() ? "" : Recortado(r.Cabecera[0]));
+                            e.Linea = candidata;
+                            r.Erroneas.push_back(e);
+                        }
+                        r.LineaCabecera = numero;
+                        r.Cabecera = campos;
+                        r.Columnas = c;
+                        r.Muestra.clear();
+                        continue;
+                    }
+                }
+                if (candidata == 0 && r.LineaCabecera == 0 && r.Erroneas.empty()) {
+                    candidata = numero;
+                    r.LineaCabecera = numero;
+                    PartirPalabras(linea, textos_);
+                    r.Cabecera.assign(textos_.begin(), textos_.end());
+                    continue;
+                }
+            }
+            hubo_sorteo = hubo_sorteo || a.es_sorteo;
+            Anotar(a, numero, muestra ? &palabras : nullptr);
+        }
+        r.Lineas = numero;
+        r.Formato = r.Columnas ? FormatoHistorico::Csv : FormatoHistorico::Texto;
+    }
+
+    void Json(std::string_view contenido) {
+        r.Formato = FormatoHistorico::Json;
+        const nlohmann::json j = nlohmann::json::parse(contenido, nullptr, false);
+        const nlohmann::json* lista = nullptr;
+        if (j.is_array()) {
+            lista = &j;
+        } else if (j.is_object()) {
+            for (const auto& [clave, valor] : j.items())
+                if (valor.is_array()) {
+                    lista = &valor;
+                    break;
+                }
+        }
+        if (j.is_discarded() || !lista) {
+            r.Ok = false;
+            r.Problema = ProblemaArchivo::JsonDanado;
+            r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
+            return;
+        }
+        std::vector<std::string> claves, previas;
+        ColumnasHistorico c;
+        int64_t k = 0;
+        for (const auto& e : *lista) {
+            ++k;
+            if (!e.is_object()) {
+                Analisis a;
+                a.error = Error(MotivoLinea::CampoNoReconocido,
+                                Recortado(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+                Anotar(a, k, nullptr);
+                continue;
+            }
+            claves.clear();
+            campos.clear();
+            for (const auto& [clave, valor] : e.items()) {
+                claves.push_back(clave);
+                campos.push_back(TextoDeValor(valor));
+            }
+            if (claves != previas) {
+                c = ColumnasPorNombre(claves, ',');
+                previas = claves;
+                if (!r.Columnas && c.Completas()) r.Columnas = c;
+            }
+            if (!c.Completas()) {
+                Analisis a;
+                a.error = Error(MotivoLinea::FaltanValores, "0");
+                Anotar(a, k, nullptr);
+                continue;
+            }
+            Analisis a = AnalizarCampos(campos, c, o.Estrellas, o.EraDelJuego);
+            Anotar(a, k, r.Muestra.size() < kFilasMuestra ? &campos : nullptr);
+            if (r.Cabecera.empty()) r.Cabecera = claves;
+        }
+        r.Lineas = k;
+    }
+
+    static std::string TextoDeValor(const nlohmann::json& v) {
+        if (v.is_string()) return v.get<std::string>();
+        if (v.is_number_integer() || v.is_number_unsigned()) return v.dump();
+        if (v.is_array()) {
+            std::string s;
+            for (const auto& x : v) {
+                if (!s.empty()) s += ' ';
+                s += TextoDeValor(x);
+            }
+            return s;
+        }
+        if (v.is_null()) return "";
+        return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    // Oldest first: by date, by draw number, or as the user says the file is listed.
+    void Ordenar() {
+        std::sort(r.Erroneas.begin(), r.Erroneas.end(),
+                  [](const LineaErronea& a, const LineaErronea& b) { return a.Linea < b.Linea; });
+        const bool todas_fechadas =
+            std::all_of(r.Sorteos.begin(), r.Sorteos.end(), [](const Sorteo& s) { return s.Fecha != 0; });
+        std::vector<std::size_t> orden(r.Sorteos.size());
+        for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+        const bool con_numero = r.Columnas && r.Columnas->numeroSorteo >= 0 &&
+                                std::all_of(numeros.begin(), numeros.end(), [](int64_t n) { return n >= 0; });
+        if (todas_fechadas) {
+            r.Orden = OrdenHistorico::PorFecha;
+            std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
+                return r.Sorteos[a].Fecha < r.Sorteos[b].Fecha;
+            });
+        } else if (con_numero) {
+            r.Orden = OrdenHistorico::PorNumeroSorteo;
+            std::stable_sort(orden.begin(), orden.end(),
+                             [&](std::size_t a, std::size_t b) { return numeros[a] < numeros[b]; });
+        } else if (o.MasRecientesPrimero) {
+            r.Orden = OrdenHistorico::MasRecientesPrimero;
+            std::reverse(orden.begin(), orden.end());
+        } else {
+            r.Orden = OrdenHistorico::ComoVienen;
+            return;
+        }
+        std::vector<Sorteo> s;
+        s.reserve(orden.size());
+        for (std::size_t i : orden) s.push_back(r.Sorteos[i]);
+        r.Sorteos = std::move(s);
+    }
+
+    std::vector<std::string_view> textos_;
+};
+
+}  // namespace
+
+std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas) {
+    std::vector<GrupoErroneas> grupos;
+    std::map<std::tuple<int, int, int, std::string>, std::size_t> indice;
+    for (const auto& e : erroneas) {
+        // Values out of range or repeated differ from line to line; their reason is what repeats.
+        const bool por_valor =
+            e.Motivo == MotivoLinea::CampoNoReconocido || e.Motivo == MotivoLinea::FechaNoValida ||
+            e.Motivo == MotivoLinea::FaltanValores || e.Motivo == MotivoLinea::SobranValores;
+        const auto clave = std::make_tuple(static_cast<int>(e.Motivo), e.Columna, e.Estrellas,
+                                           por_valor ? e.Detalle : std::string());
+        const auto [it, nuevo] = indice.emplace(clave, grupos.size());
+        if (nuevo) grupos.push_back({e, 0});
+        grupos[it->second].Lineas++;
+    }
+    return grupos;
+}
+
+LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLectura& o) {
+    LecturaHistorico r;
+    r.Estrellas = std::clamp(o.Estrellas, 1, kEstrellasMaximo);
+    OpcionesLectura opciones = o;
+    opciones.Estrellas = r.Estrellas;
+    std::string extraido;
+    if (EsZip(contenido)) {
+        std::string nombre;
+        switch (ExtraerZip(contenido, kTamanoMaximoHistorico, extraido, nombre)) {
+            case ResultadoZip::Bien:
+                break;
+            case ResultadoZip::DemasiadoGrande:
+                r.Ok = false;
+                r.DemasiadoGrande = true;
+                r.Error = std::make_error_code(std::errc::file_too_large);
+                return r;
+            case ResultadoZip::VariosFicheros:
+                r.Problema = ProblemaArchivo::ZipVariosFicheros;
+                [[fallthrough]];
+            case ResultadoZip::Metodo:
+                if (r.Problema == ProblemaArchivo::Ninguno) r.Problema = ProblemaArchivo::ZipMetodo;
+                [[fallthrough]];
+            default:
+                if (r.Problema == ProblemaArchivo::Ninguno) r.Problema = ProblemaArchivo::ZipDanado;
+                r.Ok = false;
+                r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
+                return r;
+        }
+        r.Zip = nombre;
+        contenido = extraido;
+    }
+    if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);  // UTF-8 mark
+    // Older files come in the Windows Western code page: read as such when they are not UTF-8.
+    std::string convertido;
+    if (!EsUTF8Valido(contenido)) {
+        convertido = Windows1252AUTF8(contenido);
+        contenido = convertido;
+        r.Windows1252 = true;
+    }
+    Lector l{opciones, r, {}, {}, {}, {}};
+    const std::size_t inicio = contenido.find_first_not_of(" \t\r\n");
+    if (inicio != std::string_view::npos && (contenido[inicio] == '[' || contenido[inicio] == '{'))
+        l.Json(contenido);
+    else
+        l.Texto(contenido);
+    if (!r.Ok) return r;
+    l.Ordenar();
     return r;
 }
 
-LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas) {
+LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, const OpcionesLectura& o) {
     LecturaHistorico r;
     std::error_code ec;
     if (std::filesystem::is_directory(fichero, ec)) {
@@ -273,7 +753,7 @@ LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrell
         r.Error = std::make_error_code(std::errc::io_error);
         return r;
     }
-    return LeerHistoricoTexto(contenido, estrellas);
+    return LeerHistoricoTexto(contenido, o);
 }
 
 }  // namespace orbimalla

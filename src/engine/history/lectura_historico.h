@@ -1,20 +1,26 @@
 #pragma once
-// Reading files of past draws: CSV or plain text, one draw per line.
+// Reading files of past draws as players have them: the operators' CSV downloads (also zipped),
+// scraped CSVs, text tables and JSON lists of draws.
 //
-// A line holds five numbers and two stars in that order, separated by ";", ",", tabs, blanks, "*"
-// or "+", and at most one date (dd/mm/yyyy, dd-mm-yyyy or yyyy-mm-dd) in any column. The
-// program's own bet lines (fourteen digits, with or without "*", "-", ",", "+" or blanks between
-// them) are read too, without a date. The numbers are sorted on reading and so are the stars. The
-// first non-empty line may be a header (it holds a letter and is no draw). Every other line that
-// is not a draw is reported with its number and the reason: nothing is dropped in silence.
+// A CSV header names the columns: the date, the five numbers and the two stars are read by name
+// (in Spanish, English, French, Portuguese and German) and every other column is ignored. Without
+// a header, or with names it does not know, each line is searched for the one run of five numbers
+// and two stars, skipping a leading draw number, weekdays, dates written any usual way, "*" star
+// marks, and amounts and codes after it; a line where more than one run fits is reported, never
+// guessed. The program's own bet lines (fourteen digits) are read too. The numbers are sorted on
+// reading and so are the stars. A dated draw is checked against the star pool of the game on its
+// date; an undated one against the rules in force. Every line that is not a draw is reported with
+// its number and the reason: nothing is dropped in silence, and a draw is never taken for a header.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "core/constantes.h"
+#include "history/columnas_historico.h"
 #include "history/sorteo.h"
 
 namespace orbimalla {
@@ -30,33 +36,91 @@ enum class MotivoLinea {
     EstrellaFueraIntervalo,  // one of the last two outside the star pool
     NumeroRepetido,
     EstrellaRepetida,
+    Ambigua,  // more than one run of five numbers and two stars fits the line
 };
 
 struct LineaErronea {
-    int64_t Linea = 0;  // counted from 1, every line of the file (empty ones too)
+    int64_t Linea = 0;  // counted from 1, every line of the file (empty ones too); entry of a JSON list
     MotivoLinea Motivo = MotivoLinea::CampoNoReconocido;
     std::string Detalle;  // the field at fault, as the file writes it (shortened when long)
+    int Columna = 0;      // the column at fault counted from 1, 0 when the line was read as a whole
+    int Estrellas = 0;    // the star pool the line was checked against, for star errors
     bool operator==(const LineaErronea&) const = default;
 };
 
+// Lines refused for the same reason, the same column and the same field, summarised.
+struct GrupoErroneas {
+    LineaErronea Primera;
+    int64_t Lineas = 0;
+};
+std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas);
+
 // Files larger than this are refused whole: a history of draws is a few hundred kilobytes.
 inline constexpr uint64_t kTamanoMaximoHistorico = 64ull << 20;
+
+enum class FormatoHistorico { Texto, Csv, Json };
+
+// The order the draws come back in (always oldest first).
+enum class OrdenHistorico {
+    PorFecha,             // every draw dated: sorted by date
+    PorNumeroSorteo,      // undated, sorted by the draw-number column
+    ComoVienen,           // undated, no draw number: taken as listed, oldest first (assumed)
+    MasRecientesPrimero,  // undated, the user said the file lists the newest first: reversed
+};
+
+enum class ProblemaArchivo { Ninguno, ZipDanado, ZipVariosFicheros, ZipMetodo, JsonDanado };
+
+struct OpcionesLectura {
+    int Estrellas = kEstrellas;  // the pool of the rules in force, for undated draws
+    // Dated draws against the pool of the game on their date (off for the player's own store,
+    // which keeps what it holds).
+    bool EraDelJuego = true;
+    bool MasRecientesPrimero = false;           // how an undated file without draw numbers is listed
+    std::optional<ColumnasHistorico> Columnas;  // columns picked by hand (CSV)
+};
+
+// One of the first lines as the reader split it, for the user to see what it understood.
+struct FilaMuestra {
+    int64_t Linea = 0;
+    std::vector<std::string> Campos;
+    bool EsSorteo = false;
+    Sorteo Resultado;
+};
 
 struct LecturaHistorico {
     // False when the file could not be read at all; then nothing else is filled.
     bool Ok = true;
     std::error_code Error;         // why, when not Ok
     bool DemasiadoGrande = false;  // refused for its size (Error is then file_too_large)
+    ProblemaArchivo Problema = ProblemaArchivo::Ninguno;
 
-    std::vector<Sorteo> Sorteos;  // in file order
+    std::vector<Sorteo> Sorteos;  // oldest first (see Orden)
     std::vector<LineaErronea> Erroneas;
     int64_t LineaCabecera = 0;   // the header line, 0 when there is none
-    int64_t Lineas = 0;          // lines in the file
-    int Estrellas = kEstrellas;  // the star pool the draws were checked against
+    int64_t Lineas = 0;          // lines in the file (entries of a JSON list)
+    int Estrellas = kEstrellas;  // the pool of the rules in force (undated draws)
+    FormatoHistorico Formato = FormatoHistorico::Texto;
+    std::string Zip;           // the name of the file read inside a ZIP archive, "" when not zipped
+    bool Windows1252 = false;  // the bytes were not UTF-8 and were read as windows-1252
+    OrdenHistorico Orden = OrdenHistorico::PorFecha;
+    // The columns read by name or by hand; nullopt when every line was searched as a whole.
+    std::optional<ColumnasHistorico> Columnas;
+    std::vector<std::string> Cabecera;  // the header's fields (CSV)
+    std::vector<FilaMuestra> Muestra;   // the first lines after the header
 };
 
-// `estrellas` is the star pool the draws are checked against (the rules in force).
-LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas = kEstrellas);
-LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas = kEstrellas);
+LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLectura& opciones);
+LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, const OpcionesLectura& opciones);
+// `estrellas` is the star pool undated draws are checked against (the rules in force).
+inline LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas = kEstrellas) {
+    OpcionesLectura o;
+    o.Estrellas = estrellas;
+    return LeerHistoricoTexto(contenido, o);
+}
+inline LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas = kEstrellas) {
+    OpcionesLectura o;
+    o.Estrellas = estrellas;
+    return LeerHistorico(fichero, o);
+}
 
 }  // namespace orbimalla

@@ -12,6 +12,13 @@ bool FechaValida(int dia, int mes, int anio) {
     return dia <= maximo;
 }
 
+int EstrellasDelJuego(FechaSorteo fecha, int sin_fecha) {
+    if (fecha == 0) return sin_fecha;
+    if (fecha < 20110510) return 9;
+    if (fecha < 20160927) return 11;
+    return 12;
+}
+
 std::string TextoFecha(FechaSorteo fecha) {
     if (fecha == 0) return "";
     char b[16];

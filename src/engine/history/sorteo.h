@@ -24,6 +24,10 @@ inline FechaSorteo ComponerFecha(int dia, int mes, int anio) {
     return anio * 10000 + mes * 100 + dia;
 }
 
+// The star pool of the game on a date: 1..9 until the draw of 10 May 2011, 1..11 until the
+// draw of 27 September 2016, 1..12 since. `sin_fecha` for a draw without a date.
+int EstrellasDelJuego(FechaSorteo fecha, int sin_fecha);
+
 // "dd/mm/yyyy", or "" for no date.
 std::string TextoFecha(FechaSorteo fecha);
 // "yyyy-mm-dd", or "" for no date (the store and the JSON output use it).

@@ -71,7 +71,7 @@ class frmHistorico : public DialogoSinCerrar {
     void MostrarResumen();
 
     void Importar();
-    void ImportacionLeida(orbimalla::LecturaHistorico&& lectura);
+    void ImportacionLeida(orbimalla::LecturaHistorico&& lectura, const QString& ruta);
     void ElegirFicheroApuestas();
     // Runs the back-tests; at the window's opening the same job reads the store first.
     void Evaluar(bool leer_almacen = false);

@@ -21,6 +21,7 @@
 #include "filters/filtrar_apuestas.h"
 #include "history/almacen_historico.h"
 #include "history/frm_historico.h"
+#include "history/frm_importar_sorteos.h"
 #include "history/informes_historico.h"
 #include "history/textos_historico.h"
 #include "platform/cuadro_mensaje.h"
@@ -168,8 +169,8 @@ void frmHistorico::Fallo(const FalloTrabajo& f) {
 void frmHistorico::Importar() {
     DialogoFichero d;
     d.titulo = T("Importar sorteos", "Import draws");
-    d.filtro = T("Sorteos (*.CSV;*.TXT)|*.CSV;*.TXT|Todos los archivos (*.*)|*.*|",
-                 "Draws (*.CSV;*.TXT)|*.CSV;*.TXT|All Files (*.*)|*.*|");
+    d.filtro = T("Sorteos (*.CSV;*.TXT;*.JSON;*.ZIP)|*.CSV;*.TXT;*.JSON;*.ZIP|Todos los archivos (*.*)|*.*|",
+                 "Draws (*.CSV;*.TXT;*.JSON;*.ZIP)|*.CSV;*.TXT;*.JSON;*.ZIP|All Files (*.*)|*.*|");
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
     if (ruta.isEmpty()) return;
     EmpezarTrabajo();
@@ -178,36 +179,28 @@ void frmHistorico::Importar() {
         [fichero, pool = estado_.Reglas.Estrellas](Trabajo&) {
             return orbimalla::LeerHistorico(fichero, pool);
         },
-        [this](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l)); },
+        [this, ruta](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l), ruta); },
         [this](const FalloTrabajo& f) { Fallo(f); });
 }
 
-// Nothing reaches the store unless the player has seen every line that could not be read.
-void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l) {
+// Nothing reaches the store unless the player has seen what the reading understood and refused.
+void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l, const QString& ruta) {
     AcabarTrabajo();
     const int16_t id = estado_.Idioma;
     if (!l.Ok) {
         CuadroMensaje::Mostrar(this, Q(orbimalla::TextoErrorLectura(l, id)), EstiloMensaje::Error);
         return;
     }
-    const QString informe = Q(orbimalla::TextoInformeLectura(l, id, 30));
-    if (l.Sorteos.empty()) {
-        CuadroMensaje::Mostrar(
-            this,
-            T("El fichero no tiene ningún sorteo que se pueda leer; el histórico no cambia.\n\n",
-              "The file holds no draw that can be read; the history does not change.\n\n") +
-                informe,
-            EstiloMensaje::Aviso);
-        return;
-    }
-    if (!l.Erroneas.empty()) {
-        const auto r = CuadroMensaje::Mostrar(
-            this,
-            informe + T("\n¿Añadir al histórico los sorteos leídos?", "\nAdd the draws read to the history?"),
-            EstiloMensaje::Pregunta);
-        if (r != CuadroMensaje::Respuesta::Si) return;
-    }
-    const auto g = orbimalla::FusionarYGuardar(sorteos_, l.Sorteos, RutaDesdeQString(almacen_), id);
+    orbimalla::OpcionesLectura opciones;
+    opciones.Estrellas = estado_.Reglas.Estrellas;
+    const std::filesystem::path fichero = RutaDesdeQString(ruta);
+    frmImportarSorteos vista(
+        std::move(l), opciones,
+        [fichero](const orbimalla::OpcionesLectura& o) { return orbimalla::LeerHistorico(fichero, o); }, id,
+        this);
+    if (vista.exec() != QDialog::Accepted || vista.Lectura().Sorteos.empty()) return;
+    const auto g =
+        orbimalla::FusionarYGuardar(sorteos_, vista.Lectura().Sorteos, RutaDesdeQString(almacen_), id);
     if (!g.Escritura.ok) {
         CuadroMensaje::Mostrar(this,
                                T("No se ha podido guardar el histórico; no cambia nada (",

@@ -6,18 +6,11 @@
 
 #include "history/lectura_historico.h"
 #include "history/textos_historico.h"
+#include "sorteo_prueba.h"
 
 using namespace orbimalla;
 
 namespace {
-
-Sorteo S(FechaSorteo fecha, std::array<uint8_t, 5> n, std::array<uint8_t, 2> e) {
-    Sorteo s;
-    s.Fecha = fecha;
-    s.Numeros = n;
-    s.Estrellas = e;
-    return s;
-}
 
 struct CasoBueno {
     const char* nombre;
@@ -71,43 +64,64 @@ TEST(LecturaHistorico, FormatosAceptados) {
     }
 }
 
+// The same bad lines read by the columns a header names and searched whole without a header:
+// each is reported with its number and reason. Read by columns, what other columns hold is ignored.
 TEST(LecturaHistorico, LineasMalasSeInformanConSuNumeroYMotivo) {
-    const std::string texto =
-        "Fecha;N1;N2;N3;N4;N5;E1;E2\n"           // 1 header
-        "2024-01-02;3;17;22;41;48;2;9\n"         // 2 good
-        "2024-01-05;1;2;3;4;51;1;11\n"           // 3 number 51
-        "2024-01-09;1;2;3;4;5;1;12\n"            // 4 star 12
-        "2024-01-12;1;2;3;4;4;1;2\n"             // 5 repeated number
-        "2024-01-16;1;2;3;4;5;7;7\n"             // 6 repeated star
-        "2024-01-19;1;2;3;4;5;7\n"               // 7 six values
-        "2024-01-23;1;2;3;4;5;6;7;8\n"           // 8 eight values
-        "2024-02-30;1;2;3;4;5;6;7\n"             // 9 no such day
-        "2024-01-26;1;2;3;4;5;6;7;2024-01-27\n"  // 10 two dates
-        "martes;1;2;3;4;5;6;7\n"                 // 11 a word
-        "\n"                                     // 12 empty: not data
-        "2024-01-30;0;2;3;4;5;6;7\n";            // 13 number 0
-    const LecturaHistorico l = LeerHistoricoTexto(texto);
-    ASSERT_TRUE(l.Ok);
-    EXPECT_EQ(l.LineaCabecera, 1);
-    EXPECT_EQ(l.Lineas, 13);
-    ASSERT_EQ(l.Sorteos.size(), 1u);
-    const std::vector<LineaErronea> esperadas = {
-        {3, MotivoLinea::NumeroFueraIntervalo, "51"},   {4, MotivoLinea::EstrellaFueraIntervalo, "12"},
-        {5, MotivoLinea::NumeroRepetido, "4"},          {6, MotivoLinea::EstrellaRepetida, "7"},
-        {7, MotivoLinea::FaltanValores, "6"},           {8, MotivoLinea::SobranValores, "8"},
-        {9, MotivoLinea::FechaNoValida, "2024-02-30"},  {10, MotivoLinea::VariasFechas, "2024-01-27"},
-        {11, MotivoLinea::CampoNoReconocido, "martes"}, {13, MotivoLinea::NumeroFueraIntervalo, "0"},
-    };
-    EXPECT_EQ(l.Erroneas, esperadas);
-    EXPECT_EQ(TextoLineaErronea(l.Erroneas[0], kEspanol), "Línea 3: número fuera del intervalo 1-50 (51)");
-    EXPECT_EQ(TextoLineaErronea(l.Erroneas[1], kIngles), "Line 4: star outside 1-11 (12)");
-    EXPECT_EQ(TextoLineaErronea(l.Erroneas[4], kIngles),
-              "Line 7: numbers missing: 5 numbers and 2 stars expected, found 6");
-    // Every reason has a text in both languages.
-    for (const auto& e : esperadas) {
-        EXPECT_FALSE(TextoMotivo(e.Motivo, kEspanol).empty());
-        EXPECT_FALSE(TextoMotivo(e.Motivo, kIngles).empty());
-        EXPECT_NE(TextoMotivo(e.Motivo, kEspanol), TextoMotivo(e.Motivo, kIngles));
+    const std::string cuerpo =
+        "2024-01-02;3;17;22;41;48;2;9\n"         // good
+        "2024-01-05;1;2;3;4;51;1;11\n"           // number 51
+        ";1;2;3;4;5;1;12\n"                      // undated star 12 under the 11-star rules
+        "2024-01-12;1;2;3;4;4;1;2\n"             // repeated number
+        "2024-01-16;1;2;3;4;5;7;7\n"             // repeated star
+        "2024-01-19;1;2;3;4;5;7\n"               // six values
+        "2024-01-23;1;2;3;4;5;6;7;8\n"           // eight values
+        "2024-02-30;1;2;3;4;5;6;7\n"             // no such day
+        "2024-01-26;1;2;3;4;5;6;7;2024-01-27\n"  // two dates
+        "hola;1;2;3\n"                           // a word
+        "\n"                                     // empty: not data
+        "2024-01-30;0;2;3;4;5;6;7\n";            // number 0
+    using M = MotivoLinea;
+    {
+        const LecturaHistorico l = LeerHistoricoTexto("Fecha;N1;N2;N3;N4;N5;E1;E2\n" + cuerpo);
+        ASSERT_TRUE(l.Ok);
+        EXPECT_EQ(l.LineaCabecera, 1);
+        EXPECT_EQ(l.Lineas, 13);
+        EXPECT_EQ(l.Sorteos.size(), 3u);  // lines 2, 8 and 10: the extra columns are not read
+        const std::vector<LineaErronea> esperadas = {
+            {3, M::NumeroFueraIntervalo, "51"}, {4, M::EstrellaFueraIntervalo, "12", 0, 11},
+            {5, M::NumeroRepetido, "4"},        {6, M::EstrellaRepetida, "7"},
+            {7, M::FaltanValores, "6"},         {9, M::FechaNoValida, "2024-02-30", 1},
+            {11, M::FaltanValores, "3"},        {13, M::NumeroFueraIntervalo, "0"},
+        };
+        EXPECT_EQ(l.Erroneas, esperadas);
+        EXPECT_EQ(TextoLineaErronea(l.Erroneas[0], kEspanol),
+                  "Línea 3: número fuera del intervalo 1-50 (51)");
+        EXPECT_EQ(TextoLineaErronea(l.Erroneas[1], kIngles), "Line 4: star outside 1-11 (12)");
+        EXPECT_EQ(TextoLineaErronea(l.Erroneas[4], kIngles),
+                  "Line 7: numbers missing: 5 numbers and 2 stars expected, found 6");
+        EXPECT_EQ(TextoLineaErronea(l.Erroneas[5], kIngles),
+                  "Line 9, column 1: date that does not exist (2024-02-30)");
+    }
+    {
+        const LecturaHistorico l = LeerHistoricoTexto(cuerpo);
+        EXPECT_EQ(l.LineaCabecera, 0);
+        EXPECT_EQ(l.Sorteos.size(), 1u);
+        const std::vector<LineaErronea> esperadas = {
+            {2, M::NumeroFueraIntervalo, "51"},  {3, M::EstrellaFueraIntervalo, "12", 0, 11},
+            {4, M::NumeroRepetido, "4"},         {5, M::EstrellaRepetida, "7"},
+            {6, M::FaltanValores, "6"},          {7, M::Ambigua, "2"},
+            {8, M::FechaNoValida, "2024-02-30"}, {9, M::VariasFechas, "2024-01-27"},
+            {10, M::CampoNoReconocido, "hola"},  {12, M::NumeroFueraIntervalo, "0"},
+        };
+        EXPECT_EQ(l.Erroneas, esperadas);
+        EXPECT_EQ(TextoLineaErronea(l.Erroneas[5], kIngles),
+                  "Line 7: several runs of 5 numbers and 2 stars fit the line; none is guessed (2)");
+        // Every reason has a text in both languages.
+        for (const auto& e : esperadas) {
+            EXPECT_FALSE(TextoMotivo(e.Motivo, kEspanol).empty());
+            EXPECT_FALSE(TextoMotivo(e.Motivo, kIngles).empty());
+            EXPECT_NE(TextoMotivo(e.Motivo, kEspanol), TextoMotivo(e.Motivo, kIngles));
+        }
     }
 }
 

@@ -15,22 +15,25 @@
 namespace orbimalla {
 namespace {
 
+// Undated draws follow the rules in force (dated ones the game's era, tested apart).
 constexpr const char* kSorteos =
-    "2024-01-02;3;17;22;41;48;2;9\n"
-    "2024-01-09;1;2;3;4;5;1;12\n"
-    "2024-01-12;1;2;3;4;6;12;13\n";
+    "3;17;22;41;48;2;9\n"
+    "1;2;3;4;5;1;12\n"
+    "1;2;3;4;6;12;13\n";
 
 TEST(HistoricoReglas, LaEstrellaDoceSoloConDoce) {
     const LecturaHistorico once = LeerHistoricoTexto(kSorteos);
     ASSERT_EQ(once.Sorteos.size(), 1u);
     ASSERT_EQ(once.Erroneas.size(), 2u);
-    EXPECT_EQ(TextoInformeLectura(once, kIngles).find("Line 2: star outside 1-11 (12)") != std::string::npos,
-              true);
+    // Both lines fail for the same reason: the report summarises them.
+    EXPECT_NE(TextoInformeLectura(once, kIngles).find("2 lines from line 2: star outside 1-11\n"),
+              std::string::npos)
+        << TextoInformeLectura(once, kIngles);
 
     const LecturaHistorico doce = LeerHistoricoTexto(kSorteos, 12);
     ASSERT_EQ(doce.Sorteos.size(), 2u);
     ASSERT_EQ(doce.Erroneas.size(), 1u);
-    EXPECT_EQ(doce.Erroneas[0], (LineaErronea{3, MotivoLinea::EstrellaFueraIntervalo, "13"}));
+    EXPECT_EQ(doce.Erroneas[0], (LineaErronea{3, MotivoLinea::EstrellaFueraIntervalo, "13", 0, 12}));
     EXPECT_NE(TextoInformeLectura(doce, kEspanol).find("Línea 3: estrella fuera del intervalo 1-12 (13)"),
               std::string::npos);
 
