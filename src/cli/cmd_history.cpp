@@ -157,21 +157,21 @@ nlohmann::json Columna(int c) {
 
 // What the reading understood and refused: always in the JSON output, also when nothing was read.
 nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
-    const bool json = l.Formato == FormatoHistorico::Json;
+    const bool json = l.formato == FormatoHistorico::Json;
     nlohmann::json j;
-    j["format"] = l.Formato == FormatoHistorico::Json  ? "json"
-                  : l.Formato == FormatoHistorico::Csv ? "csv"
+    j["format"] = l.formato == FormatoHistorico::Json  ? "json"
+                  : l.formato == FormatoHistorico::Csv ? "csv"
                                                        : "text";
-    j["zip_entry"] = l.Zip.empty() ? nlohmann::json(nullptr) : nlohmann::json(l.Zip);
-    j["windows_1252"] = l.Windows1252;
+    j["zip_entry"] = l.zip.empty() ? nlohmann::json(nullptr) : nlohmann::json(l.zip);
+    j["windows_1252"] = l.windows1252;
     j["lines"] = l.Lineas;
     j["read"] = l.Sorteos.size();
     j["refused"] = l.Erroneas.size();
     j["header_line"] = l.LineaCabecera > 0 ? nlohmann::json(l.LineaCabecera) : nlohmann::json(nullptr);
-    j["order"] = CodigoOrden(l.Orden);
-    j["order_text"] = TextoOrden(l.Orden, idioma);
-    if (l.Columnas) {
-        const ColumnasHistorico& c = *l.Columnas;
+    j["order"] = CodigoOrden(l.orden);
+    j["order_text"] = TextoOrden(l.orden, idioma);
+    if (l.columnas) {
+        const ColumnasHistorico& c = *l.columnas;
         nlohmann::json n = nlohmann::json::array(), e = nlohmann::json::array();
         for (int k : c.numeros)
             if (k >= 0) n.push_back(k + 1);
@@ -190,7 +190,7 @@ nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
     for (std::size_t i = 0; i < l.Erroneas.size() && i < kMalasJson; ++i) {
         const auto& e = l.Erroneas[i];
         malas.push_back({{"line", e.Linea},
-                         {"column", e.Columna > 0 ? nlohmann::json(e.Columna) : nlohmann::json(nullptr)},
+                         {"column", e.columna > 0 ? nlohmann::json(e.columna) : nlohmann::json(nullptr)},
                          {"reason", CodigoMotivo(e.Motivo)},
                          {"detail", e.Detalle},
                          {"text", TextoLineaErronea(e, idioma, l.Estrellas, json)}});
@@ -199,9 +199,9 @@ nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
     j["bad_lines_more"] = l.Erroneas.size() > kMalasJson ? l.Erroneas.size() - kMalasJson : 0;
     nlohmann::json resumen = nlohmann::json::array();
     for (const auto& g : AgruparErroneas(l.Erroneas))
-        resumen.push_back({{"lines", g.Lineas},
-                           {"first_line", g.Primera.Linea},
-                           {"reason", CodigoMotivo(g.Primera.Motivo)},
+        resumen.push_back({{"lines", g.lineas},
+                           {"first_line", g.primera.Linea},
+                           {"reason", CodigoMotivo(g.primera.Motivo)},
                            {"text", TextoGrupoErroneas(g, idioma, l.Estrellas, json)}});
     j["bad_line_summary"] = resumen;
     return j;
@@ -211,8 +211,8 @@ int Ejecutar(const OpcionesHistorico& o) {
     const int16_t idioma = o.comunes.Idioma();
     const bool es = EsEspanol(idioma);
     OpcionesLectura opciones;
-    opciones.Estrellas = o.comunes.Estrellas();
-    opciones.MasRecientesPrimero = o.mas_recientes_primero;
+    opciones.estrellas = o.comunes.Estrellas();
+    opciones.masRecientesPrimero = o.mas_recientes_primero;
     const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos), opciones);
     if (!l.Ok) return Rechazar(o.comunes, TextoErrorLectura(l, idioma));
     // stderr gets the refused lines summarised, and a bounded number of them.
@@ -220,14 +220,14 @@ int Ejecutar(const OpcionesHistorico& o) {
         const auto grupos = AgruparErroneas(l.Erroneas);
         for (std::size_t i = 0; i < grupos.size() && i < kGruposStderr; ++i)
             std::cerr << TextoGrupoErroneas(grupos[i], idioma, l.Estrellas,
-                                            l.Formato == FormatoHistorico::Json)
+                                            l.formato == FormatoHistorico::Json)
                       << "\n";
         if (grupos.size() > kGruposStderr)
             std::cerr << (es ? "... y " : "... and ") << grupos.size() - kGruposStderr
                       << (es ? " motivos más\n" : " more reasons\n");
     }
-    if (l.Orden == OrdenHistorico::ComoVienen && !l.Sorteos.empty())
-        std::cerr << (es ? "Orden: " : "Order: ") << TextoOrden(l.Orden, idioma)
+    if (l.orden == OrdenHistorico::ComoVienen && !l.Sorteos.empty())
+        std::cerr << (es ? "Orden: " : "Order: ") << TextoOrden(l.orden, idioma)
                   << (es ? "; --newest-first si el fichero empieza por el más reciente\n"
                          : "; --newest-first if the file starts with the newest\n");
     nlohmann::json j = JsonLectura(l, idioma);

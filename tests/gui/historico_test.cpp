@@ -482,6 +482,17 @@ class HistoricoTest : public QObject {
                 QVERIFY(f.grab().save(
                     QDir(carpeta).filePath(QString("historico_%1_%2.png").arg(t + 1).arg(sufijo))));
             }
+            // The preview of an import: a real text table with a title line and a split date.
+            ServicioDialogos::EncolarRuta(QString(ORBIMALLA_FIXTURES) +
+                                          "/historico/tabla_columnas_fecha.txt");
+            bool guardada = false;
+            ResponderVista(false, [&](QDialog& d) {
+                QTest::qWait(200);
+                guardada = d.grab().save(QDir(carpeta).filePath("historico_importar_" + sufijo + ".png"));
+            });
+            QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
+            QVERIFY(Esperar(fin, 2));
+            QVERIFY(guardada);
             f.Cerrar();
         }
     }

@@ -113,8 +113,8 @@ LecturaHistorico CargarAlmacen(const std::filesystem::path& almacen) {
     // star 12 taken under the 12 rule must not turn into a bad line after a switch back to 11.
     // Nor is it checked against the game's eras: it keeps what the player accepted.
     OpcionesLectura o;
-    o.Estrellas = kEstrellasMaximo;
-    o.EraDelJuego = false;
+    o.estrellas = kEstrellasMaximo;
+    o.eraDelJuego = false;
     LecturaHistorico l = LeerHistorico(almacen, o);
     if (l.Ok) OrdenarHistorico(l.Sorteos);
     return l;

@@ -52,6 +52,7 @@ int Anio(std::string_view p) {
 }
 
 bool Enlace(std::string_view p) {
+    if (p.size() < 2 || p.size() > 3 || (p[0] >= '0' && p[0] <= '9')) return false;
     const std::string n = NormalizarNombre(p);
     return n == "de" || n == "del" || n == "of" || n == "do" || n == "da";
 }

@@ -52,7 +52,7 @@ LineaErronea Error(MotivoLinea m, std::string detalle, int columna = 0) {
     LineaErronea e;
     e.Motivo = m;
     e.Detalle = std::move(detalle);
-    e.Columna = columna;
+    e.columna = columna;
     return e;
 }
 
@@ -68,7 +68,7 @@ bool Validar(const int (&v)[7], FechaSorteo fecha, int estrellas, bool era, Sort
     for (int j = kNumerosPorApuesta; j < 7; ++j)
         if (v[j] < 1 || v[j] > pool) {
             e = Error(MotivoLinea::EstrellaFueraIntervalo, std::to_string(v[j]));
-            e.Estrellas = pool;
+            e.estrellas = pool;
             return false;
         }
     s.Fecha = fecha;
@@ -445,13 +445,13 @@ struct Lector {
     std::vector<std::string> campos;
 
     void Anotar(Analisis& a, int64_t linea, std::vector<std::string>* muestra_campos) {
-        if (muestra_campos && r.Muestra.size() < kFilasMuestra) {
+        if (muestra_campos && r.muestra.size() < kFilasMuestra) {
             FilaMuestra f;
-            f.Linea = linea;
-            f.Campos = *muestra_campos;
-            f.EsSorteo = a.es_sorteo;
-            f.Resultado = a.sorteo;
-            r.Muestra.push_back(std::move(f));
+            f.linea = linea;
+            f.campos = *muestra_campos;
+            f.esSorteo = a.es_sorteo;
+            f.resultado = a.sorteo;
+            r.muestra.push_back(std::move(f));
         }
         if (a.es_sorteo) {
             r.Sorteos.push_back(a.sorteo);
@@ -463,8 +463,8 @@ struct Lector {
     }
 
     void Texto(std::string_view contenido) {
-        const bool a_mano = o.Columnas.has_value();
-        if (a_mano) r.Columnas = o.Columnas;
+        const bool a_mano = o.columnas.has_value();
+        if (a_mano) r.columnas = o.columnas;
         bool hubo_sorteo = false;
         int64_t candidata = 0;  // a first line with letters that is no draw, until a header maps
         int64_t numero = 0;
@@ -483,17 +483,17 @@ struct Lector {
                            c == '|' || c == '"';
                 }))
                 continue;
-            const bool muestra = r.Muestra.size() < kFilasMuestra;
-            if (r.Columnas) {
+            const bool muestra = r.muestra.size() < kFilasMuestra;
+            if (r.columnas) {
                 // A hand-picked layout may start on any line: a line that does not fit it and came
                 // before any draw is the header.
-                PartirCsv(linea, r.Columnas->separador, campos);
-                Analisis a = AnalizarCampos(campos, *r.Columnas, o.Estrellas, o.EraDelJuego);
+                PartirCsv(linea, r.columnas->separador, campos);
+                Analisis a = AnalizarCampos(campos, *r.columnas, o.estrellas, o.eraDelJuego);
                 if (a_mano && !a.es_sorteo && !hubo_sorteo && r.LineaCabecera == 0 &&
                     std::any_of(linea.begin(), linea.end(),
                                 [](char c) { return EsLetra(static_cast<unsigned char>(c)); })) {
                     r.LineaCabecera = numero;
-                    r.Cabecera = campos;
+                    r.cabecera = campos;
                     continue;
                 }
                 hubo_sorteo = hubo_sorteo || a.es_sorteo;
@@ -501,7 +501,7 @@ struct Lector {
                 continue;
             }
             std::vector<std::string> palabras;
-            Analisis a = buscador.Analizar(linea, o.Estrellas, o.EraDelJuego, muestra ? &palabras : nullptr);
+            Analisis a = buscador.Analizar(linea, o.estrellas, o.eraDelJuego, muestra ? &palabras : nullptr);
             if (!a.es_sorteo && !hubo_sorteo && std::any_of(linea.begin(), linea.end(), [](char c) {
                     return EsLetra(static_cast<unsigned char>(c));
                 })) {
@@ -513,14 +513,14 @@ struct Lector {
                     if (c.Completas()) {
                         if (candidata > 0) {
                             LineaErronea e = Error(MotivoLinea::CampoNoReconocido,
-                                                   r.Cabecera.empty() ? "" : Recortado(r.Cabecera[0]));
+                                                   r.cabecera.empty() ? "" : Recortado(r.cabecera[0]));
                             e.Linea = candidata;
                             r.Erroneas.push_back(e);
                         }
                         r.LineaCabecera = numero;
-                        r.Cabecera = campos;
-                        r.Columnas = c;
-                        r.Muestra.clear();
+                        r.cabecera = campos;
+                        r.columnas = c;
+                        r.muestra.clear();
                         continue;
                     }
                 }
@@ -528,7 +528,7 @@ struct Lector {
                     candidata = numero;
                     r.LineaCabecera = numero;
                     PartirPalabras(linea, textos_);
-                    r.Cabecera.assign(textos_.begin(), textos_.end());
+                    r.cabecera.assign(textos_.begin(), textos_.end());
                     continue;
                 }
             }
@@ -536,11 +536,11 @@ struct Lector {
             Anotar(a, numero, muestra ? &palabras : nullptr);
         }
         r.Lineas = numero;
-        r.Formato = r.Columnas ? FormatoHistorico::Csv : FormatoHistorico::Texto;
+        r.formato = r.columnas ? FormatoHistorico::Csv : FormatoHistorico::Texto;
     }
 
     void Json(std::string_view contenido) {
-        r.Formato = FormatoHistorico::Json;
+        r.formato = FormatoHistorico::Json;
         const nlohmann::json j = nlohmann::json::parse(contenido, nullptr, false);
         const nlohmann::json* lista = nullptr;
         if (j.is_array()) {
@@ -554,7 +554,7 @@ struct Lector {
         }
         if (j.is_discarded() || !lista) {
             r.Ok = false;
-            r.Problema = ProblemaArchivo::JsonDanado;
+            r.problema = ProblemaArchivo::JsonDanado;
             r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
             return;
         }
@@ -579,7 +579,7 @@ struct Lector {
             if (claves != previas) {
                 c = ColumnasPorNombre(claves, ',');
                 previas = claves;
-                if (!r.Columnas && c.Completas()) r.Columnas = c;
+                if (!r.columnas && c.Completas()) r.columnas = c;
             }
             if (!c.Completas()) {
                 Analisis a;
@@ -587,9 +587,9 @@ struct Lector {
                 Anotar(a, k, nullptr);
                 continue;
             }
-            Analisis a = AnalizarCampos(campos, c, o.Estrellas, o.EraDelJuego);
-            Anotar(a, k, r.Muestra.size() < kFilasMuestra ? &campos : nullptr);
-            if (r.Cabecera.empty()) r.Cabecera = claves;
+            Analisis a = AnalizarCampos(campos, c, o.estrellas, o.eraDelJuego);
+            Anotar(a, k, r.muestra.size() < kFilasMuestra ? &campos : nullptr);
+            if (r.cabecera.empty()) r.cabecera = claves;
         }
         r.Lineas = k;
     }
@@ -617,22 +617,22 @@ struct Lector {
             std::all_of(r.Sorteos.begin(), r.Sorteos.end(), [](const Sorteo& s) { return s.Fecha != 0; });
         std::vector<std::size_t> orden(r.Sorteos.size());
         for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = i;
-        const bool con_numero = r.Columnas && r.Columnas->numeroSorteo >= 0 &&
+        const bool con_numero = r.columnas && r.columnas->numeroSorteo >= 0 &&
                                 std::all_of(numeros.begin(), numeros.end(), [](int64_t n) { return n >= 0; });
         if (todas_fechadas) {
-            r.Orden = OrdenHistorico::PorFecha;
+            r.orden = OrdenHistorico::PorFecha;
             std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
                 return r.Sorteos[a].Fecha < r.Sorteos[b].Fecha;
             });
         } else if (con_numero) {
-            r.Orden = OrdenHistorico::PorNumeroSorteo;
+            r.orden = OrdenHistorico::PorNumeroSorteo;
             std::stable_sort(orden.begin(), orden.end(),
                              [&](std::size_t a, std::size_t b) { return numeros[a] < numeros[b]; });
-        } else if (o.MasRecientesPrimero) {
-            r.Orden = OrdenHistorico::MasRecientesPrimero;
+        } else if (o.masRecientesPrimero) {
+            r.orden = OrdenHistorico::MasRecientesPrimero;
             std::reverse(orden.begin(), orden.end());
         } else {
-            r.Orden = OrdenHistorico::ComoVienen;
+            r.orden = OrdenHistorico::ComoVienen;
             return;
         }
         std::vector<Sorteo> s;
@@ -654,20 +654,20 @@ std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erro
         const bool por_valor =
             e.Motivo == MotivoLinea::CampoNoReconocido || e.Motivo == MotivoLinea::FechaNoValida ||
             e.Motivo == MotivoLinea::FaltanValores || e.Motivo == MotivoLinea::SobranValores;
-        const auto clave = std::make_tuple(static_cast<int>(e.Motivo), e.Columna, e.Estrellas,
+        const auto clave = std::make_tuple(static_cast<int>(e.Motivo), e.columna, e.estrellas,
                                            por_valor ? e.Detalle : std::string());
         const auto [it, nuevo] = indice.emplace(clave, grupos.size());
         if (nuevo) grupos.push_back({e, 0});
-        grupos[it->second].Lineas++;
+        grupos[it->second].lineas++;
     }
     return grupos;
 }
 
 LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLectura& o) {
     LecturaHistorico r;
-    r.Estrellas = std::clamp(o.Estrellas, 1, kEstrellasMaximo);
+    r.Estrellas = std::clamp(o.estrellas, 1, kEstrellasMaximo);
     OpcionesLectura opciones = o;
-    opciones.Estrellas = r.Estrellas;
+    opciones.estrellas = r.Estrellas;
     std::string extraido;
     if (EsZip(contenido)) {
         std::string nombre;
@@ -680,18 +680,18 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLe
                 r.Error = std::make_error_code(std::errc::file_too_large);
                 return r;
             case ResultadoZip::VariosFicheros:
-                r.Problema = ProblemaArchivo::ZipVariosFicheros;
+                r.problema = ProblemaArchivo::ZipVariosFicheros;
                 [[fallthrough]];
             case ResultadoZip::Metodo:
-                if (r.Problema == ProblemaArchivo::Ninguno) r.Problema = ProblemaArchivo::ZipMetodo;
+                if (r.problema == ProblemaArchivo::Ninguno) r.problema = ProblemaArchivo::ZipMetodo;
                 [[fallthrough]];
             default:
-                if (r.Problema == ProblemaArchivo::Ninguno) r.Problema = ProblemaArchivo::ZipDanado;
+                if (r.problema == ProblemaArchivo::Ninguno) r.problema = ProblemaArchivo::ZipDanado;
                 r.Ok = false;
                 r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
                 return r;
         }
-        r.Zip = nombre;
+        r.zip = nombre;
         contenido = extraido;
     }
     if (contenido.substr(0, 3) == "\xEF\xBB\xBF") contenido.remove_prefix(3);  // UTF-8 mark
@@ -700,7 +700,7 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLe
     if (!EsUTF8Valido(contenido)) {
         convertido = Windows1252AUTF8(contenido);
         contenido = convertido;
-        r.Windows1252 = true;
+        r.windows1252 = true;
     }
     Lector l{opciones, r, {}, {}, {}, {}};
     const std::size_t inicio = contenido.find_first_not_of(" \t\r\n");

@@ -43,15 +43,15 @@ struct LineaErronea {
     int64_t Linea = 0;  // counted from 1, every line of the file (empty ones too); entry of a JSON list
     MotivoLinea Motivo = MotivoLinea::CampoNoReconocido;
     std::string Detalle;  // the field at fault, as the file writes it (shortened when long)
-    int Columna = 0;      // the column at fault counted from 1, 0 when the line was read as a whole
-    int Estrellas = 0;    // the star pool the line was checked against, for star errors
+    int columna = 0;      // the column at fault counted from 1, 0 when the line was read as a whole
+    int estrellas = 0;    // the star pool the line was checked against, for star errors
     bool operator==(const LineaErronea&) const = default;
 };
 
 // Lines refused for the same reason, the same column and the same field, summarised.
 struct GrupoErroneas {
-    LineaErronea Primera;
-    int64_t Lineas = 0;
+    LineaErronea primera;
+    int64_t lineas = 0;
 };
 std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas);
 
@@ -71,20 +71,20 @@ enum class OrdenHistorico {
 enum class ProblemaArchivo { Ninguno, ZipDanado, ZipVariosFicheros, ZipMetodo, JsonDanado };
 
 struct OpcionesLectura {
-    int Estrellas = kEstrellas;  // the pool of the rules in force, for undated draws
+    int estrellas = kEstrellas;  // the pool of the rules in force, for undated draws
     // Dated draws against the pool of the game on their date (off for the player's own store,
     // which keeps what it holds).
-    bool EraDelJuego = true;
-    bool MasRecientesPrimero = false;           // how an undated file without draw numbers is listed
-    std::optional<ColumnasHistorico> Columnas;  // columns picked by hand (CSV)
+    bool eraDelJuego = true;
+    bool masRecientesPrimero = false;           // how an undated file without draw numbers is listed
+    std::optional<ColumnasHistorico> columnas;  // columns picked by hand (CSV)
 };
 
 // One of the first lines as the reader split it, for the user to see what it understood.
 struct FilaMuestra {
-    int64_t Linea = 0;
-    std::vector<std::string> Campos;
-    bool EsSorteo = false;
-    Sorteo Resultado;
+    int64_t linea = 0;
+    std::vector<std::string> campos;
+    bool esSorteo = false;
+    Sorteo resultado;
 };
 
 struct LecturaHistorico {
@@ -92,21 +92,21 @@ struct LecturaHistorico {
     bool Ok = true;
     std::error_code Error;         // why, when not Ok
     bool DemasiadoGrande = false;  // refused for its size (Error is then file_too_large)
-    ProblemaArchivo Problema = ProblemaArchivo::Ninguno;
+    ProblemaArchivo problema = ProblemaArchivo::Ninguno;
 
-    std::vector<Sorteo> Sorteos;  // oldest first (see Orden)
+    std::vector<Sorteo> Sorteos;  // oldest first (see orden)
     std::vector<LineaErronea> Erroneas;
     int64_t LineaCabecera = 0;   // the header line, 0 when there is none
     int64_t Lineas = 0;          // lines in the file (entries of a JSON list)
     int Estrellas = kEstrellas;  // the pool of the rules in force (undated draws)
-    FormatoHistorico Formato = FormatoHistorico::Texto;
-    std::string Zip;           // the name of the file read inside a ZIP archive, "" when not zipped
-    bool Windows1252 = false;  // the bytes were not UTF-8 and were read as windows-1252
-    OrdenHistorico Orden = OrdenHistorico::PorFecha;
+    FormatoHistorico formato = FormatoHistorico::Texto;
+    std::string zip;           // the name of the file read inside a ZIP archive, "" when not zipped
+    bool windows1252 = false;  // the bytes were not UTF-8 and were read as windows-1252
+    OrdenHistorico orden = OrdenHistorico::PorFecha;
     // The columns read by name or by hand; nullopt when every line was searched as a whole.
-    std::optional<ColumnasHistorico> Columnas;
-    std::vector<std::string> Cabecera;  // the header's fields (CSV)
-    std::vector<FilaMuestra> Muestra;   // the first lines after the header
+    std::optional<ColumnasHistorico> columnas;
+    std::vector<std::string> cabecera;  // the header's fields (CSV)
+    std::vector<FilaMuestra> muestra;   // the first lines after the header
 };
 
 LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLectura& opciones);
@@ -114,12 +114,12 @@ LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, const Opcio
 // `estrellas` is the star pool undated draws are checked against (the rules in force).
 inline LecturaHistorico LeerHistoricoTexto(std::string_view contenido, int estrellas = kEstrellas) {
     OpcionesLectura o;
-    o.Estrellas = estrellas;
+    o.estrellas = estrellas;
     return LeerHistoricoTexto(contenido, o);
 }
 inline LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, int estrellas = kEstrellas) {
     OpcionesLectura o;
-    o.Estrellas = estrellas;
+    o.estrellas = estrellas;
     return LeerHistorico(fichero, o);
 }
 

@@ -75,6 +75,8 @@ std::string NormalizarNombre(std::string_view s) {
 }
 
 int MesPorNombre(std::string_view palabra) {
+    // Most words of a draw file are numbers: they are no month.
+    if (palabra.size() < 3 || (palabra[0] >= '0' && palabra[0] <= '9')) return 0;
     const std::string n = NormalizarNombre(palabra);
     if (n.size() < 3) return 0;
     for (char c : n)
@@ -90,6 +92,7 @@ int MesPorNombre(std::string_view palabra) {
 }
 
 bool EsDiaSemana(std::string_view palabra) {
+    if (palabra.size() < 2 || (palabra[0] >= '0' && palabra[0] <= '9')) return false;
     const std::string n = NormalizarNombre(palabra);
     if (n.size() < 2) return false;
     for (char c : n)

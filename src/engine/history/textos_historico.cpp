@@ -51,7 +51,7 @@ std::string Detalle(const LineaErronea& e, bool es) {
 std::string Donde(const LineaErronea& e, bool es, bool json) {
     std::string s = json ? (es ? "Entrada " : "Entry ") : (es ? "Línea " : "Line ");
     s += std::to_string(e.Linea);
-    if (e.Columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.Columna);
+    if (e.columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.columna);
     return s;
 }
 
@@ -71,19 +71,19 @@ std::string TextoMotivo(MotivoLinea motivo, int16_t idioma, int estrellas) {
 std::string TextoLineaErronea(const LineaErronea& e, int16_t idioma, int estrellas, bool json) {
     const bool es = EsEspanol(idioma);
     return Donde(e, es, json) + ": " +
-           TextoMotivo(e.Motivo, idioma, e.Estrellas > 0 ? e.Estrellas : estrellas) + Detalle(e, es);
+           TextoMotivo(e.Motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas) + Detalle(e, es);
 }
 
 std::string TextoGrupoErroneas(const GrupoErroneas& g, int16_t idioma, int estrellas, bool json) {
-    if (g.Lineas <= 1) return TextoLineaErronea(g.Primera, idioma, estrellas, json);
+    if (g.lineas <= 1) return TextoLineaErronea(g.primera, idioma, estrellas, json);
     const bool es = EsEspanol(idioma);
-    const LineaErronea& e = g.Primera;
-    std::string s = std::to_string(g.Lineas) +
+    const LineaErronea& e = g.primera;
+    std::string s = std::to_string(g.lineas) +
                     (json ? (es ? " entradas desde la " : " entries from entry ")
                           : (es ? " líneas desde la " : " lines from line ")) +
                     std::to_string(e.Linea);
-    if (e.Columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.Columna);
-    s += ": " + TextoMotivo(e.Motivo, idioma, e.Estrellas > 0 ? e.Estrellas : estrellas);
+    if (e.columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.columna);
+    s += ": " + TextoMotivo(e.Motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas);
     const bool por_valor = e.Motivo == MotivoLinea::CampoNoReconocido ||
                            e.Motivo == MotivoLinea::FechaNoValida || e.Motivo == MotivoLinea::FaltanValores ||
                            e.Motivo == MotivoLinea::SobranValores;
@@ -97,7 +97,7 @@ std::string TextoErrorLectura(const LecturaHistorico& l, int16_t idioma) {
     if (l.DemasiadoGrande)
         return s + (es ? " (es demasiado grande para un histórico de sorteos)"
                        : " (too large for a history of draws)");
-    switch (l.Problema) {
+    switch (l.problema) {
         case ProblemaArchivo::ZipDanado:
             return s + (es ? " (el archivo ZIP está dañado o incompleto)"
                            : " (the ZIP archive is damaged or incomplete)");
@@ -134,13 +134,13 @@ std::string TextoOrden(OrdenHistorico orden, int16_t idioma) {
 
 std::string TextoColumnas(const LecturaHistorico& l, int16_t idioma) {
     const bool es = EsEspanol(idioma);
-    if (!l.Columnas) return es ? "cada línea se ha buscado entera" : "each line was searched as a whole";
-    const ColumnasHistorico& c = *l.Columnas;
+    if (!l.columnas) return es ? "cada línea se ha buscado entera" : "each line was searched as a whole";
+    const ColumnasHistorico& c = *l.columnas;
     auto nombre = [&](int k) {
         std::string s = std::to_string(k + 1);
-        if (k >= 0 && static_cast<std::size_t>(k) < l.Cabecera.size() &&
-            !l.Cabecera[static_cast<std::size_t>(k)].empty())
-            s += " (" + l.Cabecera[static_cast<std::size_t>(k)] + ")";
+        if (k >= 0 && static_cast<std::size_t>(k) < l.cabecera.size() &&
+            !l.cabecera[static_cast<std::size_t>(k)].empty())
+            s += " (" + l.cabecera[static_cast<std::size_t>(k)] + ")";
         return s;
     };
     auto lista = [&](const auto& cols, bool en_una) {
@@ -165,14 +165,14 @@ std::string TextoColumnas(const LecturaHistorico& l, int16_t idioma) {
 
 std::string TextoInformeLectura(const LecturaHistorico& l, int16_t idioma, std::size_t maximo) {
     const bool es = EsEspanol(idioma);
-    const bool json = l.Formato == FormatoHistorico::Json;
+    const bool json = l.formato == FormatoHistorico::Json;
     std::string s = (es ? "Sorteos leídos: " : "Draws read: ") + std::to_string(l.Sorteos.size()) + "\n";
-    if (!l.Zip.empty()) s += (es ? "Leído dentro del ZIP: " : "Read inside the ZIP: ") + l.Zip + "\n";
+    if (!l.zip.empty()) s += (es ? "Leído dentro del ZIP: " : "Read inside the ZIP: ") + l.zip + "\n";
     if (l.LineaCabecera > 0)
         s += (es ? "Cabecera en la línea " : "Header on line ") + std::to_string(l.LineaCabecera) + "\n";
     if (!l.Sorteos.empty()) {
         s += (es ? "Columnas: " : "Columns: ") + TextoColumnas(l, idioma) + "\n";
-        s += (es ? "Orden: " : "Order: ") + TextoOrden(l.Orden, idioma) + "\n";
+        s += (es ? "Orden: " : "Order: ") + TextoOrden(l.orden, idioma) + "\n";
     }
     if (l.Erroneas.empty()) return s;
     s += (es ? "Líneas que no se han podido leer: " : "Lines that could not be read: ") +
@@ -182,7 +182,7 @@ std::string TextoInformeLectura(const LecturaHistorico& l, int16_t idioma, std::
         s += TextoGrupoErroneas(grupos[i], idioma, l.Estrellas, json) + "\n";
     if (grupos.size() > maximo) {
         int64_t resto = 0;
-        for (std::size_t i = maximo; i < grupos.size(); ++i) resto += grupos[i].Lineas;
+        for (std::size_t i = maximo; i < grupos.size(); ++i) resto += grupos[i].lineas;
         s += (es ? "... y " : "... and ") + std::to_string(resto) + (es ? " líneas más\n" : " more lines\n");
     }
     return s;

@@ -192,7 +192,7 @@ void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l, const QStri
         return;
     }
     orbimalla::OpcionesLectura opciones;
-    opciones.Estrellas = estado_.Reglas.Estrellas;
+    opciones.estrellas = estado_.Reglas.Estrellas;
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     frmImportarSorteos vista(
         std::move(l), opciones,

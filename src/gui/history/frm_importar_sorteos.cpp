@@ -133,7 +133,7 @@ void frmImportarSorteos::Construir() {
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdLeerColumnas_, &QPushButton::clicked, this, &frmImportarSorteos::LeerConColumnas);
     connect(cboOrden_, &QComboBox::activated, this, [this](int i) {
-        opciones_.MasRecientesPrimero = i == 1;
+        opciones_.masRecientesPrimero = i == 1;
         LeerDeNuevo();
     });
 }
@@ -160,26 +160,26 @@ void frmImportarSorteos::Mostrar() {
                        "Draws read: %1 · Lines that could not be read: %2")
                          .arg(l.Sorteos.size())
                          .arg(l.Erroneas.size());
-    if (!l.Zip.empty()) leidos += T(" · dentro del ZIP: ", " · inside the ZIP: ") + Q(l.Zip);
-    if (l.Windows1252) leidos += T(" · leído como Windows-1252", " · read as Windows-1252");
+    if (!l.zip.empty()) leidos += T(" · dentro del ZIP: ", " · inside the ZIP: ") + Q(l.zip);
+    if (l.windows1252) leidos += T(" · leído como Windows-1252", " · read as Windows-1252");
     lblLeidos_->setText(leidos);
     lblColumnas_->setText(T("Columnas: ", "Columns: ") + Q(orbimalla::TextoColumnas(l, idioma_)));
-    lblOrden_->setText(T("Orden: ", "Order: ") + Q(orbimalla::TextoOrden(l.Orden, idioma_)));
-    const bool sin_fechas = l.Orden == orbimalla::OrdenHistorico::ComoVienen ||
-                            l.Orden == orbimalla::OrdenHistorico::MasRecientesPrimero;
+    lblOrden_->setText(T("Orden: ", "Order: ") + Q(orbimalla::TextoOrden(l.orden, idioma_)));
+    const bool sin_fechas = l.orden == orbimalla::OrdenHistorico::ComoVienen ||
+                            l.orden == orbimalla::OrdenHistorico::MasRecientesPrimero;
     cboOrden_->setEnabled(sin_fechas);
-    cboOrden_->setCurrentIndex(opciones_.MasRecientesPrimero ? 1 : 0);
+    cboOrden_->setCurrentIndex(opciones_.masRecientesPrimero ? 1 : 0);
 
     // The first lines as read, the columns taken marked in their header and shaded.
-    std::size_t columnas = l.Cabecera.size();
-    for (const auto& f : l.Muestra) columnas = std::max(columnas, f.Campos.size());
+    std::size_t columnas = l.cabecera.size();
+    for (const auto& f : l.muestra) columnas = std::max(columnas, f.campos.size());
     columnas = std::min<std::size_t>(columnas, kColumnasMaximas);
     tblMuestra_->clear();
     tblMuestra_->setColumnCount(static_cast<int>(columnas) + 1);
-    tblMuestra_->setRowCount(static_cast<int>(l.Muestra.size()));
+    tblMuestra_->setRowCount(static_cast<int>(l.muestra.size()));
     std::vector<QString> papel(columnas);
-    if (l.Columnas) {
-        const auto& c = *l.Columnas;
+    if (l.columnas) {
+        const auto& c = *l.columnas;
         auto marcar = [&](int k, const QString& p) {
             if (k >= 0 && static_cast<std::size_t>(k) < columnas) papel[static_cast<std::size_t>(k)] = p;
         };
@@ -196,31 +196,31 @@ void frmImportarSorteos::Mostrar() {
     }
     QStringList cabeceras;
     for (std::size_t k = 0; k < columnas; ++k) {
-        QString h = k < l.Cabecera.size() ? Q(l.Cabecera[k]) : QString::number(k + 1);
+        QString h = k < l.cabecera.size() ? Q(l.cabecera[k]) : QString::number(k + 1);
         if (!papel[k].isEmpty()) h = "[" + papel[k] + "] " + h;
         cabeceras << h;
     }
     cabeceras << T("Sorteo leído", "Draw read");
     tblMuestra_->setHorizontalHeaderLabels(cabeceras);
     const QColor tomada(255, 243, 196);
-    for (int r = 0; r < static_cast<int>(l.Muestra.size()); ++r) {
-        const auto& f = l.Muestra[static_cast<std::size_t>(r)];
-        for (std::size_t k = 0; k < f.Campos.size() && k < columnas; ++k) {
-            auto* item = new QTableWidgetItem(Q(f.Campos[k]));
+    for (int r = 0; r < static_cast<int>(l.muestra.size()); ++r) {
+        const auto& f = l.muestra[static_cast<std::size_t>(r)];
+        for (std::size_t k = 0; k < f.campos.size() && k < columnas; ++k) {
+            auto* item = new QTableWidgetItem(Q(f.campos[k]));
             if (!papel[k].isEmpty()) item->setBackground(tomada);
             tblMuestra_->setItem(r, static_cast<int>(k), item);
         }
         QString resultado = QStringLiteral("-");
-        if (f.EsSorteo)
-            resultado = (f.Resultado.Fecha ? Q(orbimalla::TextoFecha(f.Resultado.Fecha)) + "  " : QString()) +
-                        Q(orbimalla::TextoCombinacion(f.Resultado));
+        if (f.esSorteo)
+            resultado = (f.resultado.Fecha ? Q(orbimalla::TextoFecha(f.resultado.Fecha)) + "  " : QString()) +
+                        Q(orbimalla::TextoCombinacion(f.resultado));
         tblMuestra_->setItem(r, static_cast<int>(columnas), new QTableWidgetItem(resultado));
     }
     tblMuestra_->resizeColumnsToContents();
 
     QString motivos;
     const auto grupos = orbimalla::AgruparErroneas(l.Erroneas);
-    const bool json = l.Formato == orbimalla::FormatoHistorico::Json;
+    const bool json = l.formato == orbimalla::FormatoHistorico::Json;
     for (std::size_t i = 0; i < grupos.size() && i < kMotivosMostrados; ++i)
         motivos += Q(orbimalla::TextoGrupoErroneas(grupos[i], idioma_, l.Estrellas, json)) + "\n";
     if (grupos.size() > kMotivosMostrados)
@@ -229,9 +229,9 @@ void frmImportarSorteos::Mostrar() {
     txtMotivos_->setPlainText(motivos.isEmpty() ? T("Ninguna.", "None.") : motivos);
 
     // The hand-picked columns start from what was read.
-    const orbimalla::ColumnasHistorico c = l.Columnas.value_or(orbimalla::ColumnasHistorico{});
+    const orbimalla::ColumnasHistorico c = l.columnas.value_or(orbimalla::ColumnasHistorico{});
     for (int i = 0; i < 4; ++i)
-        if (kSeparadores[i] == (l.Columnas ? c.separador : ';')) cboSeparador_->setCurrentIndex(i);
+        if (kSeparadores[i] == (l.columnas ? c.separador : ';')) cboSeparador_->setCurrentIndex(i);
     spnFecha_->setValue(c.fecha + 1);
     for (int i = 0; i < 5; ++i)
         spnNumeros_[static_cast<std::size_t>(i)]->setValue(
@@ -252,9 +252,11 @@ void frmImportarSorteos::LeerDeNuevo() {
 }
 
 void frmImportarSorteos::LeerConColumnas() {
-    orbimalla::ColumnasHistorico c;
+    // What was read stays (a date over three columns, the draw number) unless picked anew.
+    orbimalla::ColumnasHistorico c = lectura_.columnas.value_or(orbimalla::ColumnasHistorico{});
     c.separador = kSeparadores[std::clamp(cboSeparador_->currentIndex(), 0, 3)];
     c.fecha = spnFecha_->value() - 1;
+    if (c.fecha >= 0) c.dia = c.mes = c.anio = -1;
     for (int i = 0; i < 5; ++i)
         c.numeros[static_cast<std::size_t>(i)] = spnNumeros_[static_cast<std::size_t>(i)]->value() - 1;
     for (int i = 0; i < 2; ++i)
@@ -268,6 +270,6 @@ void frmImportarSorteos::LeerConColumnas() {
                                 "Columns missing: pick those of the 5 numbers and the 2 stars."));
         return;
     }
-    opciones_.Columnas = c;
+    opciones_.columnas = c;
     LeerDeNuevo();
 }

@@ -64,15 +64,15 @@ TEST(FormatosReales, CadaFormatoSeLeeEntero) {
         EXPECT_EQ(l.Sorteos.front().Fecha, c.primera) << c.fichero;
         EXPECT_EQ(l.Sorteos.back().Fecha, c.ultima) << c.fichero;
         EXPECT_EQ(l.LineaCabecera, c.cabecera) << c.fichero;
-        EXPECT_EQ(l.Columnas.has_value(), c.por_columnas) << c.fichero;
-        EXPECT_EQ(l.Orden, OrdenHistorico::PorFecha) << c.fichero;
+        EXPECT_EQ(l.columnas.has_value(), c.por_columnas) << c.fichero;
+        EXPECT_EQ(l.orden, OrdenHistorico::PorFecha) << c.fichero;
     }
     // The French download: numbers in draw order, sorted; the weekday, the draw number, the
     // deadline date and the prizes with decimal commas are other columns.
     const LecturaHistorico fdj = LeerHistorico(Ruta("fdj_2004_aaaammdd.csv"));
     EXPECT_EQ(fdj.Sorteos.front(), S(20040213, {16, 29, 32, 36, 41}, {7, 9}));
-    EXPECT_EQ(fdj.Columnas->fecha, 2);
-    EXPECT_EQ(fdj.Columnas->numeroSorteo, 0);
+    EXPECT_EQ(fdj.columnas->fecha, 2);
+    EXPECT_EQ(fdj.columnas->numeroSorteo, 0);
     // The first star 12 of the game, 27 September 2016.
     EXPECT_EQ(LeerHistorico(Ruta("fdj_2016_estrella12.csv")).Sorteos.front(),
               S(20160927, {6, 9, 13, 39, 41}, {2, 12}));
@@ -88,9 +88,9 @@ TEST(FormatosReales, CadaFormatoSeLeeEntero) {
 // The older French files are in Latin-1: read as windows-1252, the header becomes UTF-8.
 TEST(FormatosReales, Latin1SeLeeComoWindows1252) {
     const LecturaHistorico l = LeerHistorico(Ruta("fdj_2019_latin1.csv"));
-    EXPECT_TRUE(l.Windows1252);
-    ASSERT_GT(l.Cabecera.size(), 3u);
-    EXPECT_EQ(l.Cabecera[3], "numéro_de_tirage_dans_le_cycle");
+    EXPECT_TRUE(l.windows1252);
+    ASSERT_GT(l.cabecera.size(), 3u);
+    EXPECT_EQ(l.cabecera[3], "numéro_de_tirage_dans_le_cycle");
     EXPECT_TRUE(EsUTF8Valido(TextoInformeLectura(l, kEspanol)));
     // A Latin-1 byte inside a refused field comes back as UTF-8 in the detail.
     const LecturaHistorico m = LeerHistoricoTexto(
@@ -104,13 +104,13 @@ TEST(FormatosReales, Latin1SeLeeComoWindows1252) {
 TEST(FormatosReales, ZipDeUnCsv) {
     const LecturaHistorico zip = LeerHistorico(Ruta("fdj_2016_estrella12.zip"));
     ASSERT_TRUE(zip.Ok);
-    EXPECT_EQ(zip.Zip, "euromillions_201609.csv");
+    EXPECT_EQ(zip.zip, "euromillions_201609.csv");
     EXPECT_EQ(zip.Sorteos, LeerHistorico(Ruta("fdj_2016_estrella12.csv")).Sorteos);
 
     const std::string bytes = Bytes("fdj_2016_estrella12.zip");
     const LecturaHistorico cortado = LeerHistoricoTexto(bytes.substr(0, bytes.size() / 2));
     EXPECT_FALSE(cortado.Ok);
-    EXPECT_EQ(cortado.Problema, ProblemaArchivo::ZipDanado);
+    EXPECT_EQ(cortado.problema, ProblemaArchivo::ZipDanado);
     EXPECT_NE(TextoErrorLectura(cortado, kIngles).find("ZIP archive is damaged"), std::string::npos);
     std::string danado = bytes;
     danado[60] = static_cast<char>(danado[60] ^ 0x55);  // inside the compressed data
@@ -168,7 +168,7 @@ TEST(FormatosReales, EstrellasSegunLaEpocaDelJuego) {
         if (!c.sorteo) {
             ASSERT_EQ(l.Erroneas.size(), 1u) << c.linea;
             EXPECT_EQ(l.Erroneas[0].Motivo, MotivoLinea::EstrellaFueraIntervalo) << c.linea;
-            EXPECT_EQ(l.Erroneas[0].Estrellas, c.pool) << c.linea;
+            EXPECT_EQ(l.Erroneas[0].estrellas, c.pool) << c.linea;
         }
     }
     // The real first draws with eleven stars: every star of 10 and 11 falls after 10 May 2011.
@@ -178,8 +178,8 @@ TEST(FormatosReales, EstrellasSegunLaEpocaDelJuego) {
                             [](const Sorteo& s) { return s.Fecha == 20110520 && s.Estrellas[1] == 11; }));
     // The store keeps what it holds: no era check there.
     OpcionesLectura almacen;
-    almacen.EraDelJuego = false;
-    almacen.Estrellas = 12;
+    almacen.eraDelJuego = false;
+    almacen.estrellas = 12;
     EXPECT_EQ(LeerHistoricoTexto("2010-01-01;1;2;3;4;5;10;12\n", almacen).Sorteos.size(), 1u);
 }
 
@@ -193,17 +193,17 @@ TEST(FormatosReales, OrdenDeLosSorteos) {
     const LecturaHistorico numero = LeerHistoricoTexto(
         "No;n1;n2;n3;n4;n5;s1;s2\n12;1;2;3;4;5;1;2\n10;6;7;8;9;10;1;2\n"
         "11;11;12;13;14;15;1;2\n");
-    EXPECT_EQ(numero.Orden, OrdenHistorico::PorNumeroSorteo);
+    EXPECT_EQ(numero.orden, OrdenHistorico::PorNumeroSorteo);
     EXPECT_EQ(numero.Sorteos.front().Numeros[0], 6);
     EXPECT_EQ(numero.Sorteos.back().Numeros[0], 1);
 
     const LecturaHistorico como = LeerHistorico(Ruta("sin_fecha_recientes_primero.csv"));
-    EXPECT_EQ(como.Orden, OrdenHistorico::ComoVienen);
-    EXPECT_NE(TextoOrden(como.Orden, kIngles).find("assumed"), std::string::npos);
+    EXPECT_EQ(como.orden, OrdenHistorico::ComoVienen);
+    EXPECT_NE(TextoOrden(como.orden, kIngles).find("assumed"), std::string::npos);
     OpcionesLectura o;
-    o.MasRecientesPrimero = true;
+    o.masRecientesPrimero = true;
     const LecturaHistorico recientes = LeerHistorico(Ruta("sin_fecha_recientes_primero.csv"), o);
-    EXPECT_EQ(recientes.Orden, OrdenHistorico::MasRecientesPrimero);
+    EXPECT_EQ(recientes.orden, OrdenHistorico::MasRecientesPrimero);
     // The file's first line is the draw of 8 July 2025: now the last, the newest.
     EXPECT_EQ(recientes.Sorteos.back(), S(0, {1, 8, 9, 18, 50}, {1, 5}));
     EXPECT_EQ(como.Sorteos.front(), recientes.Sorteos.back());
@@ -217,7 +217,7 @@ TEST(FormatosReales, MotivosRepetidosSeResumen) {
     const LecturaHistorico l = LeerHistoricoTexto(texto);
     const auto grupos = AgruparErroneas(l.Erroneas);
     ASSERT_EQ(grupos.size(), 2u);
-    EXPECT_EQ(grupos[0].Lineas, 557);
+    EXPECT_EQ(grupos[0].lineas, 557);
     EXPECT_EQ(TextoGrupoErroneas(grupos[0], kIngles),
               "557 lines from line 2, column 2: field that is neither a number nor a date (VENDREDI)");
     EXPECT_EQ(TextoGrupoErroneas(grupos[1], kEspanol),
@@ -237,7 +237,7 @@ TEST(FormatosReales, ListasJson) {
     for (const char* c : casos) {
         const LecturaHistorico l = LeerHistoricoTexto(c);
         ASSERT_TRUE(l.Ok) << c;
-        EXPECT_EQ(l.Formato, FormatoHistorico::Json);
+        EXPECT_EQ(l.formato, FormatoHistorico::Json);
         EXPECT_EQ(l.Sorteos, std::vector<Sorteo>{S(20240102, {3, 17, 22, 41, 48}, {2, 9})}) << c;
         EXPECT_TRUE(l.Erroneas.empty()) << c << TextoInformeLectura(l, kIngles);
     }
@@ -247,7 +247,7 @@ TEST(FormatosReales, ListasJson) {
     EXPECT_EQ(TextoLineaErronea(mala.Erroneas[1], kIngles, 11, true).rfind("Entry 2:", 0), 0u);
     const LecturaHistorico rota = LeerHistoricoTexto("[{\"date\": ");
     EXPECT_FALSE(rota.Ok);
-    EXPECT_EQ(rota.Problema, ProblemaArchivo::JsonDanado);
+    EXPECT_EQ(rota.problema, ProblemaArchivo::JsonDanado);
 }
 
 TEST(FormatosReales, FechasEnTodasSusFormas) {
