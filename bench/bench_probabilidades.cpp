@@ -2,7 +2,6 @@
 // core: 1,000 and 10,000 random bets, the whole 2,118,760-bet system with its peak memory, and 5
 // bets against the literal count over every draw and bet, timed in the same run ("razon").
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <random>
@@ -10,6 +9,7 @@
 #include "core/combinatoria.h"
 #include "datos_bench.h"
 #include "engine/odds/referencia_probabilidades.h"
+#include "memoria_pico.h"
 #include "odds/probabilidades.h"
 
 using namespace orbimalla;
@@ -30,12 +30,6 @@ void EstrellasAlAzar(TablaApuestas& t, uint32_t semilla) {
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
-}
-
-double PicoMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // KiB on Linux
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ static void BM_SistemaCompleto(benchmark::State& s) {
         benchmark::DoNotOptimize(r.mejores);
         s.counters["apuestas"] = r.apuestas;
         s.counters["sin_premio"] = static_cast<double>(r.SinPremio());
-        s.counters["pico_MiB"] = PicoMiB();
+        s.counters["pico_MiB"] = PicoMemoriaMiB();
     }
 }
 BENCHMARK(BM_SistemaCompleto)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,12 +3,12 @@
 // pick, one per 800 bets counted, one per 1000 pairwise candidates), the engine runs the same
 // prefix, and the ratio is taken on that; the engine's full run is timed as well.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <ctime>
 
 #include "engine/reduction/referencia_reduccion.h"
 #include "engine/reduction/sistemas_prueba.h"
+#include "memoria_pico.h"
 #include "reduction/reducir.h"
 
 namespace orbimalla {
@@ -96,9 +96,7 @@ void Completo50(benchmark::State& st) {
         const double t0 = Ahora();
         Reducir(e, cfg, l);
         st.counters["motor_s"] = Ahora() - t0;
-        rusage uso{};
-        getrusage(RUSAGE_SELF, &uso);
-        st.counters["pico_MiB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+        st.counters["pico_MiB"] = PicoMemoriaMiB();
         st.counters["C"] = e.TablaCondicionadas.Filas();
         st.counters["apuestas"] = l.apuestas;
     }

@@ -30,6 +30,16 @@ if [[ ! -f $prefijo/lib/cmake/pugixml/pugixml-config.cmake ]]; then
   cmake --install "$dir/pugixml" >/dev/null
 fi
 
+if [[ ${1:-} == --benchmark && ! -f $prefijo/lib/cmake/benchmark/benchmarkConfig.cmake ]]; then
+  echo "== Google Benchmark for Windows"
+  fuente_benchmark=$(scripts/fuente-debian.sh "$dir" libbenchmark-dev)
+  cmake -S "$fuente_benchmark" -B "$dir/benchmark" "${comun[@]}" -DBUILD_SHARED_LIBS=OFF \
+    -DGIT_VERSION="$(dpkg-query -W -f='${Version}' libbenchmark-dev | sed 's/-.*//')" -DBENCHMARK_ENABLE_TESTING=OFF \
+    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DHAVE_STD_REGEX=1 -DHAVE_STEADY_CLOCK=1 >/dev/null
+  cmake --build "$dir/benchmark" --parallel "$(nproc)" >/dev/null
+  cmake --install "$dir/benchmark" >/dev/null
+fi
+
 # Their CMake files find the headers next to themselves, so a copy in the prefix points at the
 # prefix, never at the host's /usr/include.
 for paquete in CLI11:CLI nlohmann_json:nlohmann; do

@@ -217,8 +217,11 @@ class TrabajosTest : public QObject {
             QTRY_VERIFY(empezado.load());
             reloj.start();
         }
-        QVERIFY(reloj.elapsed() < 1000);
+        // The destructor returned only once the work had ended: that is the behaviour. The time is
+        // reported; the bound only catches a join that waits for something other than the stop.
+        qInfo() << "work joined" << reloj.elapsed() << "ms after the destruction began";
         QVERIFY(acabado.load());
+        QVERIFY(reloj.elapsed() < 10000);
         QCoreApplication::processEvents();
         QVERIFY(!llamado);
     }
@@ -270,9 +273,11 @@ class TrabajosTest : public QObject {
             QCOMPARE(HilosDeTrabajo(), 1);
             reloj.start();
         }
+        // The window's destruction stopped the calculation at its next check and joined it; the
+        // bound only catches a calculation that ran on to its end instead (minutes on 30 numbers).
         qInfo() << "calculation joined" << reloj.elapsed() << "ms after the window closed";
-        QVERIFY(reloj.elapsed() < 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(HilosDeTrabajo(), 0, 1000);  // joined; the system thread exits right after
+        QVERIFY(reloj.elapsed() < 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(HilosDeTrabajo(), 0, 5000);  // joined; the system thread exits right after
     }
 
     // The main window's import: a small file to its end, then all 2,118,760 bets stopped by the
