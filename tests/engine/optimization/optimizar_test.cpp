@@ -70,13 +70,22 @@ TEST(ComprobarCobertura, CuentaLasCubiertasYRechazaLoQueNoEsDeS) {
     std::memcpy(repetida.Fila(2), a, 5);
     EXPECT_FALSE(ComprobarCobertura(S, repetida, 2, 7, 4).valida);
 
-    // A bet the filters removed may not be played.
+    // A bet the filters removed may not be played; one they kept may.
     const TablaApuestas filtrado = Conjunto(9, 0.3);
+    const TablaApuestas todas = Conjunto(9, 1.0);
     TablaApuestas fuera(1, 5);
-    std::memcpy(fuera.Fila(1), a, 5);
-    bool esta = false;
-    for (int32_t r = 1; r <= filtrado.Filas(); ++r) esta |= std::memcmp(filtrado.Fila(r), a, 5) == 0;
-    EXPECT_EQ(ComprobarCobertura(filtrado, fuera, 1, 9, 4).valida, esta);
+    for (int32_t t = 1; t <= todas.Filas(); ++t) {
+        bool esta = false;
+        for (int32_t r = 1; r <= filtrado.Filas(); ++r)
+            esta |= std::memcmp(filtrado.Fila(r), todas.Fila(t), 5) == 0;
+        if (!esta) {
+            std::memcpy(fuera.Fila(1), todas.Fila(t), 5);
+            break;
+        }
+    }
+    ASSERT_NE(fuera(1, 1), 0) << "the filters kept every bet";
+    EXPECT_FALSE(ComprobarCobertura(filtrado, fuera, 1, 9, 4).valida);
+    EXPECT_TRUE(ComprobarCobertura(filtrado, Primeras(filtrado, 1), 1, 9, 4).valida);
 
     TablaApuestas rota(1, 5);
     const uint8_t mal[5] = {1, 2, 2, 4, 5};
