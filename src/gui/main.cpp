@@ -2,7 +2,11 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
+
+#include "aplicacion/aplicacion_orbimalla.h"
+#include "core/constantes.h"
 
 #include "help/ayuda.h"
 #include "main_window/form1.h"
@@ -35,16 +39,25 @@ int main(int argc, char* argv[]) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return ResponderTerminal(argc, argv, true);
     }
-    QApplication app(argc, argv);
+    AplicacionOrbimalla app(argc, argv);
     QApplication::setApplicationName("ORBIMALLA");
     QApplication::setOrganizationName("ORBIMALLA");
     QApplication::setApplicationVersion(QString::fromLatin1(orbimalla::kVersionPrograma));
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.orbimalla.Orbimalla"));
     Form1 ventana;
-    // The installation's settings, with the language the player chose last time and the game
-    // rules they hold.
-    ventana.UsarAjustes(std::make_shared<Ajustes>());
-    ventana.show();
-    return QApplication::exec();
+    app.FijarRecuperacion([&](const QString& carpeta) { return ventana.GuardarRecuperacion(carpeta); },
+                          [&] { return orbimalla::EsEspanol(ventana.Estado().Idioma); });
+    try {
+        // The installation's settings, with the language the player chose last time and the game
+        // rules they hold.
+        ventana.UsarAjustes(std::make_shared<Ajustes>());
+        ventana.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        app.FalloInesperado(QString::fromUtf8(e.what()));
+    } catch (...) {
+        app.FalloInesperado(QStringLiteral("?"));
+    }
+    return 1;
 }

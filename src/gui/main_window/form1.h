@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -41,6 +42,9 @@ class Form1 : public QMainWindow {
     // The installation settings (reports folder, the language of the last run); a test may point
     // them at its own file. From then on the window starts in, and keeps, the language chosen.
     void UsarAjustes(std::shared_ptr<Ajustes> ajustes);
+    // Writes the base and the calculated bets into `carpeta` (made if missing) and returns the
+    // files written: the last resort when the program has to end unexpectedly.
+    QStringList GuardarRecuperacion(const QString& carpeta);
 
     // --- Operations of the window ---------------------------------------------------------------
     void ActualizarContadores();
