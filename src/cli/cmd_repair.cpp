@@ -125,7 +125,8 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJu
            "the optimiser then ends when it stops finding fewer)")
         ->check(CLI::PositiveNumber);
     sub->add_option("--bets-out", o->salida_apuestas, "Write the repaired system as an ASCII bet file");
-    sub->add_option("--stars", o->estrellas,
+    // Not "--stars": before the subcommand that names the star pool of the game.
+    sub->add_option("--star-pair", o->estrellas,
                     "Star pair of the added bets in --bets-out (default: the first bet's)")
         ->delimiter(',')
         ->expected(2)
@@ -134,7 +135,7 @@ void RegistrarRepair(CLI::App& app, std::function<int()>& accion, const ReglasJu
         ComprobarOpcionesEscenarios(o->escenarios);
         for (int e : o->estrellas)
             if (e > o->comunes.Estrellas())
-                throw CLI::ValidationError("--stars",
+                throw CLI::ValidationError("--star-pair",
                                            "stars are 1.." + std::to_string(o->comunes.Estrellas()));
         accion = [o] { return Ejecutar(*o); };
     });

@@ -314,7 +314,7 @@ TEST(CliRepair, CierraLosHuecosYElFicheroLoConfirma) {
     const fs::path salida = fs::temp_directory_path() / "orbimalla_cli_reparado.txt";
     const auto e =
         Ejecutar("repair " + Fixture("una_apuesta.txt") +
-                 " --numbers 1,2,3,4,5,6,7 --level 5 --min-hits 4 --time-limit 30 --stars 3,9 --json"
+                 " --numbers 1,2,3,4,5,6,7 --level 5 --min-hits 4 --time-limit 30 --star-pair 3,9 --json"
                  " --bets-out " +
                  salida.string());
     ASSERT_EQ(e.salida, 0) << e.err;
