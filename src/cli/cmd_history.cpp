@@ -52,6 +52,8 @@ const char* CodigoMotivo(MotivoLinea m) {
             return "repeated_star";
         case MotivoLinea::Ambigua:
             return "ambiguous";
+        case MotivoLinea::DiaSemana:
+            return "weekday_not_number";
     }
     return "";
 }

@@ -389,7 +389,8 @@ Analisis AnalizarCampos(const std::vector<std::string>& campos, const ColumnasHi
                 continue;
             }
             if (!Entero(s, v[desde + j])) {
-                a.error = Error(MotivoLinea::CampoNoReconocido, Recortado(s), k + 1);
+                a.error = Error(EsDiaSemana(s) ? MotivoLinea::DiaSemana : MotivoLinea::CampoNoReconocido,
+                                Recortado(s), k + 1);
                 return false;
             }
             ++presentes;
@@ -646,16 +647,18 @@ struct Lector {
 
 }  // namespace
 
+bool SeAgrupaPorCampo(MotivoLinea m) {
+    // Values out of range or repeated differ from line to line; their reason is what repeats.
+    return m == MotivoLinea::CampoNoReconocido || m == MotivoLinea::FechaNoValida ||
+           m == MotivoLinea::FaltanValores || m == MotivoLinea::SobranValores || m == MotivoLinea::DiaSemana;
+}
+
 std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas) {
     std::vector<GrupoErroneas> grupos;
     std::map<std::tuple<int, int, int, std::string>, std::size_t> indice;
     for (const auto& e : erroneas) {
-        // Values out of range or repeated differ from line to line; their reason is what repeats.
-        const bool por_valor =
-            e.Motivo == MotivoLinea::CampoNoReconocido || e.Motivo == MotivoLinea::FechaNoValida ||
-            e.Motivo == MotivoLinea::FaltanValores || e.Motivo == MotivoLinea::SobranValores;
         const auto clave = std::make_tuple(static_cast<int>(e.Motivo), e.columna, e.estrellas,
-                                           por_valor ? e.Detalle : std::string());
+                                           SeAgrupaPorCampo(e.Motivo) ? e.Detalle : std::string());
         const auto [it, nuevo] = indice.emplace(clave, grupos.size());
         if (nuevo) grupos.push_back({e, 0});
         grupos[it->second].lineas++;

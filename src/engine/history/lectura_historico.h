@@ -36,8 +36,12 @@ enum class MotivoLinea {
     EstrellaFueraIntervalo,  // one of the last two outside the star pool
     NumeroRepetido,
     EstrellaRepetida,
-    Ambigua,  // more than one run of five numbers and two stars fits the line
+    Ambigua,    // more than one run of five numbers and two stars fits the line
+    DiaSemana,  // a weekday in a column that should hold a number
 };
+
+// Reasons whose lines are summarised by the field at fault too ("VENDREDI"), not only the reason.
+bool SeAgrupaPorCampo(MotivoLinea m);
 
 struct LineaErronea {
     int64_t Linea = 0;  // counted from 1, every line of the file (empty ones too); entry of a JSON list

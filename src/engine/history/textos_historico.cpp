@@ -26,6 +26,7 @@ constexpr TextoBilingue kMotivos[] = {
     {MotivoLinea::EstrellaFueraIntervalo, "estrella fuera del intervalo 1-", "star outside 1-"},
     {MotivoLinea::NumeroRepetido, "número repetido", "repeated number"},
     {MotivoLinea::EstrellaRepetida, "estrella repetida", "repeated star"},
+    {MotivoLinea::DiaSemana, "día de la semana donde va un número", "a weekday, not a number"},
     {MotivoLinea::Ambigua,
      "varias series de 5 números y 2 estrellas caben en la línea; no se adivina cuál es",
      "several runs of 5 numbers and 2 stars fit the line; none is guessed"},
@@ -84,10 +85,7 @@ std::string TextoGrupoErroneas(const GrupoErroneas& g, int16_t idioma, int estre
                     std::to_string(e.Linea);
     if (e.columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.columna);
     s += ": " + TextoMotivo(e.Motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas);
-    const bool por_valor = e.Motivo == MotivoLinea::CampoNoReconocido ||
-                           e.Motivo == MotivoLinea::FechaNoValida || e.Motivo == MotivoLinea::FaltanValores ||
-                           e.Motivo == MotivoLinea::SobranValores;
-    if (por_valor) s += Detalle(e, es);
+    if (SeAgrupaPorCampo(e.Motivo)) s += Detalle(e, es);
     return s;
 }
 

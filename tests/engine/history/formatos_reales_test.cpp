@@ -219,7 +219,7 @@ TEST(FormatosReales, MotivosRepetidosSeResumen) {
     ASSERT_EQ(grupos.size(), 2u);
     EXPECT_EQ(grupos[0].lineas, 557);
     EXPECT_EQ(TextoGrupoErroneas(grupos[0], kIngles),
-              "557 lines from line 2, column 2: field that is neither a number nor a date (VENDREDI)");
+              "557 lines from line 2, column 2: a weekday, not a number (VENDREDI)");
     EXPECT_EQ(TextoGrupoErroneas(grupos[1], kEspanol),
               "2 líneas desde la 559: número fuera del intervalo 1-50");
     const std::string informe = TextoInformeLectura(l, kIngles, 1);
