@@ -3,8 +3,8 @@
 // only as a yardstick: nothing of them is in the program).
 //
 // Each case runs the greedy reduction once (one pass, identity order), then the optimiser for a
-// time budget with every core. Environment: ORBIMALLA_BENCH_SEGUNDOS (default 60 s per case),
-// ORBIMALLA_BENCH_HILOS (default: all cores). Select cases with --benchmark_filter.
+// time budget with every core, the greedy's own time included. Environment: ORBIMALLA_BENCH_SEGUNDOS (default
+// 60 s per case), ORBIMALLA_BENCH_HILOS (default: all cores). Select cases with --benchmark_filter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,7 +56,8 @@ void Optimizacion(benchmark::State& st, Caso c) {
         PeticionOptimizacion p;
         p.n = c.n;
         p.m = 5 - c.tipo;
-        p.segundos = segundos;
+        // The player's time covers the greedy reduction too.
+        p.segundos = std::max(1.0, segundos - tVoraz);
         p.hilos = hilos;
         p.semilla = 1;
         ObservadorOptimizacion obs;
@@ -72,6 +73,7 @@ void Optimizacion(benchmark::State& st, Caso c) {
         st.counters["voraz"] = voraz.Filas();
         st.counters["voraz_s"] = tVoraz;
         st.counters["optimizado"] = r.apuestas.Filas();
+        st.counters["razon"] = static_cast<double>(r.apuestas.Filas()) / voraz.Filas();
         st.counters["conocido"] = c.mejorConocido;
         st.counters["exceso_pct"] =
             c.mejorConocido > 0 ? 100.0 * (r.apuestas.Filas() - c.mejorConocido) / c.mejorConocido : 0;
@@ -109,6 +111,16 @@ const bool registrados = [] {
         {25, 2, 0, 0.4},
         {30, 2, 0, 0.2},
         {28, 3, 0, 0.3},
+        // The systems players buy: 25 to 40 numbers, filters keeping 5 to 40 %, 10,000 to
+        // 300,000 conditioned bets.
+        {25, 1, 0, 0.4},
+        {30, 1, 0, 0.2},
+        {32, 1, 0, 0.3},
+        {35, 1, 0, 0.1},
+        {40, 1, 0, 0.05},
+        {40, 1, 0, 0.4},
+        {35, 2, 0, 0.2},
+        {40, 3, 0, 0.1},
     };
     for (const Caso& c : casos) {
         // "4(n-1)/16": the type as the main window lists it, then n.

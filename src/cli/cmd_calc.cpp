@@ -10,6 +10,7 @@
 #include "comandos.h"
 #include "comun.h"
 #include "files/escritura_segura.h"
+#include "lectura_apuestas.h"
 
 namespace orbimalla::cli {
 
@@ -24,7 +25,8 @@ struct OpcionesCalc {
     std::string salida_apuestas;
     double optimizar_segundos = 0;  // 0: no optimiser
     uint64_t semilla = 1;
-    int hilos = 0;  // 0: every core
+    int hilos = 0;       // 0: every core
+    std::string inicio;  // bet file the optimiser starts from instead of the reduction's result
 };
 
 // Stops the reduction after N finished cycles, after the time limit, or on a signal; the best
@@ -131,6 +133,15 @@ int Ejecutar(OpcionesCalc& o) {
     OpcionesOptimizacion opciones;
     opciones.semilla = o.semilla;
     opciones.hilos = o.hilos;
+    CombinacionNueva inicio;
+    if (!o.inicio.empty()) {
+        if (!b.reduccion.Optimizar)
+            return Rechazar(o.comunes, EsEspanol(idioma) ? "--start-from necesita --optimize"
+                                                         : "--start-from needs --optimize");
+        if (const auto error = LeerApuestasCli(o.inicio, o.comunes, inicio))
+            return Rechazar(o.comunes, *error);
+        opciones.inicio = &inicio.Apuestas;
+    }
 
     ObservadorCli observador(o);
     const ResultadoCalculo r =
@@ -206,6 +217,10 @@ void RegistrarCalc(CLI::App& app, std::function<int()>& accion, const ReglasJueg
     sub->add_option("--threads", o->hilos, "Optimiser searches run at once (0: one per core)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
+    sub->add_option("--start-from", o->inicio,
+                    "Go on optimising these bets (a bet file, e.g. an earlier --bets-out) instead of "
+                    "reducing anew; never returns more of them")
+        ->check(FicheroExistente());
     sub->add_option("--bets-out", o->salida_apuestas, "Write the final bets as an ASCII bet file");
     AnadirComunes(*sub, o->comunes, reglas);
     sub->callback([o, &accion] { accion = [o] { return Ejecutar(*o); }; });

@@ -167,6 +167,50 @@ TEST(CliCalc, ElOptimizadorReduceSinPerderLaGarantia) {
         << texto.out;
 }
 
+// Going on from a saved system: every round starts from the last one's bet file and never comes
+// back with more bets, nor with fewer that lose the guarantee; a start short of it is refused.
+TEST(CliCalc, SeguirDesdeApuestasNuncaDevuelveMas) {
+    const fs::path dir = fs::temp_directory_path() / ("orbimalla_cli_seguir_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string base = "calc " + Fixture("doce_cubrir_cuatro.xml") + " --json";
+    std::string anterior = (dir / "voraz.txt").string();
+    const auto voraz = Ejecutar(base + " --bets-out " + anterior);
+    ASSERT_EQ(voraz.salida, 0) << voraz.err;
+    int antes = voraz.Json()["reduced"];
+    for (const char* semilla : {"1", "7", "8"}) {
+        SCOPED_TRACE(semilla);
+        const std::string siguiente = (dir / (std::string("ronda") + semilla + ".txt")).string();
+        const auto e = Ejecutar(base + " --optimize 1 --threads 2 --seed " + semilla + " --start-from " +
+                                anterior + " --bets-out " + siguiente);
+        ASSERT_EQ(e.salida, 0) << e.err;
+        const json j = e.Json();
+        EXPECT_EQ(j["greedy_reduced"], antes);  // what the optimiser started from
+        const int r = j["reduced"];
+        EXPECT_LE(r, antes);
+        EXPECT_TRUE(CubreDoceConCuatro(j["bets"]));
+        antes = r;
+        anterior = siguiente;
+    }
+
+    // Half of the last system leaves draws uncovered: refused, nothing written.
+    std::ifstream todo(anterior);
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(todo, l);) lineas.push_back(l);
+    const std::string mitad = (dir / "mitad.txt").string();
+    {
+        std::ofstream o(mitad);
+        for (std::size_t i = 0; i < lineas.size() / 2; ++i) o << lineas[i] << "\n";
+    }
+    const std::string salida = (dir / "no.txt").string();
+    const auto corto = Ejecutar(base + " --optimize 1 --start-from " + mitad + " --bets-out " + salida);
+    EXPECT_EQ(corto.salida, 1);
+    EXPECT_NE(corto.out.find("short of the target"), std::string::npos) << corto.out << corto.err;
+    EXPECT_FALSE(fs::exists(salida));
+    // The start needs the optimiser.
+    EXPECT_EQ(Ejecutar(base + " --start-from " + anterior).salida, 1);
+    fs::remove_all(dir);
+}
+
 TEST(CliCalc, MensajesQueRechazanElCalculo) {
     struct Caso {
         const char* fixture;

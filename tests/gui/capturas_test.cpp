@@ -196,6 +196,42 @@ class CapturasTest : public QObject {
         QVERIFY(fin.count() == 1 || fin.wait(30000));
     }
 
+    // The bets window going on with the greedy system of sixteen numbers, "4 (n-1)": captured
+    // while it searches and once it has handed in its result.
+    void seguirOptimizando_data() { garantias_data(); }
+    void seguirOptimizando() {
+        QFETCH(int, idioma);
+        Form1 f;
+        f.show();
+        if (idioma == 2) emit f.Barra()->imgInglaterra->clic();
+        for (int k = 0; k < 16; ++k) emit f.Seleccion()->lblNumero[k]->clic();
+        for (int k : {3, 4}) emit f.Seleccion()->lblEstrella[k]->clic();
+        f.findChild<QComboBox*>("cboTipoReduccion")->setCurrentIndex(1);
+        f.findChild<QLineEdit*>("txtPorcentaje")->setText("100");
+        f.findChild<QCheckBox*>("chkActivarCiclos")->setChecked(false);
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        QTest::mouseClick(f.findChild<QWidget*>("imgCalcular"), Qt::LeftButton);
+        QVERIFY(fin.count() > 0 || fin.wait(60000));
+        const QString sufijo = idioma == 1 ? "es" : "en";
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmApuestas*>(QApplication::activeModalWidget());
+            if (!v) return;
+            const auto cerrar = qScopeGuard([v] { v->accept(); });
+            auto* boton = v->findChild<QPushButton*>("cmdSeguirOptimizando");
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QTest::qWait(5000);
+            Guardar(v, "seguir_optimizando_" + sufijo);
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                boton->isEnabled() && v->findChild<QPushButton*>("cmdVolver")->isEnabled(), 30000);
+            Guardar(v, "seguir_optimizando_fin_" + sufijo);
+            visto = true;
+        });
+        QTest::mouseClick(f.findChild<QWidget*>("imgApuestas"), Qt::LeftButton);
+        QVERIFY(visto);
+    }
+
     void escrutadorYAnalisis_data() { garantias_data(); }
     void escrutadorYAnalisis() {
         QFETCH(int, idioma);

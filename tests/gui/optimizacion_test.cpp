@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "bets/frm_apuestas.h"
 #include "main_window/control_clic.h"
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
@@ -130,6 +131,87 @@ class OptimizacionTest : public QObject {
         QVERIFY(e.NumApuestasReducidas > 0);
         QVERIFY(e.OptimizadaDesde == 0 || e.NumApuestasReducidas < e.OptimizadaDesde);
         QVERIFY(CubreLasDoce(e));
+    }
+
+    // "Seguir optimizando" in the bets window, from the greedy system: the button starts and stops
+    // the search, the table and the main window's counters take the smaller checked system; in
+    // English, closing the window while it searches stops it and keeps what it found.
+    void seguirOptimizandoDesdeLaVentanaDeApuestas() {
+        Form1 f;
+        f.show();
+        Preparar(f, false, "3");
+        QTest::mouseClick(f.findChild<QCheckBox*>("chkOptimizar"), Qt::LeftButton);  // the greedy system only
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        Pulsar(f, "imgCalcular");
+        QVERIFY(fin.wait(30000));
+        const orbimalla::EstadoPrograma& e = f.Estado();
+        const int voraz = e.NumApuestasReducidas;
+        QVERIFY(voraz > 0 && e.OptimizadaDesde == 0);
+
+        // The number after the arrow in the search's report.
+        auto mejor = [](const QLabel* l) {
+            const QString t = l->text();
+            const int flecha = t.indexOf(QString::fromUtf8("→"));
+            return flecha < 0 ? -1 : t.mid(flecha + 1).trimmed().section(' ', 0, 0).remove('.').toInt();
+        };
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmApuestas*>(QApplication::activeModalWidget());
+            if (!v) return;
+            const auto cerrar = qScopeGuard([v] { v->accept(); });
+            auto* boton = v->findChild<QPushButton*>("cmdSeguirOptimizando");
+            auto* informe = v->findChild<QLabel*>("lblSeguirOptimizando");
+            auto* volver = v->findChild<QPushButton*>("cmdVolver");
+            QVERIFY(boton && informe);
+            QCOMPARE(boton->text(), QString("Seguir optimizando"));
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QCOMPARE(boton->text(), QString("Detener"));
+            QVERIFY(!volver->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(mejor(informe) > 0 && mejor(informe) < voraz, 30000);
+            QVERIFY(informe->text().startsWith("Optimizando: " + QString::number(voraz)));
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(boton->text(), QString("Seguir optimizando"), 15000);
+            QVERIFY(volver->isEnabled());
+            const int n = e.NumApuestasReducidas;
+            QVERIFY2(n < voraz, qPrintable(informe->text()));
+            QCOMPARE(informe->text(),
+                     QString("Optimizado: de %1 a %2 combinaciones, comprobado").arg(voraz).arg(n));
+            QCOMPARE(v->findChild<QTableView*>("tblApuestas")->model()->rowCount(), n);  // one star pair
+            QVERIFY(v->findChild<QLabel*>("lblTotales")->text().contains(QString::number(n)));
+            visto = true;
+        });
+        Pulsar(f, "imgApuestas");
+        QVERIFY(visto);
+        const int primera = e.NumApuestasReducidas;
+        QCOMPARE(e.OptimizadaDesde, voraz);
+        QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(), QString::number(primera));
+        QCOMPARE(e.TablaReducidas.Filas(), primera);
+        QVERIFY(CubreLasDoce(e));
+
+        Pulsar(f, "imgInglaterra");
+        QString textoBoton;
+        bool cerrada = false;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<frmApuestas*>(QApplication::activeModalWidget());
+            if (!v) return;
+            auto* boton = v->findChild<QPushButton*>("cmdSeguirOptimizando");
+            textoBoton = boton->text();
+            QTest::mouseClick(boton, Qt::LeftButton);
+            QCOMPARE(boton->text(), QString("Stop"));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                v->findChild<QLabel*>("lblSeguirOptimizando")->text().startsWith("Optimising"), 15000);
+            QTest::keyClick(v, Qt::Key_Escape);  // stops, then closes with the search's result
+            QTRY_VERIFY_WITH_TIMEOUT(!v->isVisible(), 15000);
+            cerrada = true;
+        });
+        Pulsar(f, "imgApuestas");
+        QCOMPARE(textoBoton, QString("Keep optimising"));
+        QVERIFY(cerrada);
+        QVERIFY(e.NumApuestasReducidas <= primera);
+        QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(),
+                 QString::number(e.NumApuestasReducidas));
+        QVERIFY(CubreLasDoce(e));
+        QVERIFY(CuadroMensaje::Mostrados().isEmpty());
     }
 
     // The two settings go into the base file and come back; English texts of the panel and of the

@@ -62,8 +62,20 @@ class PuenteOptimizacion : public ObservadorOptimizacion {
     ObservadorCalculo& o_;
 };
 
+// The target of a reduction, kept with its result so that the optimiser can go on later.
+EstadoPrograma::ObjetivoReduccion ObjetivoDe(const ConfigReduccion& cfg) {
+    EstadoPrograma::ObjetivoReduccion o;
+    o.tipo = cfg.Tipo >= 1 && cfg.Tipo <= 3 ? cfg.Tipo : int16_t{0};
+    o.numApuestas = cfg.ModoNuApuestas;
+    o.valor = static_cast<int32_t>(
+        std::min<int64_t>(ValorTexto(cfg.ModoNuApuestas ? cfg.NuApuestas : cfg.Porcentaje), INT32_MAX));
+    return o;
+}
+
 // Shrinks the reduced system (numbers, in TablaReducidas) with the optimiser, over the conditioned
 // bets, for the target the reduction had. Leaves the tables alone when nothing better is found.
+// From the greedy reduction's result the optimiser starts directly; from bets the caller brought,
+// through the checks that keep a continuation from growing or missing its target.
 void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const OpcionesOptimizacion& opciones,
                         ObservadorCalculo& observador, ResultadoCalculo& res) {
     const int32_t voraz = e.NumApuestasReducidas;
@@ -71,36 +83,31 @@ void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const Opc
     res.optimizado = true;
     res.reducidasVoraz = voraz;
 
-    uint8_t posicion[kNumeros + 1] = {};
-    for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
-    TablaApuestas inicio(voraz, 5);
-    for (int32_t r = 1; r <= voraz; ++r)
-        for (int c = 1; c <= 5; ++c) inicio(r, c) = posicion[e.TablaReducidas(r, c)];
-
-    PeticionOptimizacion p;
-    p.n = e.NumNumerosBase;
-    p.m = 5 - cfg.Tipo;
-    if (cfg.ModoNuApuestas) {
-        p.objetivo = ObjetivoOptimizacion::NumApuestas;
-        p.numApuestas = static_cast<int32_t>(std::min<int64_t>(ValorTexto(cfg.NuApuestas), INT32_MAX));
-    } else {
-        p.porcentaje = static_cast<int>(ValorTexto(cfg.Porcentaje));
-        p.objetivo = p.porcentaje >= 100 ? ObjetivoOptimizacion::Total : ObjetivoOptimizacion::Porcentaje;
-    }
-    p.segundos = cfg.SegundosOptimizacion;
-    p.movimientos = opciones.movimientos;
-    p.semilla = opciones.semilla;
-    p.hilos = opciones.hilos;
     PuenteOptimizacion puente(observador);
-    ResultadoOptimizacion r = Optimizar(e.TablaCondicionadas, inicio, p, puente);
+    ResultadoOptimizacion r;
+    if (opciones.inicio != nullptr) {
+        ResultadoSeguirOptimizando s = SeguirOptimizando(e, cfg.SegundosOptimizacion, opciones, puente);
+        if (!s.error.empty()) throw std::runtime_error(s.error);
+        r = std::move(s.optimizacion);
+    } else {
+        const TablaApuestas inicio = CombinacionesEnPosiciones(e, e.TablaReducidas, voraz);
+        r = Optimizar(e.TablaCondicionadas, inicio,
+                      PeticionParaReducidas(e, cfg.SegundosOptimizacion, opciones), puente);
+    }
     res.optimizacionDetenida = r.detenido;
-    if (!r.mejorado) return;
-    TablaApuestas reducidas(r.apuestas.Filas(), 7);
-    for (int32_t f = 1; f <= r.apuestas.Filas(); ++f)
-        e.PosicionesANumeros(r.apuestas.Fila(f), reducidas.Fila(f));
+    AplicarOptimizacion(e, r);
+}
+
+// The caller's combinations in place of the reduction's result (numbers, stars 0), each once.
+void CargarInicio(EstadoPrograma& e, const TablaApuestas& inicio) {
+    const TablaApuestas posiciones = CombinacionesEnPosiciones(e, inicio, inicio.Filas());
+    if (posiciones.Filas() == 0)
+        throw std::runtime_error("the starting bets are empty or use numbers outside the base");
+    TablaApuestas reducidas(posiciones.Filas(), 7);
+    for (int32_t f = 1; f <= posiciones.Filas(); ++f)
+        e.PosicionesANumeros(posiciones.Fila(f), reducidas.Fila(f));
     e.TablaReducidas = std::move(reducidas);
-    e.NumApuestasReducidas = r.apuestas.Filas();
-    e.OptimizadaDesde = voraz;
+    e.NumApuestasReducidas = posiciones.Filas();
 }
 
 std::string DescripcionError(const std::exception& ex, int16_t idioma) {
@@ -120,6 +127,7 @@ void DescartarCalculoFallido(EstadoPrograma& estado) {
     estado.NumApuestasCondicionadas = 0;
     estado.NumApuestasReducidas = 0;
     estado.OptimizadaDesde = 0;
+    estado.ObjetivoReducidas = {};
 }
 
 ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,
@@ -153,6 +161,15 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
     estado.BaseGuardada = false;
     estado.NumApuestasReducidas = 0;
     estado.OptimizadaDesde = 0;
+    estado.ObjetivoReducidas = {};
+    const bool conInicio = opciones.inicio != nullptr;
+    if (conInicio && (SinReduccion(reduccion) || reduccion.Tipo < 1 || reduccion.Tipo > 3 ||
+                      !reduccion.Optimizar || reduccion.SegundosOptimizacion <= 0)) {
+        res.fin = FinCalculo::Error;
+        res.texto =
+            "ERROR: starting bets need the optimiser and a reduction of type 4 (n-1), 3 (n-2) or 2 (n-3)";
+        return res;
+    }
     bool esperaVisible = false;
     bool ventanaAbierta = false;
     try {
@@ -213,7 +230,18 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
         } else {
             observador.AbrirVentanaReduccion();
             ventanaAbierta = true;
-            const ResultadoReduccion rr = Reducir(estado, reduccion, observador);
+            ResultadoReduccion rr;
+            if (conInicio) {
+                // The caller's bets stand for the reduction's result.
+                ValidarConfigReduccion(reduccion);
+                CargarInicio(estado, *opciones.inicio);
+                observador.MostrarInicio(kTiposReduccion[reduccion.Tipo], C);
+                observador.PublicarResultado(estado.NumApuestasReducidas, 0);
+                rr.publicado = true;
+            } else {
+                rr = Reducir(estado, reduccion, observador);
+            }
+            if (rr.publicado) estado.ObjetivoReducidas = ObjetivoDe(reduccion);
             // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
             if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado &&
                 reduccion.Tipo >= 1 && reduccion.Tipo <= 3)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculation/seguir_optimizando.h"
 #include "core/estado_programa.h"
 #include "filters/config_filtros.h"
 #include "optimization/optimizar.h"
@@ -79,14 +80,6 @@ struct ResultadoCalculo {
     bool optimizacionDetenida = false;  // the user stopped the optimiser
 };
 
-// How the optimiser runs when the settings ask for it: its seed (search i uses semilla + i), its
-// number of searches (0: one per core) and a move budget per search (0: only the time budget).
-struct OpcionesOptimizacion {
-    uint64_t semilla = 1;
-    int hilos = 0;
-    int64_t movimientos = 0;
-};
-
 // The operation behind "Calcular": checks the selection, builds the initial system (from zero or
 // from the imported combinations), runs the active filters, keeps the survivors in
 // TablaCondicionadas, reduces them (unless the settings ask for none: type "5 (n)" or none,
@@ -94,6 +87,9 @@ struct OpcionesOptimizacion {
 // `reduccion` is read and its target texts validated in place (the window shows them back).
 // With `reduccion.Optimizar`, the reduced system is then shrunk by the optimiser (same guarantee,
 // same target; never worse) for `reduccion.SegundosOptimizacion` seconds, run as `opciones` says.
+// With `opciones.inicio`, those combinations take the place of the reduction's result: they must
+// be conditioned combinations meeting the target (the optimiser then never returns more of them),
+// otherwise the calculation ends in FinCalculo::Error saying why.
 // Never throws: a failure comes back as FinCalculo::Error with the counters at 0, the working
 // tables freed and no half-built table left in `estado`.
 ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,

@@ -59,6 +59,14 @@ struct EstadoPrograma {
     // The size the reduction gave when the optimiser then shrank it to NumApuestasReducidas; 0 when
     // the current reduced system was not shrunk by the optimiser.
     int32_t OptimizadaDesde = 0;
+    // The target of the reduction behind the current reduced system, so that the optimiser can go
+    // on shrinking it later under the same guarantee: type 1..3 ("4 (n-1)" .. "2 (n-3)"), 0 when
+    // the current bets are no such system (no reduction ran, or a repair changed them).
+    struct ObjetivoReduccion {
+        int16_t tipo = 0;
+        bool numApuestas = false;  // exactly `valor` bets; otherwise `valor` % of the conditioned bets
+        int32_t valor = 100;
+    } ObjetivoReducidas;
 
     bool BaseGuardada = true;
     bool SistemaCompleto = false;

@@ -606,6 +606,7 @@ void AplicarImportacionASCII(EstadoPrograma& estado, ImportacionASCII&& importac
     estado.TablaReducidas = std::move(reducidas);
     estado.NumApuestasReducidas = 0;  // nothing reduced yet: the user calculates next
     estado.OptimizadaDesde = 0;
+    estado.ObjetivoReducidas = {};
     estado.EliminadasPorFiltro.fill(0);
     estado.BaseGuardada = false;
 }

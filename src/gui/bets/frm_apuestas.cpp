@@ -82,6 +82,7 @@ void frmApuestas::AplicarIdioma(int16_t idioma) {
     lblTotales_->setText(QString::fromStdString(orbimalla::TotalesSistema(
         datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma, datos_.precio_centimos)));
     modelo_->PonerIdioma(idioma);
+    if (seguir_) seguir_->AplicarIdioma(idioma);
     cmdCopiar_->setText(es ? "Copiar" : "Copy");
     cmdCopiar_->setToolTip(es ? "Copia las apuestas elegidas (o todas) al portapapeles"
                               : "Copies the selected bets (or all of them) to the clipboard");
@@ -105,6 +106,38 @@ QString frmApuestas::TextoSeleccion() const {
                                a[6]);
     }
     return t;
+}
+
+void frmApuestas::PermitirSeguirOptimizando(
+    PanelSeguirOptimizando::Busqueda busqueda,
+    std::function<orbimalla::DatosImpresion(const orbimalla::ResultadoOptimizacion&)> aplicar) {
+    if (seguir_) return;
+    auto adoptar = [this, aplicar = std::move(aplicar)](const orbimalla::ResultadoOptimizacion& r) {
+        // The model lets go of the rows before they change under it.
+        modelo_->Poner(nullptr, idioma_);
+        datos_ = aplicar(r);
+        modelo_->Poner(&apuestas_, idioma_);
+        const QHeaderView* h = tblApuestas_->horizontalHeader();
+        tblApuestas_->sortByColumn(h->sortIndicatorSection(), h->sortIndicatorOrder());
+        AplicarIdioma(idioma_);
+    };
+    seguir_ = new PanelSeguirOptimizando(std::move(busqueda), std::move(adoptar), datos_.separadores, idioma_,
+                                         this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(2, seguir_);
+    connect(seguir_, &PanelSeguirOptimizando::enCurso, this, [this](bool activo) {
+        for (QPushButton* b : {cmdCopiar_, cmdGuardar_, cmdPdf_, cmdImprimir_, cmdVolver_})
+            b->setEnabled(!activo);
+        if (!activo && cerrarAlAcabar_) QDialog::reject();
+    });
+}
+
+void frmApuestas::reject() {
+    if (seguir_ && seguir_->EnCurso()) {
+        cerrarAlAcabar_ = true;
+        seguir_->Detener();
+        return;
+    }
+    QDialog::reject();
 }
 
 void frmApuestas::Copiar() {

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "bets/panel_seguir_optimizando.h"
 #include "core/tabla_apuestas.h"
 #include "files/salida_apuestas.h"
 
@@ -25,6 +26,16 @@ class frmApuestas : public QDialog {
     // layout, one a line.
     QString TextoSeleccion() const;
 
+    // Offers "Seguir optimizando": `busqueda` runs on a worker thread; `aplicar` makes an improved
+    // result the current bets (the table this window shows) and returns their figures.
+    void PermitirSeguirOptimizando(
+        PanelSeguirOptimizando::Busqueda busqueda,
+        std::function<orbimalla::DatosImpresion(const orbimalla::ResultadoOptimizacion&)> aplicar);
+
+  protected:
+    // While the search runs, closing stops it first: the window closes once its result is in.
+    void reject() override;
+
   private:
     void Copiar();
 
@@ -40,4 +51,6 @@ class frmApuestas : public QDialog {
     QPushButton* cmdPdf_;
     QPushButton* cmdImprimir_;
     QPushButton* cmdVolver_;
+    PanelSeguirOptimizando* seguir_ = nullptr;
+    bool cerrarAlAcabar_ = false;
 };

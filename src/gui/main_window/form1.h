@@ -9,6 +9,7 @@
 #include "files/informes.h"
 #include "files/salida_apuestas.h"
 #include "filters/config_filtros.h"
+#include "optimization/optimizar.h"
 #include "platform/dialogo_fichero.h"
 
 class QAction;
@@ -114,6 +115,9 @@ class Form1 : public QMainWindow {
     bool HayApuestas();
     void AbrirGarantias();
     void AplicarSistemaReparado(orbimalla::TablaApuestas&& combinaciones);
+    // A smaller system the optimiser found later ("Seguir optimizando") becomes the current bets.
+    void AplicarSistemaOptimizado(const orbimalla::ResultadoOptimizacion& resultado);
+    void AdjuntarEstrellas();
     void AbrirEscrutador();
     void AbrirHistorico();
     void AbrirAnalisis();

@@ -2,9 +2,11 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include "bets/frm_apuestas.h"
 #include "bets/salida_apuestas_qt.h"
+#include "calculation/seguir_optimizando.h"
 #include "main_window/form1.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_ficheros.h"
@@ -44,6 +46,20 @@ void Form1::VerApuestas() {
     if (!HayApuestas()) return;
     frmApuestas ventana(estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion(),
                         this);
+    if (orbimalla::PuedeSeguirOptimizando(estado_)) {
+        // The worker only reads the state: nothing else can change it behind this modal window.
+        const orbimalla::EstadoPrograma& estado = estado_;
+        ventana.PermitirSeguirOptimizando(
+            [&estado](orbimalla::ObservadorOptimizacion& o) {
+                orbimalla::OpcionesOptimizacion opciones;
+                opciones.semilla = QRandomGenerator::global()->generate64();  // each try searches anew
+                return orbimalla::SeguirOptimizando(estado, 0, opciones, o);
+            },
+            [this](const orbimalla::ResultadoOptimizacion& r) {
+                AplicarSistemaOptimizado(r);
+                return DatosImpresionActuales();
+            });
+    }
     ventana.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/frm_analisis.h"
+#include "calculation/seguir_optimizando.h"
 #include "checker/frm_escrutar.h"
 #include "filters/abrir_dialogo_filtro.h"
 #include "guarantees/frm_garantias_total.h"
@@ -64,6 +65,19 @@ void Form1::AbrirGarantias() {
 void Form1::AplicarSistemaReparado(orbimalla::TablaApuestas&& combinaciones) {
     estado_.NumApuestasReducidas = combinaciones.Filas();
     estado_.TablaReducidas = std::move(combinaciones);
+    // The repaired system answers to the guarantee it was repaired for, no longer to the
+    // reduction's target: going on optimising it would undo the repair.
+    estado_.ObjetivoReducidas = {};
+    AdjuntarEstrellas();
+}
+
+void Form1::AplicarSistemaOptimizado(const orbimalla::ResultadoOptimizacion& resultado) {
+    orbimalla::AplicarOptimizacion(estado_, resultado);
+    AdjuntarEstrellas();
+}
+
+// The star pairs attached to the current combinations as after a calculation; the counters follow.
+void Form1::AdjuntarEstrellas() {
     const auto tipo = estado_.Modo == orbimalla::ModoBase::DesdeFichero
                           ? orbimalla::kEstrellasSecuential
                           : static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex());
