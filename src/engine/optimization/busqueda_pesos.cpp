@@ -17,12 +17,23 @@ void Instancia::Transponer(int32_t H) {
                 lleno[static_cast<std::size_t>(listaC[static_cast<std::size_t>(i)])]++)] = c;
 }
 
-bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x) {
-    if (static_cast<int64_t>(u.C()) * u.TamanoVecindario() > maximo) return false;
+bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x, const std::function<bool()>& seguir) {
+    // A filtered S keeps only part of every neighbourhood: the pairs are counted first, so that a
+    // large filtered system still gets its lists when they fit, in one allocation.
+    constexpr int32_t kTramo = 4096;  // bets between two calls of `seguir`
+    int64_t pares = 0;
+    for (int32_t i = 0; i < u.C() && pares <= maximo; ++i) {
+        if (i % kTramo == 0 && seguir && !seguir()) return false;
+        u.ParaVecinas(u.Mascara(i), [&](int32_t) { ++pares; });
+    }
+    if (pares > maximo) return false;
     x = Instancia{};
+    x.listaC.reserve(static_cast<std::size_t>(pares));
+    x.inicioC.reserve(static_cast<std::size_t>(u.C()) + 1);
     x.inicioC.push_back(0);
     x.inicioS.push_back(0);
     for (int32_t i = 0; i < u.C(); ++i) {
+        if (i % kTramo == 0 && seguir && !seguir()) return false;
         u.ParaVecinas(u.Mascara(i), [&](int32_t t) { x.listaC.push_back(t); });
         x.inicioC.push_back(static_cast<int32_t>(x.listaC.size()));
         x.salida.push_back(i);

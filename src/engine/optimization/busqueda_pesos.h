@@ -9,6 +9,7 @@
 // it needs no temperature to tune.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/aleatorio.h"
@@ -31,8 +32,10 @@ struct Instancia {
 };
 
 // The lists for S covering itself: one candidate and one target per bet of S. False (and nothing
-// built) when they would hold more than `maximo` pairs.
-bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x);
+// usable built) when they would hold more than `maximo` pairs, or when `seguir` (called every few
+// thousand bets, so that a caller can show progress) answers false.
+bool InstanciaPlana(const Universo& u, int64_t maximo, Instancia& x,
+                    const std::function<bool()>& seguir = {});
 // The same for the orbits of S: a candidate stands for every bet of its orbit, and covers a whole
 // orbit exactly when it covers one bet of it.
 bool InstanciaOrbital(const Universo& u, const Orbitas& o, int64_t maximo, Instancia& x);

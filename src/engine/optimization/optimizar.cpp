@@ -184,12 +184,23 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     //    Up to 18 numbers the orbit searches settle within seconds, so every thread tries every
     //    group in turn (busqueda_alterna.h); beyond, they need the whole run, and the threads
     //    take the two turns alternately. An S the groups do not map onto itself (a filtered
-    //    system) gets the weighted search over its bets when its lists fit in memory.
+    //    system) gets the weighted search over its bets when its lists fit in memory (counted
+    //    pairs, up to 2^26), starting from `inicio` rather than from a cover of its own: filtered
+    //    systems of 25 to 40 numbers are large enough that the search spends its first seconds
+    //    just getting back down to the greedy's size (5 s, 2 threads, against the random start in
+    //    the same run: 25 numbers 40 % kept: 973/978 of the greedy's 1039; 30 at 20 %: 1831/1854
+    //    of 2006; 35 at 10 %: 3031/3037 of 3396; 40 at 5 %: 4497/4553 of 5174). A random sample
+    //    of the picked bets for the drop (in place of the full scan) made more steps but worse
+    //    systems there (20 s: 25 numbers 1000 against 965; 30: 1902 against 1847), and so did
+    //    taking only candidates whose surroundings changed since they were dropped (no gain
+    //    beyond noise): neither was kept.
     //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
     //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
     //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
     //    parts (above) to beat, which it does up to about 16 numbers.
-    constexpr int64_t kMaximoIncidencias = int64_t{1} << 25;
+    // Lists of up to 2^26 pairs: 512 MiB for both directions, shared by every thread (each thread
+    // keeps about 60 bytes per bet of S), so the largest filtered systems stay well inside 2 GiB.
+    constexpr int64_t kMaximoIncidencias = int64_t{1} << 26;
     constexpr int kMaximoAlternar = 18;
     constexpr int64_t kTramo = 50000;  // moves of every group in the first round of turns
     const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
@@ -212,10 +223,27 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         }
     }
     if (pesos && instancias.empty()) {
+        // Building the lists of a large filtered system takes seconds: the progress goes on and a
+        // stop is heard meanwhile.
+        auto siguienteAviso = Reloj::now();
+        auto seguir = [&] {
+            if (Reloj::now() < siguienteAviso) return true;
+            siguienteAviso = Reloj::now() + std::chrono::milliseconds(200);
+            if (obs.Detener()) return false;
+            AvanceOptimizacion a;
+            a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
+            a.limite = pet.segundos;
+            a.inicial = a.actual = res.inicial;
+            a.mejor = mejor.tabla.Filas();
+            a.mejorCubiertas = mejor.cubiertas;
+            obs.MostrarOptimizacion(a);
+            return true;
+        };
         auto x = std::make_unique<optimizacion::Instancia>();
-        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x))
+        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x, seguir))
             instancias.push_back(std::move(x));
     }
+    const bool filtrado = C < CoeficienteBinomial(pet.n, 5);
     const bool alternar = grupos.size() > 1 && pet.n <= kMaximoAlternar;
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < hilos; ++h) {
@@ -227,8 +255,8 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             busquedas.push_back(std::make_unique<optimizacion::BusquedaAlterna>(std::move(partes), kTramo));
         } else if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
-            busquedas.push_back(
-                std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0, false));
+            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0,
+                                                                              grupos.empty() && filtrado));
         } else {
             busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
         }
