@@ -29,7 +29,16 @@ fallos=0 pruebas=0
 for t in "$dir"/proyecto/tests/*/test_*.exe "$dir"/proyecto/tests/engine/*/test_*.exe; do
   [[ -f $t ]] || continue
   nombre=$(basename "$t" .exe)
-  if salida=$(cd "$dir" && wine "$t" --gtest_brief=1 2>&1); then
+  bien=0
+  salida=$(cd "$dir" && wine "$t" --gtest_brief=1 2>&1) && bien=1
+  # Wine's own server can drop a client on a loaded machine; that says nothing of the test, which
+  # runs once more, and the log says so. A test that reported a failure is never run again.
+  if ((!bien)) && grep -q 'wine client error' <<<"$salida" && ! grep -q '\[  FAILED  \]' <<<"$salida"; then
+    echo "   $nombre: Wine's server dropped the test program ($(grep -m1 'wine client error' <<<"$salida")); running it again"
+    wineserver -k >/dev/null 2>&1 || true
+    salida=$(cd "$dir" && wine "$t" --gtest_brief=1 2>&1) && bien=1
+  fi
+  if ((bien)); then
     n=$(sed -n 's/.*\[  PASSED  \] \([0-9]*\) test.*/\1/p' <<<"$salida" | tail -n 1)
     echo "   $nombre: ${n:-?} passed"
     pruebas=$((pruebas + ${n:-0}))
