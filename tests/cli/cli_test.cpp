@@ -440,8 +440,9 @@ TEST(CliHistory, FiltrosApuestasYFrecuencias) {
     EXPECT_EQ(f["survivors"], 2);     // sums 15 and 20
     ASSERT_EQ(f["per_filter"].size(), 1u);
     EXPECT_EQ(f["per_filter"][0]["name"], "SUMAS");
-    EXPECT_EQ(f["per_filter"][0]["alone"], 1);
-    EXPECT_DOUBLE_EQ(f["per_filter"][0]["alone_percent"].get<double>(), 25.0);
+    // Alone, out of every draw: the one outside the base fails the sums too.
+    EXPECT_EQ(f["per_filter"][0]["alone"], 2);
+    EXPECT_DOUBLE_EQ(f["per_filter"][0]["alone_percent"].get<double>(), 50.0);
     ASSERT_EQ(f["eliminated"].size(), 2u);
     EXPECT_EQ(f["eliminated"][0]["date"], "2024-01-05");
     EXPECT_EQ(f["eliminated"][0]["filter"], 6);

@@ -71,14 +71,17 @@ class AciertosTest : public QObject {
         p.show();
         QVERIFY(!p.close());
         QVERIFY(p.isVisible());
-        QTest::keyClick(&p, Qt::Key_Escape);
-        QVERIFY(p.isVisible());
         QCOMPARE(Control<QLabel>(&p, "lblAciertos_2")->property("seleccionado").toBool(), true);
         QCOMPARE(Control<QLabel>(&p, "lblAciertos_2")->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(Control<QLabel>(&p, "lblAciertos_3")->palette().color(QPalette::Window),
                  QColor(255, 255, 255));
         Clic(Control<QPushButton>(&p, "cmdVolver"));
         QVERIFY(!p.isVisible());
+        // Escape is that button, and keeps the choice as it does.
+        p.show();
+        QTest::keyClick(&p, Qt::Key_Escape);
+        QVERIFY(!p.isVisible());
+        QVERIFY(p.SeleccionAciertos.Permite(2));
     }
 
     void seguidosLimitanElPickerDe1a5() {

@@ -18,7 +18,7 @@ class AjustesTest : public QObject {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(a.CarpetaInformes(), QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath("ORBIMALLA"));
         // Every key of the table answers with its own default.
-        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{9});
+        QCOMPARE(Ajustes::Definiciones().size(), std::size_t{13});
         QVERIFY(a.Premios() == orbimalla::PremiosPorDefecto());
         QCOMPARE(a.UltimaCarpeta(), docs.isEmpty() ? QDir::homePath() : docs);
         QCOMPARE(a.Idioma(), int16_t{1});

@@ -248,9 +248,12 @@ class AnalisisTest : public QObject {
         f.publicApuestasAnalizar = 3;
         QVERIFY(Abrir(f));
         QVERIFY(!f.close());
-        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdVolver"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        // Escape is "Volver".
+        QVERIFY(Abrir(f));
+        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
     }
 };

@@ -65,9 +65,13 @@ class DialogosNumericosTest : public QObject {
         QCOMPARE(caja->text(), QString("1"));
         QTest::keyClicks(caja, "2345");
         QCOMPARE(caja->text(), QString("123"));  // three characters for the sums
+        CuadroMensaje::LimpiarMostrados();
         QTest::keyClick(caja, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
+        QCOMPARE(caja->text(), QString("123"));  // Escape changes nothing in the box, no beep
         QCOMPARE(PitidosEmitidos(), pitidos + 3);
+        // It goes on to the dialog as "Volver", whose check refuses this half-typed interval.
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(d.isVisible());
 
         frmFiltroDISTANCIAS dist(config, activados, base, kEspanol, nullptr);
         dist.show();

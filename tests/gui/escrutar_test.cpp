@@ -256,9 +256,11 @@ class EscrutarTest : public QObject {
         f.ApuestasATRATAR = 7;
         f.show();
         QVERIFY(!f.close());
-        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
         Pulsar(f, "cmdVolver");
+        QVERIFY(!f.isVisible());
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);  // Escape is "Volver"
         QVERIFY(!f.isVisible());
         // The winning combination outlives the window.
         QCOMPARE(e.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));

@@ -283,9 +283,10 @@ class GarantiasTest : public QObject {
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
         f.windowHandle()->close();
         QVERIFY(f.isVisible());
-        QTest::keyClick(&f, Qt::Key_Escape);
-        QVERIFY(f.isVisible());
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdVolver"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);  // Escape is "Volver"
         QVERIFY(!f.isVisible());
         // Only the program closes it, through Cerrar().
         f.show();

@@ -170,11 +170,12 @@ class HistoricoTest : public QObject {
         QVERIFY(QFile::exists(almacen));
 
         // Filters: even/odd runs before sums, so each removes two first; two draws survive.
+        // Alone, each counts over every draw, 10 20 30 40 50 (outside the base) too.
         QCOMPARE(Celda(f, "tblFiltros", 0, 0), QString("Pares e Impares"));
-        QCOMPARE(Celda(f, "tblFiltros", 0, 1), QString("2"));
+        QCOMPARE(Celda(f, "tblFiltros", 0, 1), QString("3"));
         QCOMPARE(Celda(f, "tblFiltros", 1, 0), QString("Sumas"));
         QCOMPARE(Celda(f, "tblFiltros", 1, 3), QString("2"));
-        QCOMPARE(Celda(f, "tblFiltros", 2, 1), QString("1"));  // positions alone: 11 12 13 28 29
+        QCOMPARE(Celda(f, "tblFiltros", 2, 1), QString("2"));  // positions alone: 11 12 13 28 29, 10 20 ...
         QCOMPARE(Celda(f, "tblFiltros", 3, 0), QString("Fuera de la base"));
         QCOMPARE(Celda(f, "tblFiltros", 3, 3), QString("1"));
         QCOMPARE(Celda(f, "tblFiltros", 4, 3), QString("2"));

@@ -161,11 +161,11 @@ class RejillasTest : public QObject {
 
         // The frame cannot close it.
         QVERIFY(!d.close());
-        QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(d.isVisible());
         QCOMPARE(g.Subgrupos[1], Numeros({4}));  // nothing compacted yet
 
-        Clic(Control<QPushButton>(&d, "cmdVolver"));
+        // Escape leaves through "Volver", which compacts the groups on its way out.
+        QTest::keyClick(&d, Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
         QCOMPARE(g.Subgrupos[0], Numeros({4}));

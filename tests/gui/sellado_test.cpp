@@ -230,9 +230,11 @@ class SelladoTest : public QObject {
         f.FijarRutaAjustes(ajustes_);
         f.show();
         QVERIFY(!f.close());
-        QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdSalir"), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        f.show();
+        QTest::keyClick(&f, Qt::Key_Escape);  // Escape is "Salir"
         QVERIFY(!f.isVisible());
     }
 };

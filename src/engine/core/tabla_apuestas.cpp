@@ -40,6 +40,16 @@ void MarcasEliminacion::Crear(int32_t n) {
     (*this)[-1] = 1;
 }
 
+MarcasEliminacion& MarcasEliminacion::operator=(const MarcasEliminacion& o) {
+    if (this == &o) return *this;
+    Liberar();
+    if (!o.marcas_) return *this;
+    marcas_ = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(o.n_) + 2);
+    std::memcpy(marcas_.get(), o.marcas_.get(), static_cast<std::size_t>(o.n_) + 2);
+    n_ = o.n_;
+    return *this;
+}
+
 void MarcasEliminacion::Liberar() {
     marcas_.reset();
     n_ = 0;

@@ -57,6 +57,13 @@ bool operator==(const TablaApuestas& a, const TablaApuestas& b);
 // `MarcasEliminacion`: one mark per row of the initial table with indexes -1..N; 0 = kept.
 class MarcasEliminacion {
   public:
+    MarcasEliminacion() = default;
+    // Copied whole, like the tables, so that a state can be kept aside (the desktop's undo).
+    MarcasEliminacion(const MarcasEliminacion& o) { *this = o; }
+    MarcasEliminacion& operator=(const MarcasEliminacion& o);
+    MarcasEliminacion(MarcasEliminacion&&) noexcept = default;
+    MarcasEliminacion& operator=(MarcasEliminacion&&) noexcept = default;
+
     void Crear(int32_t n);  // all 0, then the entry at -1 set to 1
     void Liberar();
     int32_t N() const { return n_; }

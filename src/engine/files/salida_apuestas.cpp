@@ -54,6 +54,16 @@ std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separa
            (es ? "   Coste: " : "   Cost: ") + FormatoPrecio(apuestas, s, precioCentimos);
 }
 
+std::string ResumenCalculo(int64_t reduccion, int64_t combinaciones, int64_t apuestas, const Separadores& s,
+                           int16_t idioma, int64_t precioCentimos) {
+    const bool es = EsEspanol(idioma);
+    std::string t;
+    if (reduccion > 0)
+        t = (es ? "Reducción: " : "Covering: ") + FormatoMiles(reduccion, s) +
+            (es ? " \u2192 optimizada: " : " \u2192 optimised: ") + FormatoMiles(combinaciones, s) + "   ";
+    return t + TotalesSistema(combinaciones, apuestas, s, idioma, precioCentimos);
+}
+
 std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     std::vector<std::string> l;

@@ -44,4 +44,9 @@ std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idio
 std::string TotalesSistema(int64_t combinaciones, int64_t apuestas, const Separadores& s, int16_t idioma,
                            int64_t precioCentimos = kPrecioApuestaCentimos);
 
+// How a calculation ended, in one line: when the optimiser shrank the reduction (`reduccion` > 0
+// combinations before it), "Reducción: 27 → optimizada: 24" first; then the system's totals.
+std::string ResumenCalculo(int64_t reduccion, int64_t combinaciones, int64_t apuestas, const Separadores& s,
+                           int16_t idioma, int64_t precioCentimos);
+
 }  // namespace orbimalla

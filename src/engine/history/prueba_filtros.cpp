@@ -24,10 +24,16 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
             numeros_base.push_back(static_cast<uint8_t>(n));
             posicion[static_cast<std::size_t>(n)] = static_cast<uint8_t>(numeros_base.size());
         }
-    std::vector<int32_t> indice;  // row - 1 -> draw
+    std::vector<int32_t> indice;   // row - 1 -> draw
+    std::vector<int32_t> validos;  // every draw whose numbers are all in 1..50
     for (std::size_t i = 0; i < sorteos.size(); ++i) {
         bool dentro = true;
-        for (uint8_t n : sorteos[i].Numeros) dentro = dentro && n >= 1 && n <= kNumeros && posicion[n] != 0;
+        bool valido = true;
+        for (uint8_t n : sorteos[i].Numeros) {
+            valido = valido && n >= 1 && n <= kNumeros;
+            dentro = dentro && valido && posicion[n] != 0;
+        }
+        if (valido) validos.push_back(static_cast<int32_t>(i));
         if (dentro) {
             indice.push_back(static_cast<int32_t>(i));
         } else {
@@ -35,6 +41,37 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
             ++r.FueraDeBase;
         }
     }
+
+    int activos = 0;
+    for (bool a : activados) activos += a ? 1 : 0;
+    int hechos = 0;
+    // Each filter on its own over every draw, on fresh marks. The filters judge numbers, so the
+    // draws are seen as bets of a base holding all fifty (position = number).
+    if (!validos.empty()) {
+        std::vector<uint8_t> todos(kNumeros);
+        for (int n = 1; n <= kNumeros; ++n) todos[static_cast<std::size_t>(n - 1)] = static_cast<uint8_t>(n);
+        const auto n_validos = static_cast<int32_t>(validos.size());
+        TablaApuestas completa(n_validos, kNumerosPorApuesta);
+        for (int32_t f = 1; f <= n_validos; ++f)
+            for (int c = 0; c < kNumerosPorApuesta; ++c)
+                completa(f, c + 1) =
+                    sorteos[static_cast<std::size_t>(validos[static_cast<std::size_t>(f - 1)])]
+                        .Numeros[static_cast<std::size_t>(c)];
+        for (int i = 0; i < kNumFiltros; ++i) {
+            if (!activados[static_cast<std::size_t>(i)]) continue;
+            if (progreso.Detener()) {
+                r.Detenida = true;
+                return r;
+            }
+            MarcasEliminacion marcas;
+            marcas.Crear(n_validos);
+            PasadasFiltros pasadas(completa, todos, marcas, config, SinProgreso());
+            r.EliminadosSolo[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
+            progreso.Avance(++hechos * 50 / (activos > 0 ? activos : 1));
+        }
+    }
+    hechos = activos;
+
     const auto filas = static_cast<int32_t>(indice.size());
     r.Supervivientes = filas;
     if (filas == 0) return r;
@@ -44,23 +81,6 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
             tabla(f, c + 1) =
                 posicion[sorteos[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])]
                              .Numeros[static_cast<std::size_t>(c)]];
-
-    int activos = 0;
-    for (bool a : activados) activos += a ? 1 : 0;
-    int hechos = 0;
-    // Each filter on its own, on fresh marks.
-    for (int i = 0; i < kNumFiltros; ++i) {
-        if (!activados[static_cast<std::size_t>(i)]) continue;
-        if (progreso.Detener()) {
-            r.Detenida = true;
-            return r;
-        }
-        MarcasEliminacion marcas;
-        marcas.Crear(filas);
-        PasadasFiltros pasadas(tabla, numeros_base, marcas, config, SinProgreso());
-        r.EliminadosSolo[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
-        progreso.Avance(++hechos * 50 / (activos > 0 ? activos : 1));
-    }
     // The pipeline's order, noting which filter takes each draw first.
     MarcasEliminacion marcas;
     marcas.Crear(filas);

@@ -18,7 +18,9 @@ struct PruebaFiltros {
     // Draws with a number the base does not hold: no system of the base contains them, whatever
     // the filters say, so they are counted apart and the filters do not see them.
     int32_t FueraDeBase = 0;
-    // Per filter (index = filter number), draws of the base it rejects on its own; 0 when off.
+    // Per filter (index = filter number), draws it rejects on its own, out of all the draws (those
+    // with a number outside the base too: a filter judges the numbers, whatever the base); 0 when
+    // off.
     std::array<int32_t, kNumFiltros> EliminadosSolo{};
     // Per filter, draws it is the first to reject in the order the filters run (these add up,
     // with FueraDeBase and Supervivientes, to Sorteos).

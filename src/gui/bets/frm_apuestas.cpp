@@ -68,9 +68,15 @@ frmApuestas::frmApuestas(const orbimalla::TablaApuestas& apuestas, orbimalla::Da
 
     auto salida = [this] { return SalidaApuestas(this, apuestas_, datos_, idioma_, ajustes_); };
     connect(cmdCopiar_, &QPushButton::clicked, this, &frmApuestas::Copiar);
-    connect(cmdGuardar_, &QPushButton::clicked, this, [salida] { salida().Guardar(); });
-    connect(cmdPdf_, &QPushButton::clicked, this, [salida] { salida().GuardarPdf(); });
-    connect(cmdImprimir_, &QPushButton::clicked, this, [salida] { salida().Imprimir(); });
+    connect(cmdGuardar_, &QPushButton::clicked, this, [this, salida] {
+        if (salida().Guardar()) emit salidaHecha();
+    });
+    connect(cmdPdf_, &QPushButton::clicked, this, [this, salida] {
+        if (salida().GuardarPdf()) emit salidaHecha();
+    });
+    connect(cmdImprimir_, &QPushButton::clicked, this, [this, salida] {
+        if (salida().Imprimir()) emit salidaHecha();
+    });
     connect(cmdVolver_, &QPushButton::clicked, this, &QDialog::accept);
     AplicarIdioma(idioma_);
 }

@@ -32,6 +32,10 @@ class frmApuestas : public QDialog {
         PanelSeguirOptimizando::Busqueda busqueda,
         std::function<orbimalla::DatosImpresion(const orbimalla::ResultadoOptimizacion&)> aplicar);
 
+  signals:
+    // The bets were saved, exported as PDF or printed from this window.
+    void salidaHecha();
+
   protected:
     // While the search runs, closing stops it first: the window closes once its result is in.
     void reject() override;

@@ -10,6 +10,7 @@
 #include "files/escritura_segura.h"
 #include "holes/huecos.h"
 #include "messages/catalogo_mensajes.h"
+#include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
@@ -40,13 +41,17 @@ void SalidaApuestas::Fallo(const QString& razon) {
 bool SalidaApuestas::Escribir(const QString& ruta, const std::string& bytes) {
     const orbimalla::ResultadoEscritura r =
         orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), bytes, idioma_);
-    if (!r.ok) Fallo(QString::fromStdString(r.descripcion));
+    if (!r.ok)
+        Fallo(QString::fromStdString(r.descripcion));
+    else
+        ConfirmarGuardado(padre_, ruta, idioma_);
     return r.ok;
 }
 
 bool SalidaApuestas::Guardar() {
     DialogoFichero d;
     d.titulo = T("Guardar apuestas", "Save bets");
+    d.clase = ClaseFichero::Apuestas;
     d.filtro =
         T("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros CSV (*.CSV)|*.CSV|Todos los archivos (*.*)|*.*|",
           "Files (*.TXT)|*.TXT|CSV Files (*.CSV)|*.CSV|All Files (*.*)|*.*|");
@@ -80,6 +85,7 @@ ContenidoImpresion SalidaApuestas::Contenido() const {
 bool SalidaApuestas::GuardarPdf() {
     DialogoFichero d;
     d.titulo = T("Guardar apuestas en PDF", "Save bets as PDF");
+    d.clase = ClaseFichero::Informes;
     d.filtro = T("Documentos PDF (*.PDF)|*.PDF|Todos los archivos (*.*)|*.*|",
                  "PDF Files (*.PDF)|*.PDF|All Files (*.*)|*.*|");
     d.nombre = NombrePropuesto("pdf");

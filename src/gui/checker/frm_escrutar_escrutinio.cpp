@@ -182,6 +182,7 @@ void frmEscrutar::ImportarFichero() {
               "(*.*)|*.*|",
               "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
     d.indiceFiltro = 1;
+    d.clase = ClaseFichero::Apuestas;
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
     if (ruta.isEmpty()) return;
 

@@ -16,6 +16,7 @@
 
 #include "filters/frm_aciertos.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/dialogo_sin_cerrar.h"
 #include "platform/pitido.h"
 
 // The icons live in a resource file of this static library; it must be registered by hand.
@@ -107,8 +108,9 @@ void CajaNumerica::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (tecla.unicode() == 27) {
-        // Escape changes nothing in the box and must not reach the dialog either.
-        e->accept();
+        // Escape changes nothing in the box; it goes on to the dialog, which leaves through its
+        // "Volver" button.
+        e->ignore();
         return;
     }
     QLineEdit::keyPressEvent(e);
@@ -221,6 +223,8 @@ QPushButton* DialogoFiltro::CrearBotonVolver() {
     auto* b = new QPushButton(T("&Volver", "&Back"), this);
     b->setObjectName("cmdVolver");
     b->setAutoDefault(false);
+    // Enter in a box means "done with this filter", as in any dialog.
+    b->setDefault(true);
     connect(b, &QPushButton::clicked, this, &QDialog::accept);
     return b;
 }
@@ -308,9 +312,10 @@ void DialogoFiltro::showEvent(QShowEvent* e) {
 }
 
 void DialogoFiltro::keyPressEvent(QKeyEvent* e) {
-    // The dialogs have no cancel: Escape must not close them behind the close checks.
+    // The dialogs have no cancel: Escape leaves through "Volver", with its close checks.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        PulsarBotonSalida(this);
         return;
     }
     QDialog::keyPressEvent(e);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "filters/controles_filtro.h"
+#include "platform/dialogo_sin_cerrar.h"
 
 namespace {
 // Colours 9 and 15 of the 16-colour palette for a chosen count; 15 and 0 for the others.
@@ -118,8 +119,10 @@ void frmAciertos::closeEvent(QCloseEvent* e) {
 }
 
 void frmAciertos::keyPressEvent(QKeyEvent* e) {
+    // Escape leaves as the way-out button does, with its checks; never around them.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        PulsarBotonSalida(this);
         return;
     }
     QDialog::keyPressEvent(e);

@@ -17,6 +17,7 @@
 #include "files/escritura_segura.h"
 #include "guarantees/modelo_huecos.h"
 #include "holes/huecos.h"
+#include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
@@ -187,6 +188,7 @@ bool frmHuecos::Guardar(const QString& titulo, const QString& filtro, const std:
     dialogo_.titulo = titulo;
     dialogo_.filtro = filtro;
     dialogo_.indiceFiltro = 1;
+    dialogo_.clase = ClaseFichero::Apuestas;
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, dialogo_);
     if (ruta.isEmpty()) return false;
     const auto r = orbimalla::EscribirFicheroSeguro(RutaDesdeQString(ruta), texto, estado_.Idioma);
@@ -199,6 +201,7 @@ bool frmHuecos::Guardar(const QString& titulo, const QString& filtro, const std:
             orbimalla::EstiloMensaje::Error);
         return false;
     }
+    ConfirmarGuardado(this, ruta, estado_.Idioma);
     return true;
 }
 

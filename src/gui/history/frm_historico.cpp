@@ -247,9 +247,11 @@ void frmHistorico::AplicarIdioma() {
     tabVistas_->setTabText(2, T("Frecuencias", "Frequencies"));
     lblFiltrosTitulo_->setText(
         T("Sorteos pasados que eliminaría cada filtro activo de la ventana principal, solo y en "
-          "el orden de los filtros (el primero que lo elimina), sobre todos los sorteos.",
+          "el orden de los filtros (el primero que lo elimina), sobre todos los sorteos. En el orden, "
+          "los sorteos con algún número fuera de la base cuentan aparte.",
           "Past draws each active filter of the main window would eliminate, on its own and in "
-          "the filters' order (the first that removes it), out of all the draws."));
+          "the filters' order (the first that removes it), out of all the draws. In the order, "
+          "draws with a number outside the base are counted apart."));
     Cabeceras(tblFiltros_, {T("Filtro", "Filter"), T("Solo", "Alone"), QStringLiteral("%"),
                             T("Primero", "First"), QStringLiteral("%")});
     lblEliminados_->setText(T("Sorteos eliminados:", "Eliminated draws:"));

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <cmath>
 
 #include "files/escritura_segura.h"
 #include "files/importacion_ascii.h"
@@ -24,6 +25,7 @@
 #include "history/frm_importar_sorteos.h"
 #include "history/informes_historico.h"
 #include "history/textos_historico.h"
+#include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/rutas_qt.h"
@@ -93,7 +95,9 @@ void Grafico(QChartView* vista, const QString& titulo, const QStringList& catego
     for (qreal v : valores) maximo = std::max(maximo, v);
     y->setRange(0, maximo);
     y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    // Whole numbers only where the ticks are whole: a small scale must not read 0, 0, 1, 1.
+    const qreal paso = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+    y->setLabelFormat(paso == std::floor(paso) ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     QFont eje_y = pequena;
     eje_y.setPointSize(7);
     y->setLabelsFont(eje_y);
@@ -169,6 +173,7 @@ void frmHistorico::Fallo(const FalloTrabajo& f) {
 void frmHistorico::Importar() {
     DialogoFichero d;
     d.titulo = T("Importar sorteos", "Import draws");
+    d.clase = ClaseFichero::Sorteos;
     d.filtro = T("Sorteos (*.CSV;*.TXT;*.JSON;*.ZIP)|*.CSV;*.TXT;*.JSON;*.ZIP|Todos los archivos (*.*)|*.*|",
                  "Draws (*.CSV;*.TXT;*.JSON;*.ZIP)|*.CSV;*.TXT;*.JSON;*.ZIP|All Files (*.*)|*.*|");
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d);
@@ -224,6 +229,7 @@ void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l, const QStri
 void frmHistorico::ElegirFicheroApuestas() {
     DialogoFichero d;
     d.titulo = T("Abrir Fichero", "Open File");
+    d.clase = ClaseFichero::Apuestas;
     d.filtro = T(
         "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|",
         "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
@@ -349,11 +355,12 @@ void frmHistorico::MostrarFiltros() {
     const QString fuera = Q(orbimalla::TextoPrimerFiltro(orbimalla::kFueraDeBase, id));
     fila(fuera, QString(), QString(), p.FueraDeBase);
     fila(T("Supervivientes", "Survivors"), QString(), QString(), p.Supervivientes);
-    categorias << fuera;
-    valores << orbimalla::Porcentaje(p.FueraDeBase, p.Sorteos);
     tblFiltros_->resizeColumnsToContents();
-    Grafico(graficoFiltros_, T("% de sorteos eliminados", "% of draws eliminated"), categorias, valores,
-            QColor(0x2f, 0x6f, 0xb3));
+    // The filters alone, on a scale of their own: the draws outside the base (often nearly all)
+    // stay in the table, where their bar would not flatten the filters' ones.
+    Grafico(graficoFiltros_,
+            T("% de sorteos que cada filtro eliminaría solo", "% of draws each filter would remove alone"),
+            categorias, valores, QColor(0x2f, 0x6f, 0xb3));
 
     tblEliminados_->setRowCount(0);
     for (std::size_t i = 0; i < p.PrimerFiltro.size() && i < sorteos_.size(); ++i) {
@@ -457,6 +464,7 @@ void frmHistorico::ExportarInforme() {
     if (!resultados_.conApuestas) return;
     DialogoFichero d;
     d.titulo = T("Exportar informe", "Export report");
+    d.clase = ClaseFichero::Informes;
     d.filtro = T("Informes (*.TXT)|*.TXT|", "Reports (*.TXT)|*.TXT|");
     d.nombre = QStringLiteral("ORBIMALLA_HISTORICO.txt");
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(this, d);
@@ -470,4 +478,6 @@ void frmHistorico::ExportarInforme() {
             T("No se ha podido escribir el informe (", "The report could not be written (") +
                 Q(r.descripcion) + ")",
             EstiloMensaje::Error);
+    else
+        ConfirmarGuardado(this, ruta, estado_.Idioma);
 }

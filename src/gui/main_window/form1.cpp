@@ -4,13 +4,16 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "main_window/barra_herramientas.h"
 #include "main_window/control_clic.h"
+#include "main_window/form1_deshacer.h"
 #include "main_window/form1_trabajos.h"
 #include "main_window/panel_contadores.h"
 #include "main_window/panel_espera.h"
@@ -130,6 +133,32 @@ void Form1::ConstruirPaneles() {
 
     for (QWidget* w : std::initializer_list<QWidget*>{seleccion_, ficheros_, filtros_, contadores_, barra_})
         w->installEventFilter(this);
+    OrdenarTabulacion();
+
+    // The summary of the bets shown, and where saves are confirmed with their path; made before
+    // the window's size is fixed.
+    statusBar()->setObjectName("barraEstado");
+    statusBar()->setSizeGripEnabled(false);
+    lblResumenCalculo_ = new QLabel(statusBar());
+    lblResumenCalculo_->setObjectName("lblResumenCalculo");
+    statusBar()->addWidget(lblResumenCalculo_, 1);
+}
+
+// Tab follows the panels as the eye reads them (selection, files, reduction, filters, counters),
+// each panel in its own order, and goes round.
+void Form1::OrdenarTabulacion() {
+    QWidget* anterior = nullptr;
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{seleccion_, ficheros_, reduccion_, filtros_, contadores_}) {
+        QList<QWidget*> propios;
+        for (QWidget* w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w);
+             w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) propios << w;
+        for (QWidget* w : propios) {
+            if (anterior) setTabOrder(anterior, w);
+            anterior = w;
+        }
+    }
 }
 
 void Form1::ConstruirMenus() {
@@ -151,6 +180,19 @@ void Form1::ConstruirMenus() {
     menuArchivo->addSeparator();
     menuSalir = accion(menuArchivo, "menuSalir", &Form1::Salir);
 
+    menuEdicion = menuBar()->addMenu(QString());
+    menuEdicion->setObjectName("menuEdicion");
+    menuDeshacer = accion(menuEdicion, "menuDeshacer", &Form1::Deshacer);
+    menuDeshacer->setEnabled(false);
+
+    // The desktop's usual keys; F1 and Ctrl+Q spelled out, since not every platform binds them.
+    menuNuevaBaseXML->setShortcut(QKeySequence::New);
+    menuAbrirBaseXML->setShortcut(QKeySequence::Open);
+    menuGuardarBaseXML->setShortcut(QKeySequence::Save);
+    menuImprimirApuestas->setShortcut(QKeySequence::Print);
+    menuSalir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menuDeshacer->setShortcut(QKeySequence::Undo);
+
     menuDesarrollos = menuBar()->addMenu(QString());
     menuDesarrollos->setObjectName("menuDesarrollos");
     menuCalcularCombinacion = accion(menuDesarrollos, "menuCalcularCombinacion", &Form1::CalcularCombinacion);
@@ -171,6 +213,7 @@ void Form1::ConstruirMenus() {
     menuAyuda = menuBar()->addMenu(QString());
     menuAyuda->setObjectName("menuAyuda");
     menuManual = accion(menuAyuda, "menuManual", &Form1::AbrirAyuda);
+    menuManual->setShortcut(QKeySequence(Qt::Key_F1));
     menuWeb = accion(menuAyuda, "menuWeb", &Form1::AbrirWeb);
     menuAyuda->addSeparator();
     menuAcercade = accion(menuAyuda, "menuAcercade", &Form1::AbrirAcercaDe);
@@ -184,7 +227,7 @@ void Form1::ConectarEventos() {
     connect(ficheros_->cmdGuardarBASE, &ControlClic::clic, this, &Form1::GuardarBaseXML);
     connect(ficheros_->cmdDesdeFichero, &QPushButton::clicked, this, &Form1::ImportarASCII);
     connect(reduccion_, &PanelReduccion::tipoCambiado, this, [this] {
-        if (!DesdeFichero()) ActualizarContadores();
+        if (!DesdeFichero() && !restaurando_) ActualizarContadores();
     });
     connect(reduccion_, &PanelReduccion::raton, filtros_, &PanelFiltros::CaptionsNormales);
     connect(filtros_, &PanelFiltros::abrirFiltro, this, &Form1::AbrirFiltro);
@@ -239,7 +282,7 @@ void Form1::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    if (estado_.Calculando) {
+    if (estado_.Calculando || !ConfirmarApuestasSinSalida()) {
         e->ignore();
         return;
     }
@@ -253,11 +296,12 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::Salir() {
-    if (estado_.Calculando) return;
+    if (estado_.Calculando || !ConfirmarApuestasSinSalida()) return;
     if (!estado_.BaseGuardada &&
         CuadroMensaje::Catalogo(this, 39, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
             CuadroMensaje::Respuesta::Si)
         return;
+    // Asked once: the close that follows is the program's own.
     cierrePrograma_ = true;
     close();
 }

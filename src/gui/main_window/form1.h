@@ -13,6 +13,7 @@
 #include "platform/dialogo_fichero.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class Ajustes;
 class BarraHerramientas;
@@ -56,9 +57,14 @@ class Form1 : public QMainWindow {
     void GuardarBaseXML();
     void ImportarASCII();
     void VerApuestas();
-    void GuardarApuestas();
-    void GuardarApuestasPdf();
-    void ImprimirApuestas();
+    // Each true when the bets went out (not cancelled, no failure).
+    bool GuardarApuestas();
+    bool GuardarApuestasPdf();
+    bool ImprimirApuestas();
+    // "Deshacer": the last calculated bets back, with the selection, filters and options that made
+    // them, after a change cleared them. Nothing while bets are shown or a job runs.
+    void Deshacer();
+    bool PuedeDeshacer() const;
     // "Preferencias", with the cursor at a settings key when one is given (clave_ajuste::...).
     void AbrirPreferencias(const char* clave = nullptr, QWidget* padre = nullptr);
     // What a printed copy of the current system says besides its bets (date, base, filters, totals).
@@ -97,6 +103,7 @@ class Form1 : public QMainWindow {
   private:
     void ConstruirPaneles();
     void ConstruirMenus();
+    void OrdenarTabulacion();
     void ConectarEventos();
     void CentrarEnPantalla();
     void AplicarEstilo();
@@ -134,6 +141,13 @@ class Form1 : public QMainWindow {
     QString Texto(const char* espanol, const char* ingles) const;
     void EliminadasACero();
     void MostrarReglasEnVentana(int16_t idioma);
+    void RecordarSistemaCalculado();
+    // The one-line summary of the bets shown (size before and after the optimiser, bets, cost).
+    void MostrarResumenCalculo();
+    void ActualizarDeshacer();
+    bool HayApuestasCalculadas() const;
+    // Asks Guardar / Descartar / Cancelar when calculated bets never went out; false to stay.
+    bool ConfirmarApuestasSinSalida();
 
     orbimalla::EstadoPrograma estado_;
     orbimalla::ConfigFiltros config_filtros_;
@@ -149,6 +163,11 @@ class Form1 : public QMainWindow {
     bool cierrePrograma_ = false;
     struct Calculo;
     std::unique_ptr<Calculo> calculo_;
+    struct SistemaCalculado;
+    std::unique_ptr<SistemaCalculado> deshacer_;
+    // The bets shown were calculated (or repaired) and not yet saved, exported or printed.
+    bool apuestasSinSalida_ = false;
+    bool restaurando_ = false;
 
     PanelSeleccion* seleccion_ = nullptr;
     PanelContadores* contadores_ = nullptr;
@@ -157,8 +176,11 @@ class Form1 : public QMainWindow {
     PanelFicheros* ficheros_ = nullptr;
     BarraHerramientas* barra_ = nullptr;
     PanelEspera* espera_ = nullptr;
+    QLabel* lblResumenCalculo_ = nullptr;
 
     QMenu* menuArchivo = nullptr;
+    QMenu* menuEdicion = nullptr;
+    QAction* menuDeshacer = nullptr;
     QMenu* menuDesarrollos = nullptr;
     QMenu* menuUtilidades = nullptr;
     QMenu* menuAyuda = nullptr;

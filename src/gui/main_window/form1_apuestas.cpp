@@ -60,23 +60,34 @@ void Form1::VerApuestas() {
                 return DatosImpresionActuales();
             });
     }
+    connect(&ventana, &frmApuestas::salidaHecha, this, [this] { apuestasSinSalida_ = false; });
     ventana.exec();
 }
 
-void Form1::GuardarApuestas() {
-    if (!HayApuestas()) return;
-    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
-        .Guardar();
+// A save, export or print that went through means the bets are kept somewhere.
+bool Form1::GuardarApuestas() {
+    if (!HayApuestas()) return false;
+    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
+                                   &Configuracion())
+                        .Guardar();
+    if (ok) apuestasSinSalida_ = false;
+    return ok;
 }
 
-void Form1::GuardarApuestasPdf() {
-    if (!HayApuestas()) return;
-    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
-        .GuardarPdf();
+bool Form1::GuardarApuestasPdf() {
+    if (!HayApuestas()) return false;
+    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
+                                   &Configuracion())
+                        .GuardarPdf();
+    if (ok) apuestasSinSalida_ = false;
+    return ok;
 }
 
-void Form1::ImprimirApuestas() {
-    if (!HayApuestas()) return;
-    SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma, &Configuracion())
-        .Imprimir();
+bool Form1::ImprimirApuestas() {
+    if (!HayApuestas()) return false;
+    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
+                                   &Configuracion())
+                        .Imprimir();
+    if (ok) apuestasSinSalida_ = false;
+    return ok;
 }

@@ -10,6 +10,7 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
+#include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/rutas_qt.h"
 
@@ -26,9 +27,11 @@ void Form1::PrepararDialogoBase(const char* tituloEs, const char* tituloEn) {
     dialogo_.filtro = Texto("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|",
                             "Base File (*.XML)|*.XML|All Files (*.*)|*.*|");
     dialogo_.titulo = Texto(tituloEs, tituloEn);
+    dialogo_.clase = ClaseFichero::Bases;
 }
 
 void Form1::NuevaBaseXML() {
+    if (Trabajando() || !ConfirmarApuestasSinSalida()) return;
     if (!estado_.BaseGuardada &&
         CuadroMensaje::Catalogo(this, 58, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
             CuadroMensaje::Respuesta::Si)
@@ -70,6 +73,7 @@ void Form1::GuardarBaseXML() {
     ficheros_->txtFicheroBASE->setText(NombreFichero(ruta));
     rutaBase_ = ruta;
     estado_.BaseGuardada = true;
+    ConfirmarGuardado(this, ruta, estado_.Idioma);
 }
 
 void Form1::AbrirBaseXML() {

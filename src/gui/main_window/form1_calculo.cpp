@@ -1,6 +1,7 @@
 // Form1: "Calcular". The engine's CalcularCombinacion runs on the window's Trabajo; its reports
 // come back through PuenteCalculo as queued calls, so the window repaints and Timer1 keeps ticking
 // however long the filters or the reduction take.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -24,6 +25,7 @@ void Form1::CalcularCombinacion() {
     Calculo& c = *calculo_;
     c.activados = filtros_->Activados();
     c.reduccion = reduccion_->Config();
+    c.multiplicador = MultiplicadorEstrellas();
 
     // The engine works on the system moved out of the window (tables included) and on copies of
     // the settings; the window keeps its flags and the selection it shows, and its controls stay
@@ -35,7 +37,9 @@ void Form1::CalcularCombinacion() {
     PuenteCalculo& p = c.puente;
     p.alEspera = [this](bool visible) {
         if (visible) {
-            contadores_->PonerCuenta(PanelContadores::kReducidas, 0);
+            // What the run will replace is not shown as if it were its result.
+            contadores_->MarcarPendiente(PanelContadores::kCondicionadas);
+            contadores_->MarcarPendiente(PanelContadores::kReducidas);
             filtros_->Guiones();
             espera_->Mostrar(Texto("Analizando ...", "Generating ..."), QColor(0, 0, 128));
         } else {
@@ -54,6 +58,7 @@ void Form1::CalcularCombinacion() {
     p.alAbrirVentana = [this] {
         auto* v = new frmVentanaProceso(trabajo_->Bandera(), estado_.Idioma, sep_, this);
         v->PrecioCentimos = estado_.Reglas.PrecioCentimos;
+        v->Multiplicador = calculo_->multiplicador;
         v->setAttribute(Qt::WA_DeleteOnClose);
         calculo_->ventana = v;
         v->AvisarSinFin(!calculo_->reduccion.ModoNuApuestas && calculo_->reduccion.ActivarCiclos);
@@ -131,6 +136,8 @@ void Form1::CalculoTerminado(orbimalla::ResultadoCalculo&& r) {
     switch (r.fin) {
         case FinCalculo::FaltanNumeros:
         case FinCalculo::FaltanEstrellas:
+            // Ended before it replaced anything it had marked: the selection's own counts again.
+            if (contadores_->Pendiente(PanelContadores::kCondicionadas)) ActualizarContadores();
             CuadroMensaje::Catalogo(this, r.mensaje, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
             break;
         case FinCalculo::SinCondicionadas:
@@ -149,7 +156,19 @@ void Form1::CalculoTerminado(orbimalla::ResultadoCalculo&& r) {
             contadores_->PonerCuenta(PanelContadores::kCondicionadas, r.condicionadas);
             contadores_->PonerCuenta(PanelContadores::kReducidas, r.reducidas);
             ActualizarTotales();
+            if (HayApuestasCalculadas()) RecordarSistemaCalculado();
             break;
     }
+    ActualizarDeshacer();
     emit trabajoTerminado();
+}
+
+void Form1::MostrarResumenCalculo() {
+    if (!HayApuestasCalculadas()) {
+        lblResumenCalculo_->clear();
+        return;
+    }
+    lblResumenCalculo_->setText(QString::fromStdString(orbimalla::ResumenCalculo(
+        estado_.OptimizadaDesde, contadores_->Cuenta(PanelContadores::kReducidas),
+        estado_.TablaReducidas.Filas(), sep_, estado_.Idioma, estado_.Reglas.PrecioCentimos)));
 }

@@ -59,6 +59,8 @@ void Form1::CambiarIdioma(int16_t idioma) {
     menuGuardarApuestasPdf->setText(t("Guardar apuestas en PDF", "Save bets as PDF"));
     menuImprimirApuestas->setText(t("Imprimir apuestas", "Print bets"));
     menuSalir->setText(t("Salir", "Exit"));
+    menuEdicion->setTitle(t("&Edición", "&Edit"));
+    menuDeshacer->setText(t("Deshacer", "Undo"));
     menuDesarrollos->setTitle(t("&Desarrollos", "&Developments"));
     menuCalcularCombinacion->setText(t("Calcular Combinación", "Generate Combination"));
     menuVerApuestas->setText(t("Ver apuestas", "View bets"));

@@ -27,6 +27,7 @@ void Form1::ImportarASCII() {
         "Files (*.TXT)|*.TXT|Files (*.ASC)|*.ASC|All Files (*.*)|*.*|");
     d.indiceFiltro = 1;
     d.titulo = Texto("Abrir Fichero", "Open File");
+    d.clase = ClaseFichero::Apuestas;
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d, &Configuracion());
     if (ruta.isEmpty()) return;
 

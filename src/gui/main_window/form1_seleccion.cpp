@@ -24,6 +24,7 @@ bool Form1::DesdeFichero() const {
 }
 
 void Form1::SeleccionCambiada() {
+    if (restaurando_) return;
     estado_.BaseGuardada = false;
     ActualizarContadores();
 }
@@ -41,6 +42,7 @@ void Form1::ActualizarContadores() {
     contadores_->PonerCuenta(PanelContadores::kCondicionadas, iniciales);
     contadores_->PonerCuenta(PanelContadores::kReducidas, 0);
     ActualizarTotales();
+    ActualizarDeshacer();
 }
 
 int Form1::MultiplicadorEstrellas() const {
@@ -53,6 +55,7 @@ int Form1::MultiplicadorEstrellas() const {
 
 void Form1::ActualizarTotales() {
     contadores_->ActualizarTotales(MultiplicadorEstrellas());
+    MostrarResumenCalculo();
 }
 
 void Form1::EliminadasACero() {
@@ -87,7 +90,8 @@ void Form1::ElegirModoBase(int i) {
 }
 
 void Form1::DeshabilitarControles() {
-    for (QMenu* m : {menuArchivo, menuDesarrollos, menuUtilidades, menuAyuda}) m->setEnabled(false);
+    for (QMenu* m : {menuArchivo, menuEdicion, menuDesarrollos, menuUtilidades, menuAyuda})
+        m->setEnabled(false);
     barra_->Habilitar(false);
     seleccion_->HabilitarRejilla(false);
     seleccion_->HabilitarRapidas(false);
@@ -100,7 +104,8 @@ void Form1::DeshabilitarControles() {
 }
 
 void Form1::HabilitarControles() {
-    for (QMenu* m : {menuArchivo, menuDesarrollos, menuUtilidades, menuAyuda}) m->setEnabled(true);
+    for (QMenu* m : {menuArchivo, menuEdicion, menuDesarrollos, menuUtilidades, menuAyuda})
+        m->setEnabled(true);
     barra_->Habilitar(true);
     seleccion_->HabilitarRejilla(true);
     seleccion_->HabilitarRapidas(true);

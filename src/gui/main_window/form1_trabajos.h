@@ -14,6 +14,7 @@ struct Form1::Calculo {
     PuenteCalculo puente;
     orbimalla::FiltrosActivados activados{};
     orbimalla::ConfigReduccion reduccion;
+    int multiplicador = 1;  // star pairs per combination, fixed for the run
     orbimalla::EstadoPrograma estado;
     QPointer<frmVentanaProceso> ventana;
 };

@@ -64,6 +64,8 @@ void Form1::AbrirGarantias() {
 // attached to its combinations as after a calculation, and the counters follow.
 void Form1::AplicarSistemaReparado(orbimalla::TablaApuestas&& combinaciones) {
     estado_.NumApuestasReducidas = combinaciones.Filas();
+    // No longer the optimiser's result: the summary must not say it was.
+    estado_.OptimizadaDesde = 0;
     estado_.TablaReducidas = std::move(combinaciones);
     // The repaired system answers to the guarantee it was repaired for, no longer to the
     // reduction's target: going on optimising it would undo the repair.
@@ -84,6 +86,7 @@ void Form1::AdjuntarEstrellas() {
     orbimalla::AplicarEstrellas(estado_, tipo);
     contadores_->PonerCuenta(PanelContadores::kReducidas, estado_.NumApuestasReducidas);
     ActualizarTotales();
+    if (HayApuestasCalculadas()) RecordarSistemaCalculado();
 }
 
 // The checker opens even without bets: it then starts in its new-combination mode.

@@ -89,8 +89,28 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
 
 void PanelContadores::PonerCuenta(Fila fila, int64_t cuenta) {
     cuentas_[fila] = cuenta;
+    pendientes_[fila] = false;
     lblApuestas[fila]->setText(Q(orbimalla::FormatoMiles(cuenta, sep_)));
     if (fila == kIniciales) lblApuestas[fila]->setToolTip(Q(orbimalla::FormatoPrecio(cuenta, sep_, precio_)));
+    // A count never stands beside the total of another one.
+    PonerTotal(fila);
+}
+
+void PanelContadores::PonerTotal(int fila) {
+    if (pendientes_[fila]) return;
+    totales_[fila] = cuentas_[fila] * multiplicador_;
+    txtTOTAL[fila]->setText(Q(orbimalla::FormatoMiles(totales_[fila], sep_)));
+    txtTOTAL[fila]->setToolTip(Q(orbimalla::FormatoPrecio(totales_[fila], sep_, precio_)));
+}
+
+void PanelContadores::MarcarPendiente(Fila fila) {
+    cuentas_[fila] = 0;
+    totales_[fila] = 0;
+    pendientes_[fila] = true;
+    const QString pendiente = QString::fromUtf8("\u2026");
+    lblApuestas[fila]->setText(pendiente);
+    txtTOTAL[fila]->setText(pendiente);
+    txtTOTAL[fila]->setToolTip(QString());
 }
 
 void PanelContadores::MostrarLeidas(int64_t leidas) {
@@ -101,9 +121,7 @@ void PanelContadores::ActualizarTotales(int multiplicador) {
     multiplicador_ = multiplicador;
     for (int f = 0; f < 3; ++f) {
         lblEstrellasAUX[f]->setText(QString::number(multiplicador));
-        totales_[f] = cuentas_[f] * multiplicador;
-        txtTOTAL[f]->setText(Q(orbimalla::FormatoMiles(totales_[f], sep_)));
-        txtTOTAL[f]->setToolTip(Q(orbimalla::FormatoPrecio(totales_[f], sep_, precio_)));
+        PonerTotal(f);
     }
 }
 

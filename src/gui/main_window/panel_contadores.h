@@ -19,8 +19,13 @@ class PanelContadores : public QFrame {
 
     explicit PanelContadores(const orbimalla::Separadores& separadores, QWidget* padre = nullptr);
 
-    // Sets a row's combination count; the initial row also gets its price as tooltip.
+    // Sets a row's combination count and its total at the multiplier shown; the initial row also
+    // gets its price as tooltip.
     void PonerCuenta(Fila fila, int64_t cuenta);
+    // A row a running calculation will replace: count and total show "..." until the next
+    // PonerCuenta of that row. The count kept reads 0 meanwhile.
+    void MarcarPendiente(Fila fila);
+    bool Pendiente(Fila fila) const { return pendientes_[fila]; }
     int64_t Cuenta(Fila fila) const { return cuentas_[fila]; }
     // The number shown in a row's total box (combinations x multiplier).
     int64_t Total(Fila fila) const { return totales_[fila]; }
@@ -50,9 +55,12 @@ class PanelContadores : public QFrame {
     void ratonCalcular();
 
   private:
+    void PonerTotal(int fila);
+
     const orbimalla::Separadores& sep_;
     int64_t precio_ = orbimalla::kPrecioApuestaCentimos;
     std::array<int64_t, 3> cuentas_{};
     std::array<int64_t, 3> totales_{};
+    std::array<bool, 3> pendientes_{};
     int multiplicador_ = 0;
 };

@@ -28,7 +28,7 @@ QString CarpetaInformesPorDefecto() {
     return QDir(CarpetaDocumentos()).filePath("ORBIMALLA");
 }
 
-const std::array<Ajustes::Definicion, 9> kDefiniciones{{
+const std::array<Ajustes::Definicion, 13> kDefiniciones{{
     {clave_ajuste::kNumeroReceptor, "Receptor number of the player's lottery agency",
      [] { return QVariant(QString()); }},
     {clave_ajuste::kDireccionRegistro, "Web address of the agency registry file registroszolbek.xml",
@@ -39,6 +39,14 @@ const std::array<Ajustes::Definicion, 9> kDefiniciones{{
      [] { return QVariant(CarpetaInformesPorDefecto()); }},
     {clave_ajuste::kUltimaCarpeta, "Folder of the file last chosen in a file dialog (kept by the program)",
      [] { return QVariant(CarpetaDocumentos()); }},
+    {clave_ajuste::kCarpetaBases, "Folder of the base file last chosen (kept by the program)",
+     [] { return QVariant(QString()); }},
+    {clave_ajuste::kCarpetaApuestas, "Folder of the bet file last chosen (kept by the program)",
+     [] { return QVariant(QString()); }},
+    {clave_ajuste::kCarpetaSorteos, "Folder of the draw file last chosen (kept by the program)",
+     [] { return QVariant(QString()); }},
+    {clave_ajuste::kCarpetaDocumentos, "Folder of the report or PDF last saved (kept by the program)",
+     [] { return QVariant(QString()); }},
     {clave_ajuste::kIdioma, "Language of the program at the last switch: 1 Spanish, 2 English",
      [] { return QVariant(int{orbimalla::kEspanol}); }},
     {clave_ajuste::kEstrellasJuego, "Star pool of the game: 11 or 12",
@@ -149,6 +157,37 @@ QString Ajustes::UltimaCarpeta() const {
 }
 void Ajustes::FijarUltimaCarpeta(const QString& carpeta) {
     Fijar(clave_ajuste::kUltimaCarpeta, carpeta);
+}
+
+namespace {
+
+const char* ClaveCarpeta(ClaseFichero clase) {
+    switch (clase) {
+        case ClaseFichero::Bases:
+            return clave_ajuste::kCarpetaBases;
+        case ClaseFichero::Apuestas:
+            return clave_ajuste::kCarpetaApuestas;
+        case ClaseFichero::Sorteos:
+            return clave_ajuste::kCarpetaSorteos;
+        case ClaseFichero::Informes:
+            return clave_ajuste::kCarpetaDocumentos;
+        case ClaseFichero::General:
+            break;
+    }
+    return clave_ajuste::kUltimaCarpeta;
+}
+
+}  // namespace
+
+QString Ajustes::UltimaCarpeta(ClaseFichero clase) const {
+    const QString c = Valor(ClaveCarpeta(clase)).toString().trimmed();
+    if (!c.isEmpty()) return QDir::cleanPath(c);
+    if (clase == ClaseFichero::Informes && QFileInfo(CarpetaInformes()).isDir()) return CarpetaInformes();
+    return UltimaCarpeta();
+}
+void Ajustes::FijarUltimaCarpeta(const QString& carpeta, ClaseFichero clase) {
+    Fijar(ClaveCarpeta(clase), carpeta);
+    if (clase != ClaseFichero::General) FijarUltimaCarpeta(carpeta);
 }
 
 int16_t Ajustes::Idioma() const {

@@ -10,6 +10,10 @@
 
 class QSettings;
 
+// The kinds of file the dialogs keep a folder of their own for: importing draws must not move
+// where the next base opens.
+enum class ClaseFichero { General, Bases, Apuestas, Sorteos, Informes };
+
 // The settings of this installation, kept in an INI file in the user's standard configuration
 // folder ("<config>/ORBIMALLA/orbimalla.ini"). Every key and its default live in one table
 // (`Definiciones`), so the README, the defaults and the readers cannot drift apart. A value that is
@@ -65,6 +69,11 @@ class Ajustes {
     // preference: the dialogs keep it up to date. The documents folder until one is chosen.
     QString UltimaCarpeta() const;
     void FijarUltimaCarpeta(const QString& carpeta);
+    // The same for one kind of file. A kind never chosen yet follows the last folder of any kind
+    // (reports and PDF: the reports folder, when it exists). Fixing a kind's folder also makes it
+    // the last folder of any kind.
+    QString UltimaCarpeta(ClaseFichero clase) const;
+    void FijarUltimaCarpeta(const QString& carpeta, ClaseFichero clase);
 
     // The language of the program's texts at the last switch (1 Spanish, 2 English); Spanish
     // when never chosen or unreadable.
@@ -111,6 +120,10 @@ inline constexpr const char* kDireccionRegistro = "Portal/DireccionRegistro";
 inline constexpr const char* kTiempoEsperaHttpMs = "Portal/TiempoEsperaHttpMs";
 inline constexpr const char* kCarpetaInformes = "Informes/Carpeta";
 inline constexpr const char* kUltimaCarpeta = "Dialogos/UltimaCarpeta";
+inline constexpr const char* kCarpetaBases = "Dialogos/CarpetaBases";
+inline constexpr const char* kCarpetaApuestas = "Dialogos/CarpetaApuestas";
+inline constexpr const char* kCarpetaSorteos = "Dialogos/CarpetaSorteos";
+inline constexpr const char* kCarpetaDocumentos = "Dialogos/CarpetaDocumentos";
 inline constexpr const char* kIdioma = "Interfaz/Idioma";
 inline constexpr const char* kEstrellasJuego = "Juego/Estrellas";
 inline constexpr const char* kPrecioApuesta = "Juego/PrecioApuesta";

@@ -1,7 +1,10 @@
 #include "platform/cuadro_mensaje.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQueue>
+
+#include "platform/texto_idioma.h"
 
 namespace {
 
@@ -47,6 +50,32 @@ CuadroMensaje::Respuesta CuadroMensaje::Mostrar(QWidget* padre, const QString& t
                        : Respuesta::No;
     }
     return Respuesta::Aceptar;
+}
+
+CuadroMensaje::Respuesta CuadroMensaje::PreguntarGuardar(QWidget* padre, const QString& texto,
+                                                         int16_t idioma) {
+    const QString titulo = QString::fromLatin1(orbimalla::kTituloMensajes);
+    auto& p = Pruebas();
+    p.mostrados.append({titulo, texto, orbimalla::EstiloMensaje::Pregunta});
+    if (!p.cola.isEmpty()) return p.cola.dequeue();
+    // The blanket answer of a test is for yes/no questions; this one then discards, so that no
+    // save dialog opens that nobody will answer. Tests of this box queue their answers.
+    if (p.siempre) return Respuesta::No;
+    QMessageBox caja(QMessageBox::Question, titulo, texto,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, padre);
+    caja.setDefaultButton(QMessageBox::Save);
+    caja.setEscapeButton(QMessageBox::Cancel);
+    caja.button(QMessageBox::Save)->setText(Texto(idioma, "Guardar", "Save"));
+    caja.button(QMessageBox::Discard)->setText(Texto(idioma, "Descartar", "Discard"));
+    caja.button(QMessageBox::Cancel)->setText(Texto(idioma, "Cancelar", "Cancel"));
+    switch (caja.exec()) {
+        case QMessageBox::Save:
+            return Respuesta::Si;
+        case QMessageBox::Discard:
+            return Respuesta::No;
+        default:
+            return Respuesta::Cancelar;
+    }
 }
 
 CuadroMensaje::Respuesta CuadroMensaje::Catalogo(QWidget* padre, int numero, int16_t idioma,

@@ -29,6 +29,16 @@ QString MostrarDialogo(QWidget* padre, DialogoFichero& d, bool guardar, const QS
     dialogo.setNameFilters(filtros);
     if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
         dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    if (guardar) {
+        // Added by the dialog itself, before it asks about overwriting, so the question is about
+        // the file that will really be written.
+        dialogo.setDefaultSuffix(SufijoPorDefecto(d.filtro, d.indiceFiltro));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                         [&dialogo, &d, filtros](const QString& elegido) {
+                             dialogo.setDefaultSuffix(
+                                 SufijoPorDefecto(d.filtro, static_cast<int>(filtros.indexOf(elegido)) + 1));
+                         });
+    }
     if (!carpeta.isEmpty()) dialogo.setDirectory(carpeta);
     if (!d.nombre.isEmpty())
         dialogo.selectFile(carpeta.isEmpty() ? d.nombre : QDir(carpeta).filePath(d.nombre));
@@ -38,10 +48,11 @@ QString MostrarDialogo(QWidget* padre, DialogoFichero& d, bool guardar, const QS
     return dialogo.selectedFiles().first().trimmed();
 }
 
-// The caller's folder when it still exists, else the last one used, else the toolkit's choice.
+// The caller's folder when it still exists, else the last one used for that kind of file, else
+// the toolkit's choice.
 QString CarpetaInicial(const DialogoFichero& d, const Ajustes& ajustes) {
     if (!d.carpeta.isEmpty() && QFileInfo(d.carpeta).isDir()) return QDir::cleanPath(d.carpeta);
-    const QString ultima = ajustes.UltimaCarpeta();
+    const QString ultima = ajustes.UltimaCarpeta(d.clase);
     return !ultima.isEmpty() && QFileInfo(ultima).isDir() ? ultima : QString();
 }
 
@@ -49,20 +60,36 @@ QString Mostrar(QWidget* padre, DialogoFichero& d, bool guardar, Ajustes* ajuste
     std::unique_ptr<Ajustes> propios;
     if (!ajustes) ajustes = (propios = std::make_unique<Ajustes>()).get();
     const QString carpeta = CarpetaInicial(d, *ajustes);
-    const QString ruta = [&]() -> QString {
+    QString ruta = [&]() -> QString {
         auto& p = Pruebas();
         p.mostrados.append({guardar, d.titulo, d.filtro, d.nombre, carpeta});
         if (!p.rutas.isEmpty()) return p.rutas.dequeue().trimmed();
         return MostrarDialogo(padre, d, guardar, carpeta);
     }();
+    // Whatever answered (a platform dialog may ignore the default suffix), a saved file carries
+    // the extension of its type.
+    if (guardar && !ruta.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) {
+        const QString sufijo = SufijoPorDefecto(d.filtro, d.indiceFiltro);
+        if (!sufijo.isEmpty()) ruta += (ruta.endsWith('.') ? QString() : QStringLiteral(".")) + sufijo;
+    }
     if (!ruta.isEmpty()) {
-        ajustes->FijarUltimaCarpeta(QFileInfo(ruta).absolutePath());
+        ajustes->FijarUltimaCarpeta(QFileInfo(ruta).absolutePath(), d.clase);
         ajustes->Sincronizar();
     }
     return ruta;
 }
 
 }  // namespace
+
+QString SufijoPorDefecto(const QString& filtro, int indiceFiltro) {
+    const QStringList partes = filtro.split('|');
+    const int i = 2 * (indiceFiltro - 1) + 1;
+    if (indiceFiltro < 1 || i >= partes.size()) return {};
+    const QString patron = partes[i].split(';', Qt::SkipEmptyParts).value(0).trimmed();
+    static const QRegularExpression extension(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
+    const QRegularExpressionMatch m = extension.match(patron);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
 
 QStringList FiltrosDialogo(const QString& filtro) {
     QStringList partes = filtro.split('|');

@@ -1,5 +1,6 @@
 #include "platform/dialogo_sin_cerrar.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 
 DialogoSinCerrar::DialogoSinCerrar(QWidget* padre) : QDialog(padre) {
@@ -25,5 +26,21 @@ void DialogoSinCerrar::closeEvent(QCloseEvent* e) {
 
 void DialogoSinCerrar::reject() {
     // Escape ends up here; only the program may close the window this way.
-    if (cerrando_) QDialog::reject();
+    if (cerrando_)
+        QDialog::reject();
+    else
+        PulsarBotonSalida(this);
+}
+
+bool PulsarBotonSalida(QWidget* ventana) {
+    for (const char* nombre : {"cmdVolver", "cmdSalir"}) {
+        for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>(nombre)) {
+            // A button of a window opened from this one is not this window's way out.
+            if (b->window() != ventana || !b->isVisible()) continue;
+            if (!b->isEnabled()) return false;
+            b->click();
+            return true;
+        }
+    }
+    return false;
 }

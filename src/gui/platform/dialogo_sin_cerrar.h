@@ -3,7 +3,8 @@
 
 // A modal window that the user leaves only through its own button: the frame offers no close
 // button, and a close asked for through the frame (title bar, Alt+F4, the window manager) or the
-// Escape key is refused. The program closes it with Cerrar(), which the way-out button calls.
+// Escape key goes no further than the window's way-out button (see PulsarBotonSalida). The
+// program closes it with Cerrar(), which the way-out button calls.
 class DialogoSinCerrar : public QDialog {
     Q_OBJECT
   public:
@@ -19,3 +20,8 @@ class DialogoSinCerrar : public QDialog {
   private:
     bool cerrando_ = false;
 };
+
+// Escape in a window that is left only through its own button: clicks that button ("cmdVolver",
+// "cmdSalir") when it can be used now, so every check it makes still runs. False when there is
+// none to click.
+bool PulsarBotonSalida(QWidget* ventana);

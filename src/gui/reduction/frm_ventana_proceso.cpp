@@ -4,11 +4,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/constantes.h"
 #include "main_window/control_clic.h"
+#include "platform/cuadro_mensaje.h"
 
 namespace {
 // The bar's frame is 3,300 twips wide and the bar grows 33 twips per percent (15 twips a pixel).
@@ -78,10 +80,7 @@ frmVentanaProceso::frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma,
     lblAvisoCiclos->setVisible(false);
     raiz->addWidget(lblAvisoCiclos);
 
-    connect(cmdDETENER, &ControlClic::clic, this, [this] {
-        emit detenerPulsado();
-        detener_ = true;
-    });
+    connect(cmdDETENER, &ControlClic::clic, this, &frmVentanaProceso::Detener);
 
     AplicarIdioma();
     lblCiclos->setText("0");
@@ -127,19 +126,28 @@ void frmVentanaProceso::AvisarSinFin(bool avisar) {
     AjustarTamano();
 }
 
-// The price is the count times the price of a bet: a plain integer while the price is whole
-// euros, with two decimals otherwise.
-QString frmVentanaProceso::Precio(int64_t apuestas) const {
+// The price is that of every bet (combinations times star pairs): a plain integer while it is
+// whole euros, with two decimals otherwise.
+QString frmVentanaProceso::Precio(int64_t combinaciones) const {
+    const int64_t apuestas = combinaciones * std::max(Multiplicador, 1);
     const int64_t centimos = apuestas * PrecioCentimos;
     if (centimos % 100 == 0) return QString::number(centimos / 100) + " Euros";
     return QString::fromStdString(orbimalla::FormatoPrecio(apuestas, sep_, PrecioCentimos));
+}
+
+// The combinations, and with several star pairs what they make: "27 x 6 = 162".
+QString frmVentanaProceso::Apuestas(int64_t combinaciones) const {
+    const QString c = QString::fromStdString(orbimalla::FormatoMiles(combinaciones, sep_));
+    if (Multiplicador <= 1) return c;
+    return c + QString::fromUtf8(" \u00d7 ") + QString::number(Multiplicador) + " = " +
+           QString::fromStdString(orbimalla::FormatoMiles(combinaciones * Multiplicador, sep_));
 }
 
 void frmVentanaProceso::MostrarInicio(const QString& tipo, int32_t apuestas) {
     lblCiclos->setText("0");
     Avance(0);
     lblTipo->setText(tipo);
-    lblApuestasVP->setText(QString::fromStdString(orbimalla::FormatoMiles(apuestas, sep_)));
+    lblApuestasVP->setText(Apuestas(apuestas));
     lblApuestasVP->setToolTip(QString());
     lblPrecioVP->setText(Precio(apuestas));
 }
@@ -162,7 +170,7 @@ void frmVentanaProceso::MostrarCiclo(int64_t ciclo) {
 }
 
 void frmVentanaProceso::PublicarResultado(int32_t apuestas, int64_t ciclo) {
-    lblApuestasVP->setText(QString::fromStdString(orbimalla::FormatoMiles(apuestas, sep_)));
+    lblApuestasVP->setText(Apuestas(apuestas));
     lblApuestasVP->setToolTip((orbimalla::EsEspanol(idioma_) ? "Obtenida en el ciclo: " : "Cycle: ") +
                               QString::number(ciclo));
     lblPrecioVP->setText(Precio(apuestas));
@@ -189,8 +197,13 @@ void frmVentanaProceso::MostrarOptimizacion(double segundos, double limite, int3
 }
 
 void frmVentanaProceso::PublicarOptimizacion(int32_t apuestas) {
-    lblApuestasVP->setText(QString::fromStdString(orbimalla::FormatoMiles(apuestas, sep_)));
+    lblApuestasVP->setText(Apuestas(apuestas));
     lblPrecioVP->setText(Precio(apuestas));
+}
+
+void frmVentanaProceso::Detener() {
+    emit detenerPulsado();
+    detener_ = true;
 }
 
 void frmVentanaProceso::Terminar() {
@@ -209,7 +222,19 @@ void frmVentanaProceso::closeEvent(QCloseEvent* e) {
     e->ignore();
 }
 
-// Escape behaves like the frame's close.
+// Escape: once stopped or finished, like the frame's close; while the work runs, it asks whether
+// to stop, and a yes is the stop button's click.
 void frmVentanaProceso::reject() {
-    if (terminado_ || detener_) QDialog::reject();
+    if (terminado_ || detener_) {
+        QDialog::reject();
+        return;
+    }
+    const QPointer<frmVentanaProceso> viva(this);
+    const bool si =
+        CuadroMensaje::Mostrar(this,
+                               orbimalla::EsEspanol(idioma_) ? QStringLiteral("¿Detener el proceso?")
+                                                             : QStringLiteral("Stop the process?"),
+                               orbimalla::EstiloMensaje::Pregunta) == CuadroMensaje::Respuesta::Si;
+    // The work may have ended, and closed this window, while the question was open.
+    if (si && viva && !terminado_ && !detener_) Detener();
 }

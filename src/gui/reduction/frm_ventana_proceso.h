@@ -22,6 +22,9 @@ class frmVentanaProceso : public QDialog {
 
     // The price of one bet in cents (the rules in force), for the price line.
     int64_t PrecioCentimos = orbimalla::kPrecioApuestaCentimos;
+    // Star pairs played with each combination: the bets and the price shown are those of the
+    // whole system (combinations x pairs), not of the combinations alone.
+    int Multiplicador = 1;
 
     void MostrarInicio(const QString& tipo, int32_t apuestas);
     void Avance(int porcentaje);
@@ -68,8 +71,10 @@ class frmVentanaProceso : public QDialog {
     void reject() override;
 
   private:
+    void Detener();
     void AplicarIdioma();
-    QString Precio(int64_t apuestas) const;
+    QString Precio(int64_t combinaciones) const;
+    QString Apuestas(int64_t combinaciones) const;
     void AjustarTamano();
 
     std::atomic<bool>& detener_;

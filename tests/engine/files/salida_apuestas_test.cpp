@@ -72,5 +72,26 @@ TEST(SalidaApuestas, CabeceraSigueLasReglasDelJuego) {
     EXPECT_EQ(es[6], "Combinaciones: 7   Apuestas: 7   Coste: 17,50 Euros");
 }
 
+// The end of a calculation: the optimiser's cut is said only when it happened, and the cost is
+// that of every bet (combinations times star pairs) at the price in force.
+TEST(SalidaApuestas, ResumenDelCalculo) {
+    struct Caso {
+        int64_t reduccion, combinaciones, apuestas, precio;
+        int16_t idioma;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {27, 24, 144, 200, kEspanol,
+         "Reducción: 27 \u2192 optimizada: 24   Combinaciones: 24   Apuestas: 144   Coste: 288,00 Euros"},
+        {27, 24, 144, 250, kIngles,
+         "Covering: 27 \u2192 optimised: 24   Combinations: 24   Bets: 144   Cost: 360,00 Euros"},
+        {0, 1234, 1234, 200, kEspanol, "Combinaciones: 1.234   Apuestas: 1.234   Coste: 2468,00 Euros"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(
+            ResumenCalculo(c.reduccion, c.combinaciones, c.apuestas, SeparadoresEspana(), c.idioma, c.precio),
+            c.esperado);
+}
+
 }  // namespace
 }  // namespace orbimalla

@@ -30,7 +30,8 @@ ConjuntoAciertos Aciertos(std::initializer_list<int> cuentas) {
 }  // namespace
 
 // Base 1..30; sums 20..80, even counts 1..3 and position 1 in 1..5 on. Worked by hand:
-//   d0 1 2 3 4 5       sum 15: sums               d4 10 20 30 40 50  outside the base
+//   d0 1 2 3 4 5       sum 15: sums               d4 10 20 30 40 50  outside the base (alone, it
+//                                                    fails all three: sum 150, five even, 10 first)
 //   d1 2 4 6 8 10      five even: even/odd        d5 11 12 13 28 29  sum 93 and position 1: sums first
 //   d2 5 10 15 20 25   survives                   d6 3 9 14 21 30    survives
 //   d3 1 3 5 7 9       no even: even/odd
@@ -51,9 +52,10 @@ TEST(ProbarFiltros, SorteosTrabajadosAMano) {
     const PruebaFiltros p = ProbarFiltros(h, base, c, on);
     EXPECT_EQ(p.Sorteos, 7);
     EXPECT_EQ(p.FueraDeBase, 1);
-    EXPECT_EQ(p.EliminadosSolo[kSumas], 2);
-    EXPECT_EQ(p.EliminadosSolo[kParesImpares], 2);
-    EXPECT_EQ(p.EliminadosSolo[kPosiciones], 1);
+    // Alone: out of all seven draws, the one outside the base included.
+    EXPECT_EQ(p.EliminadosSolo[kSumas], 3);
+    EXPECT_EQ(p.EliminadosSolo[kParesImpares], 3);
+    EXPECT_EQ(p.EliminadosSolo[kPosiciones], 2);
     EXPECT_EQ(p.EliminadosSolo[kAltosBajos], 0);
     EXPECT_EQ(p.EliminadosPrimero[kParesImpares], 2);  // even/odd runs before sums
     EXPECT_EQ(p.EliminadosPrimero[kSumas], 2);
@@ -62,7 +64,7 @@ TEST(ProbarFiltros, SorteosTrabajadosAMano) {
     const std::vector<int8_t> primero = {kSumas,       kParesImpares, kNumFiltros, kParesImpares,
                                          kFueraDeBase, kSumas,        kNumFiltros};
     EXPECT_EQ(p.PrimerFiltro, primero);
-    EXPECT_DOUBLE_EQ(Porcentaje(p.EliminadosSolo[kSumas], p.Sorteos), 200.0 / 7);
+    EXPECT_DOUBLE_EQ(Porcentaje(p.EliminadosSolo[kSumas], p.Sorteos), 300.0 / 7);
 }
 
 // With no filter on every draw of the base survives; with a base of fewer numbers the draws
