@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class SalidaApuestas;
 class QMenu;
 class Ajustes;
 class BarraHerramientas;
@@ -148,6 +149,7 @@ class Form1 : public QMainWindow {
     bool HayApuestasCalculadas() const;
     // Asks Guardar / Descartar / Cancelar when calculated bets never went out; false to stay.
     bool ConfirmarApuestasSinSalida();
+    bool SacarApuestas(bool (SalidaApuestas::*salida)());
 
     orbimalla::EstadoPrograma estado_;
     orbimalla::ConfigFiltros config_filtros_;

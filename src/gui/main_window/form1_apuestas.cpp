@@ -65,29 +65,23 @@ void Form1::VerApuestas() {
 }
 
 // A save, export or print that went through means the bets are kept somewhere.
-bool Form1::GuardarApuestas() {
+bool Form1::SacarApuestas(bool (SalidaApuestas::*salida)()) {
     if (!HayApuestas()) return false;
-    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
-                                   &Configuracion())
-                        .Guardar();
+    SalidaApuestas s(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
+                     &Configuracion());
+    const bool ok = (s.*salida)();
     if (ok) apuestasSinSalida_ = false;
     return ok;
+}
+
+bool Form1::GuardarApuestas() {
+    return SacarApuestas(&SalidaApuestas::Guardar);
 }
 
 bool Form1::GuardarApuestasPdf() {
-    if (!HayApuestas()) return false;
-    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
-                                   &Configuracion())
-                        .GuardarPdf();
-    if (ok) apuestasSinSalida_ = false;
-    return ok;
+    return SacarApuestas(&SalidaApuestas::GuardarPdf);
 }
 
 bool Form1::ImprimirApuestas() {
-    if (!HayApuestas()) return false;
-    const bool ok = SalidaApuestas(this, estado_.TablaReducidas, DatosImpresionActuales(), estado_.Idioma,
-                                   &Configuracion())
-                        .Imprimir();
-    if (ok) apuestasSinSalida_ = false;
-    return ok;
+    return SacarApuestas(&SalidaApuestas::Imprimir);
 }
