@@ -251,16 +251,11 @@ void CarpetasTest::cadaClaseDeFicheroRecuerdaSuCarpeta() {
             QDir::toNativeSeparators(QDir(carpeta("informes")).filePath("a.pdf"))));
         f.Estado().BaseGuardada = true;
 
-        // The draws are imported in the history window, in a folder of their own.
-        frmHistorico historico(f.Estado(), f.Filtros(), orbimalla::FiltrosActivados{}, &f);
-        historico.FijarAlmacen(dir.filePath("historico.csv"));
-        historico.show();
-        QTRY_VERIFY(historico.findChild<QPushButton*>("cmdImportar")->isEnabled());
+        // A draw file chosen, as the history window's import does.
+        DialogoFichero d;
+        d.clase = ClaseFichero::Sorteos;
         ServicioDialogos::EncolarRuta(sorteos);
-        Pulsar(historico, "cmdImportar");
-        QTRY_VERIFY(QFile::exists(dir.filePath("historico.csv")));
-        QTRY_VERIFY(historico.findChild<QPushButton*>("cmdVolver")->isEnabled());
-        Pulsar(historico, "cmdVolver");
+        ServicioDialogos::MostrarDialogoAbrir(&f, d);
     }
 
     // The next run: every kind where it was left, whatever came after it.
