@@ -5,14 +5,13 @@
 
 find_package(Qt6 REQUIRED COMPONENTS Core)
 
-# Plugins are loaded by name at run time, so no binary imports them: they are listed here.
+# Plugins are loaded by name at run time, so no binary imports them: they are listed here. Printing
+# on Windows lives inside Qt6PrintSupport.dll itself; the icons are PNG, so no SVG plugin is needed.
 set(_plugins
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
-    imageformats/qsvg.dll imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll
-    iconengines/qsvgicon.dll
-    tls/qschannelbackend.dll tls/qcertonlybackend.dll
-    printsupport/windowsprintersupport.dll)
+    imageformats/qico.dll imageformats/qjpeg.dll imageformats/qgif.dll
+    tls/qschannelbackend.dll tls/qcertonlybackend.dll)
 set(_carpeta_plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(_plugins_instalados)
 foreach(p IN LISTS _plugins)
