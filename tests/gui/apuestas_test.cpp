@@ -294,13 +294,12 @@ class ApuestasTest : public QObject {
         QCOMPARE(textos.size(), paginas);
         const QString primera = textos[0].join('\n');
         QVERIFY(primera.contains("ORBIMALLA - Apuestas del sistema"));
-        QVERIFY(primera.contains("Fecha: " +
-                                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QVERIFY(primera.contains("Fecha: " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
         QVERIFY(primera.contains("Base: Sin guardar.xml"));
         QVERIFY(primera.contains("Números: 2 5 9 14 20 27 31 38 44 50"));
         QVERIFY(primera.contains("Filtros: Pares e Impares"));
         QVERIFY(primera.contains("Apuestas: 252"));
-        QVERIFY(primera.contains("504,00 Euros") || primera.contains("504.00 Euros"));
+        QVERIFY(primera.contains("504,00 Euros"));
 
         int siguiente = 1;
         int boletos = 0;

@@ -1,5 +1,7 @@
 // The language of the program reaches the toolkit's own texts (standard buttons, file dialogs,
-// network errors), and the language chosen comes back at the next start.
+// network errors) and every number, amount and date the program writes, and the language chosen
+// comes back at the next start.
+#include <QFileSystemModel>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +78,57 @@ class IdiomaTest : public QObject {
         dialogo = Botones([&] { abrir->trigger(); });
         QVERIFY2(dialogo.contains("Cancel") && !dialogo.contains("Cancelar"), qPrintable(dialogo.join('|')));
         QVERIFY(f.isVisible());
+    }
+
+    // The counters, their prices, the rules in the title and the date of the printed bets, with
+    // the separators and date order of the language on show, back and forth; the kind of entry
+    // the file dialogs list beside a folder too.
+    void numerosImportesYFechasEnElIdiomaDelPrograma() {
+        if (QLocale::system().language() == QLocale::Spanish ||
+            QLocale::system().language() == QLocale::English)
+            QSKIP("the system's own country decides the formats of its language");
+        QTemporaryDir dir;
+        {
+            QSettings s(dir.filePath("orbimalla.ini"), QSettings::IniFormat);
+            s.setValue("Juego/PrecioApuesta", "2.50");
+        }
+        Form1 f;
+        f.UsarAjustes(std::make_shared<Ajustes>(dir.filePath("orbimalla.ini")));
+        f.show();
+        for (int n = 0; n < 19; ++n) Pulsar(f, QString("lblNumero_%1").arg(n));
+        for (int e : {0, 1}) Pulsar(f, QString("lblEstrella_%1").arg(e));
+        auto* cuenta = f.findChild<QLabel*>("lblApuestasIniciales");
+        auto* total = f.findChild<QLineEdit*>("txtTOTALInicialesAUX");
+        QDir(dir.path()).mkdir("carpeta");
+        const QDate hoy = QDate::currentDate();
+        struct Caso {
+            const char* bandera;
+            QString cuenta, precio, reglas, fecha, tipoCarpeta;
+        };
+        const QLocale es(QLocale::Spanish, QLocale::Spain), en(QLocale::English, QLocale::UnitedKingdom);
+        const Caso casos[] = {
+            {"imgEspana", "11.628", "29070,00 Euros", "2,50 por apuesta",
+             es.toString(hoy, QLocale::ShortFormat), "Carpeta"},
+            {"imgInglaterra", "11,628", "29070.00 Euros", "2.50 per bet",
+             en.toString(hoy, QLocale::ShortFormat), "Folder"},
+            {"imgEspana", "11.628", "29070,00 Euros", "2,50 por apuesta",
+             es.toString(hoy, QLocale::ShortFormat), "Carpeta"},
+        };
+        for (const Caso& c : casos) {
+            Pulsar(f, c.bandera);
+            QCOMPARE(cuenta->text(), c.cuenta);
+            QCOMPARE(cuenta->toolTip(), c.precio);
+            QCOMPARE(total->text(), c.cuenta);
+            QCOMPARE(total->toolTip(), c.precio);
+            QVERIFY2(f.windowTitle().endsWith(c.reglas), qPrintable(f.windowTitle()));
+            QCOMPARE(QString::fromStdString(f.DatosImpresionActuales().fecha), c.fecha);
+            QFileSystemModel modelo;  // as a new file dialog lists the folder
+            modelo.setRootPath(dir.path());
+            const QModelIndex carpeta = modelo.index(dir.filePath("carpeta"));
+            QTRY_COMPARE(modelo.type(carpeta), c.tipoCarpeta);
+        }
+        QVERIFY(!es.toString(hoy, QLocale::ShortFormat).contains(QRegularExpression("[A-Za-z]")));
+        f.Estado().BaseGuardada = true;
     }
 
     // A refused connection reads in the player's language.

@@ -80,13 +80,15 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
     lblAntes_->setText(TextoSistema(true, x.ApuestasAntes, x.HuecosAntes));
     if (x.Fin == orbimalla::FinReparacion::Reparada) {
         const bool es = EsEspanol(estado_.Idioma);
+        const auto seps = SeparadoresSistema();
+        auto cuenta = [&seps](int64_t n) { return QString::fromStdString(orbimalla::FormatoMiles(n, seps)); };
         QString anadidas =
             (es ? QStringLiteral(" (%1 combinaciones añadidas") : QStringLiteral(" (%1 combinations added"))
-                .arg(x.Anadidas.Filas());
+                .arg(cuenta(x.Anadidas.Filas()));
         if (x.Optimizada)
             anadidas +=
                 (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1"))
-                    .arg(x.AnadidasSinOptimizar);
+                    .arg(cuenta(x.AnadidasSinOptimizar));
         lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas +
                              QStringLiteral(")"));
     } else {

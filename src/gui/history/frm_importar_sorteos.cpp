@@ -14,7 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/formato.h"
 #include "history/textos_historico.h"
+#include "platform/separadores_sistema.h"
 #include "platform/texto_idioma.h"
 
 namespace {
@@ -156,10 +158,11 @@ void frmImportarSorteos::AplicarIdioma() {
 
 void frmImportarSorteos::Mostrar() {
     const auto& l = lectura_;
+    const auto seps = SeparadoresSistema();
     QString leidos = T("Sorteos leídos: %1 · Líneas que no se han podido leer: %2",
                        "Draws read: %1 · Lines that could not be read: %2")
-                         .arg(l.Sorteos.size())
-                         .arg(l.Erroneas.size());
+                         .arg(Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.Sorteos.size()), seps)),
+                              Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.Erroneas.size()), seps)));
     if (!l.zip.empty()) leidos += T(" · dentro del ZIP: ", " · inside the ZIP: ") + Q(l.zip);
     if (l.windows1252) leidos += T(" · leído como Windows-1252", " · read as Windows-1252");
     lblLeidos_->setText(leidos);

@@ -27,7 +27,7 @@ bool Form1::HayApuestas() {
 
 orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
     orbimalla::DatosImpresion d;
-    d.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    d.fecha = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     d.desde_fichero = DesdeFichero();
     d.nombre_base =
         (d.desde_fichero && !ficheros_->txtFicheroASCII->text().isEmpty() ? ficheros_->txtFicheroASCII->text()

@@ -16,6 +16,7 @@
 #include "main_window/panel_filtros.h"
 #include "main_window/panel_reduccion.h"
 #include "main_window/panel_seleccion.h"
+#include "platform/separadores_sistema.h"
 #include "platform/traducciones_qt.h"
 
 // Each panel, and each caption inside it, gets the width its text needs in either language, so
@@ -48,8 +49,10 @@ void Form1::CambiarIdioma(int16_t idioma) {
         return QString::fromUtf8(es ? espanol : ingles);
     };
 
-    // The toolkit's own buttons and dialogs follow the program's language.
+    // The toolkit's own buttons and dialogs, and every number and date, follow the program's
+    // language; the panels format with `sep_`.
     traducciones_->Aplicar(idioma);
+    sep_ = SeparadoresSistema();
 
     menuArchivo->setTitle(t("&Archivo", "&File"));
     menuNuevaBaseXML->setText(t("Nueva Base en XML", "New XML File"));
@@ -84,6 +87,7 @@ void Form1::CambiarIdioma(int16_t idioma) {
     ficheros_->AplicarIdioma(idioma);
     titulosOriginales_ = false;
     contadores_->AplicarIdioma(idioma, false);
+    contadores_->Reformatear();
     barra_->AplicarIdioma(idioma);
     espera_->PonerTitulo(t("Guardando por favor espere ...", "Saving please wait ..."));
 

@@ -114,7 +114,12 @@ void PanelContadores::MarcarPendiente(Fila fila) {
 }
 
 void PanelContadores::MostrarLeidas(int64_t leidas) {
-    lblApuestas[kIniciales]->setText(QString::number(leidas));
+    lblApuestas[kIniciales]->setText(Q(orbimalla::FormatoMiles(leidas, sep_)));
+}
+
+void PanelContadores::Reformatear() {
+    for (int f = 0; f < 3; ++f)
+        if (!pendientes_[f]) PonerCuenta(static_cast<Fila>(f), cuentas_[f]);
 }
 
 void PanelContadores::ActualizarTotales(int multiplicador) {

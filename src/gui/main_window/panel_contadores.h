@@ -34,6 +34,8 @@ class PanelContadores : public QFrame {
     // Shows the multiplier in the three rows and recomputes the totals and their prices.
     void ActualizarTotales(int multiplicador);
 
+    // Shows the counts, totals and prices again with the separators now in force.
+    void Reformatear();
     // Text shown while the import reads bets, before the count is final.
     void MostrarLeidas(int64_t leidas);
 

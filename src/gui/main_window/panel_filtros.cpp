@@ -85,13 +85,20 @@ void PanelFiltros::PonerActivados(const orbimalla::FiltrosActivados& a) {
 
 void PanelFiltros::Guiones() {
     for (auto* l : lblNumeroELiminadas) l->setText("-");
+    mostradas_.fill(false);
 }
 
 void PanelFiltros::MostrarEliminadas(const std::array<int32_t, 10>& eliminadas) {
-    for (int i = 0; i < orbimalla::kNumFiltros; ++i)
-        if (chkFiltros[i]->isChecked())
-            lblNumeroELiminadas[i]->setText(
-                QString::fromStdString(orbimalla::FormatoMiles(eliminadas[i], sep_)));
+    for (int i = 0; i < orbimalla::kNumFiltros; ++i) {
+        if (!chkFiltros[i]->isChecked()) continue;
+        eliminadas_[i] = eliminadas[i];
+        mostradas_[i] = true;
+        MostrarEliminada(i);
+    }
+}
+
+void PanelFiltros::MostrarEliminada(int i) {
+    lblNumeroELiminadas[i]->setText(QString::fromStdString(orbimalla::FormatoMiles(eliminadas_[i], sep_)));
 }
 
 void PanelFiltros::CaptionsNormales() {
@@ -120,6 +127,7 @@ void PanelFiltros::AplicarIdioma(int16_t idioma) {
             QString::fromUtf8(es ? orbimalla::kFiltros[i].espanol : orbimalla::kFiltros[i].ingles));
         lblNumeroELiminadas[i]->setToolTip(es ? "Número de apuestas eliminadas por el filtro"
                                               : "Filter tickets");
+        if (mostradas_[i]) MostrarEliminada(i);
     }
     imgDesactivarFiltros->setToolTip(es ? "Desactiva todos los filtros sin borrarlos" : "Off all filters");
     cmdVerResumenFiltros->setToolTip(

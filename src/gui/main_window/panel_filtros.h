@@ -44,5 +44,10 @@ class PanelFiltros : public QFrame {
     void verEliminadas();
 
   private:
+    void MostrarEliminada(int i);
+
     const orbimalla::Separadores& sep_;
+    // The counts on show, kept to be formatted again when the language changes.
+    std::array<int32_t, 10> eliminadas_{};
+    std::array<bool, 10> mostradas_{};
 };

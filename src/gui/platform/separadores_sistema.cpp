@@ -3,7 +3,7 @@
 #include <QLocale>
 
 orbimalla::Separadores SeparadoresSistema() {
-    const QLocale local = QLocale::system();
+    const QLocale local;
     orbimalla::Separadores s;
     s.miles = local.groupSeparator().toStdString();
     s.decimal = local.decimalPoint().toStdString();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -7,6 +8,7 @@
 class QTranslator;
 
 // The toolkit's own texts (the Yes/No/OK/Cancel buttons, the file dialogs, the network errors)
+// and the number and date formats (QLocale's default, which every format of the program reads)
 // in the program's language. English is the toolkit's own language; Spanish comes from the
 // catalogue that Qt ships ("qtbase_es.qm"), found where the system keeps Qt's translations or,
 // in a copy deployed with the program, in its "translations" folder or next to it.
@@ -21,9 +23,14 @@ class TraduccionesQt {
     TraduccionesQt(const TraduccionesQt&) = delete;
     TraduccionesQt& operator=(const TraduccionesQt&) = delete;
 
-    // Installs the catalogue of `idioma` (removes any for English). False when a Spanish
-    // catalogue was asked for and none was found: the toolkit's texts then stay English.
+    // Installs the catalogue of `idioma` (removes any for English) and makes its locale the
+    // default one. False when a Spanish catalogue was asked for and none was found: the toolkit's
+    // texts then stay English.
     bool Aplicar(int16_t idioma);
+
+    // The locale of `idioma`: the system's when it speaks that language, else Spain's or the
+    // United Kingdom's.
+    static QLocale Local(int16_t idioma);
 
     // The file the Spanish catalogue was loaded from, empty while none is installed.
     QString Fichero() const;
@@ -32,6 +39,10 @@ class TraduccionesQt {
     static QStringList Carpetas();
 
   private:
+    void Quitar();
+
     std::unique_ptr<QTranslator> traductor_;
+    std::unique_ptr<QTranslator> complemento_;
     bool instalado_ = false;
+    bool complementoInstalado_ = false;
 };
