@@ -120,7 +120,7 @@ void frmAnalisis::ConstruirVentana() {
     cmdVerParejas_->setObjectName("cmdVerParejas");
     cmdVerAnalisis_ = new QToolButton(this);
     cmdVerAnalisis_->setObjectName("cmdVerAnalisis");
-    cmdVerAnalisis_->setIcon(QIcon(QStringLiteral(":/resultados/informe.svg")));
+    cmdVerAnalisis_->setIcon(QIcon(QStringLiteral(":/resultados/informe.png")));
     cmdVerAnalisis_->setIconSize(QSize(32, 32));
     cmdVerAnalisis_->setAutoRaise(true);
     cmdVolver_ = new QPushButton(this);

@@ -75,7 +75,7 @@ void frmEscrutar::ConstruirVentana() {
     cabNumeros->addStretch();
     imgININumeros_ = new QToolButton(this);
     imgININumeros_->setObjectName("imgININumeros");
-    imgININumeros_->setIcon(QIcon(QStringLiteral(":/resultados/borrar.svg")));
+    imgININumeros_->setIcon(QIcon(QStringLiteral(":/resultados/borrar.png")));
     imgININumeros_->setIconSize(QSize(22, 22));
     imgININumeros_->setAutoRaise(true);
     cabNumeros->addWidget(imgININumeros_);

@@ -7,14 +7,12 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "filters/frm_aciertos.h"
+#include "help/recursos.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_sin_cerrar.h"
 #include "platform/pitido.h"
@@ -65,15 +63,7 @@ void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
 
 ImagenBoton::ImagenBoton(const QString& recurso, int lado, QWidget* padre) : EtiquetaClic(padre) {
     RegistrarIconosFiltros();
-    const qreal escala = devicePixelRatioF();
-    QPixmap imagen(QSize(lado, lado) * escala);
-    imagen.fill(Qt::transparent);
-    QSvgRenderer dibujo(recurso);
-    QPainter pintor(&imagen);
-    dibujo.render(&pintor);
-    pintor.end();
-    imagen.setDevicePixelRatio(escala);
-    setPixmap(imagen);
+    setPixmap(ImagenRecurso(recurso, QSize(lado, lado), devicePixelRatioF()));
     setFixedSize(lado, lado);
     setCursor(Qt::PointingHandCursor);
 }
@@ -337,7 +327,7 @@ BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWid
     QFont negrita = b.titulo->font();
     negrita.setBold(true);
     b.titulo->setFont(negrita);
-    b.limpiar = new ImagenBoton(":/filtros/borrar.svg", 20, padre);
+    b.limpiar = new ImagenBoton(":/filtros/borrar.png", 20, padre);
     b.limpiar->setObjectName(QString("imgININumeros_%1").arg(k));
     cabecera->addWidget(b.titulo);
     cabecera->addStretch(1);

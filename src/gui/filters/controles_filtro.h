@@ -43,7 +43,7 @@ class EtiquetaClic : public QLabel {
     bool pulsada_ = false;
 };
 
-// A clickable image drawn from one of the program's SVG icons, with its tooltip.
+// A clickable image, one of the program's icons, with its tooltip.
 class ImagenBoton : public EtiquetaClic {
     Q_OBJECT
   public:

@@ -58,9 +58,9 @@ frmAciertos::frmAciertos(int16_t idioma, QWidget* padre)
     principal->addLayout(fila);
 
     auto* abajo = new QHBoxLayout;
-    img_todos_ = new ImagenBoton(":/filtros/seleccionar_todo.svg", 24, this);
+    img_todos_ = new ImagenBoton(":/filtros/seleccionar_todo.png", 24, this);
     img_todos_->setObjectName("imgTodos");
-    img_ninguno_ = new ImagenBoton(":/filtros/borrar.svg", 24, this);
+    img_ninguno_ = new ImagenBoton(":/filtros/borrar.png", 24, this);
     img_ninguno_->setObjectName("imgNinguno");
     connect(img_todos_, &EtiquetaClic::clic, this, [this] { PonerRango(true); });
     connect(img_ninguno_, &EtiquetaClic::clic, this, [this] { PonerRango(false); });

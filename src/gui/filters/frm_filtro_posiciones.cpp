@@ -25,7 +25,7 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(orbimalla::ConfigFiltros& config,
         QFont negrita = titulo->font();
         negrita.setBold(true);
         titulo->setFont(negrita);
-        auto* limpiar = new ImagenBoton(":/filtros/borrar.svg", 20, this);
+        auto* limpiar = new ImagenBoton(":/filtros/borrar.png", 20, this);
         limpiar->setObjectName(QString("imgININumeros_%1").arg(p));
         cabecera->addWidget(titulo);
         cabecera->addStretch(1);

@@ -155,7 +155,7 @@ void frmGarantiasTOTAL::ConstruirVentana() {
     auto* botones = new QHBoxLayout;
     cmdVerInformeTabulado_ = new QToolButton(this);
     cmdVerInformeTabulado_->setObjectName("cmdVerInformeTabulado");
-    cmdVerInformeTabulado_->setIcon(QIcon(QStringLiteral(":/resultados/informe.svg")));
+    cmdVerInformeTabulado_->setIcon(QIcon(QStringLiteral(":/resultados/informe.png")));
     cmdVerInformeTabulado_->setIconSize(QSize(32, 32));
     cmdVerInformeTabulado_->setAutoRaise(true);
     botones->addWidget(cmdVerInformeTabulado_);
@@ -193,7 +193,7 @@ void frmGarantiasTOTAL::ConstruirVentana() {
     barra->addWidget(fondo, 1);
     cmdStop_ = new QToolButton(picVentanaGarantias_);
     cmdStop_->setObjectName("cmdStop");
-    cmdStop_->setIcon(QIcon(QStringLiteral(":/resultados/detener.svg")));
+    cmdStop_->setIcon(QIcon(QStringLiteral(":/resultados/detener.png")));
     cmdStop_->setIconSize(QSize(28, 28));
     barra->addWidget(cmdStop_);
     panel->addLayout(barra);

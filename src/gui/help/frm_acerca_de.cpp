@@ -43,7 +43,8 @@ frmAcercaDe::frmAcercaDe(int16_t idioma, QWidget* padre) : QDialog(padre), idiom
 
     auto* icono = new QLabel(this);
     icono->setObjectName("imgIcono");
-    icono->setPixmap(QIcon(QStringLiteral(":/resultados/orbimalla.svg")).pixmap(72, 72));
+    icono->setPixmap(
+        ImagenRecurso(QStringLiteral(":/resultados/orbimalla.png"), QSize(72, 72), devicePixelRatioF()));
     icono->setAlignment(Qt::AlignCenter);
     icono->setStyleSheet(QStringLiteral("background: transparent;"));
 

@@ -91,7 +91,7 @@ void frmHistorico::ConstruirVentana() {
     barProgreso_->hide();
     cmdDetener_ = new QPushButton(this);
     cmdDetener_->setObjectName("cmdDetener");
-    cmdDetener_->setIcon(QIcon(QStringLiteral(":/resultados/detener.svg")));
+    cmdDetener_->setIcon(QIcon(QStringLiteral(":/resultados/detener.png")));
     cmdDetener_->hide();
     arriba->addWidget(lblResumen_, 1);
     arriba->addWidget(barProgreso_);
@@ -194,7 +194,7 @@ QWidget* frmHistorico::ConstruirPestanaApuestas() {
     abajo->addStretch(1);
     cmdExportar_ = new QPushButton(pagina);
     cmdExportar_->setObjectName("cmdExportar");
-    cmdExportar_->setIcon(QIcon(QStringLiteral(":/resultados/informe.svg")));
+    cmdExportar_->setIcon(QIcon(QStringLiteral(":/resultados/informe.png")));
     abajo->addWidget(cmdExportar_);
     capa->addLayout(abajo);
     return pagina;

@@ -1,8 +1,8 @@
 #include "main_window/control_clic.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QSvgRenderer>
+
+#include "help/recursos.h"
 
 ControlClic::ControlClic(const QString& nombre, QWidget* padre) : QLabel(padre) {
     setObjectName(nombre);
@@ -10,7 +10,7 @@ ControlClic::ControlClic(const QString& nombre, QWidget* padre) : QLabel(padre) 
 }
 
 void ControlClic::PonerImagen(const QString& recurso, QSize tamano) {
-    setPixmap(ImagenSvg(recurso, tamano, devicePixelRatioF() > 1.0 ? devicePixelRatioF() : 2.0));
+    setPixmap(ImagenRecurso(recurso, tamano, devicePixelRatioF()));
     setFixedSize(tamano);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
@@ -37,16 +37,4 @@ void ControlClic::mouseMoveEvent(QMouseEvent* e) {
 void ControlClic::enterEvent(QEnterEvent* e) {
     emit raton();
     QLabel::enterEvent(e);
-}
-
-QPixmap ImagenSvg(const QString& recurso, QSize tamano, qreal escala) {
-    QSvgRenderer svg(recurso);
-    QPixmap pm(tamano * escala);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p);
-    p.end();
-    pm.setDevicePixelRatio(escala);
-    return pm;
 }

@@ -8,7 +8,7 @@ class ControlClic : public QLabel {
   public:
     explicit ControlClic(const QString& nombre, QWidget* padre = nullptr);
 
-    // An image: the SVG drawn at the given size.
+    // An image: one of the program's pictures at the given size.
     void PonerImagen(const QString& recurso, QSize tamano);
 
   signals:
@@ -24,6 +24,3 @@ class ControlClic : public QLabel {
   private:
     bool pulsado_ = false;
 };
-
-// Image drawn from an SVG of the resources at the device's pixel ratio.
-QPixmap ImagenSvg(const QString& recurso, QSize tamano, qreal escala = 2.0);

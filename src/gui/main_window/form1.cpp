@@ -42,7 +42,7 @@ Form1::Form1(QWidget* parent)
     IniciarRecursos();
     setObjectName("Form1");
     setWindowTitle(QString("ORBIMALLA ") + orbimalla::kVersionPrograma);
-    setWindowIcon(QIcon(":/iconos/orbimalla.svg"));
+    setWindowIcon(QIcon(":/iconos/orbimalla.png"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
     trabajo_->setObjectName("trabajoForm1");

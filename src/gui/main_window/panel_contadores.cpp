@@ -76,7 +76,7 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
     lblCalcular->setStyleSheet("font-size:15px; font-weight:bold; color:#1f5a2a;");
     // The caption keeps its leading blanks: they leave room for the icon drawn at its left.
     auto* icono = new ControlClic("imgIconoCalcular", BordeCalcular);
-    icono->PonerImagen(":/iconos/calcular.svg", QSize(34, 34));
+    icono->PonerImagen(":/iconos/calcular.png", QSize(34, 34));
     borde->addWidget(icono);
     borde->addWidget(lblCalcular);
     raiz->addSpacing(10);

@@ -49,9 +49,9 @@ PanelFicheros::PanelFicheros(QWidget* padre) : QFrame(padre) {
     txtFicheroBASE = new QLineEdit("Sin guardar.xml", this);
     txtFicheroBASE->setObjectName("txtFicheroBASE");
     txtFicheroBASE->setReadOnly(true);
-    imgINICombinacion = hacerImagen("imgINICombinacion", ":/iconos/nueva.svg");
-    cmdAbrirBASE = hacerImagen("cmdAbrirBASE", ":/iconos/abrir.svg");
-    cmdGuardarBASE = hacerImagen("cmdGuardarBASE", ":/iconos/guardar.svg");
+    imgINICombinacion = hacerImagen("imgINICombinacion", ":/iconos/nueva.png");
+    cmdAbrirBASE = hacerImagen("cmdAbrirBASE", ":/iconos/abrir.png");
+    cmdGuardarBASE = hacerImagen("cmdGuardarBASE", ":/iconos/guardar.png");
     auto* xml = new QHBoxLayout;
     xml->setSpacing(6);
     auto* etiquetaXml = new QLabel("XML :", this);

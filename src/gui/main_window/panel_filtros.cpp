@@ -54,9 +54,9 @@ PanelFiltros::PanelFiltros(const orbimalla::Separadores& separadores, QWidget* p
         img->PonerImagen(recurso, QSize(24, 24));
         return img;
     };
-    imgDesactivarFiltros = hacerImagen("imgDesactivarFiltros", ":/iconos/filtros_off.svg");
-    cmdVerResumenFiltros = hacerImagen("cmdVerResumenFiltros", ":/iconos/informe.svg");
-    cmdVerInformeEliminadas = hacerImagen("cmdVerInformeEliminadas", ":/iconos/eliminadas.svg");
+    imgDesactivarFiltros = hacerImagen("imgDesactivarFiltros", ":/iconos/filtros_off.png");
+    cmdVerResumenFiltros = hacerImagen("cmdVerResumenFiltros", ":/iconos/informe.png");
+    cmdVerInformeEliminadas = hacerImagen("cmdVerInformeEliminadas", ":/iconos/eliminadas.png");
     auto* pie = new QHBoxLayout;
     pie->setSpacing(10);
     pie->addWidget(imgDesactivarFiltros);

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <vector>
 
+#include "help/recursos.h"
 #include "main_window/control_clic.h"
 
 namespace {
@@ -64,14 +65,14 @@ PanelSeleccion::PanelSeleccion(orbimalla::CombinacionBase& base, QWidget* padre)
     rejilla->setVerticalSpacing(2);
     for (int c = 0; c < kColumnas; ++c) {
         auto* img = new ControlClic(QString("imgINIColumna_%1").arg(c), this);
-        img->PonerImagen(":/iconos/columna.svg", QSize(14, 14));
+        img->PonerImagen(":/iconos/columna.png", QSize(14, 14));
         imgINIColumna[c] = img;
         rejilla->addWidget(img, 0, c + 1, Qt::AlignCenter);
         connect(img, &ControlClic::clic, this, [this, c] { AlternarColumna(c); });
     }
     for (int r = 0; r < kFilas; ++r) {
         auto* img = new ControlClic(QString("imgINIFila_%1").arg(r), this);
-        img->PonerImagen(":/iconos/fila.svg", QSize(14, 14));
+        img->PonerImagen(":/iconos/fila.png", QSize(14, 14));
         imgINIFila[r] = img;
         rejilla->addWidget(img, r + 1, 0, Qt::AlignCenter);
         connect(img, &ControlClic::clic, this, [this, r] { AlternarFila(r); });
@@ -109,7 +110,7 @@ void PanelSeleccion::CrearEstrella(int k) {
     {
         auto* img = new QLabel(this);
         img->setObjectName(QString("imgEstrella_%1").arg(k));
-        img->setPixmap(ImagenSvg(":/iconos/estrella.svg", QSize(38, 38)));
+        img->setPixmap(ImagenRecurso(":/iconos/estrella.png", QSize(38, 38), img->devicePixelRatioF()));
         img->setFixedSize(38, 38);
         imgEstrella[k] = img;
         auto* l = new ControlClic(QString("lblEstrella_%1").arg(k), img);
@@ -131,10 +132,10 @@ void PanelSeleccion::ConstruirHerramientas(QVBoxLayout* raiz) {
         img->PonerImagen(recurso, QSize(22, 22));
         return img;
     };
-    imgININumeros = hacerImagen("imgININumeros", ":/iconos/borrar.svg");
-    imgALLNumeros = hacerImagen("imgALLNumeros", ":/iconos/todos.svg");
-    imgINIEstrellas = hacerImagen("imgINIEstrellas", ":/iconos/borrar.svg");
-    imgALLEstrellas = hacerImagen("imgALLEstrellas", ":/iconos/todos.svg");
+    imgININumeros = hacerImagen("imgININumeros", ":/iconos/borrar.png");
+    imgALLNumeros = hacerImagen("imgALLNumeros", ":/iconos/todos.png");
+    imgINIEstrellas = hacerImagen("imgINIEstrellas", ":/iconos/borrar.png");
+    imgALLEstrellas = hacerImagen("imgALLEstrellas", ":/iconos/todos.png");
     connect(imgININumeros, &ControlClic::clic, this, &PanelSeleccion::InicializarNumeros);
     connect(imgALLNumeros, &ControlClic::clic, this, &PanelSeleccion::SeleccionarNumeros);
     connect(imgINIEstrellas, &ControlClic::clic, this, &PanelSeleccion::InicializarEstrellas);

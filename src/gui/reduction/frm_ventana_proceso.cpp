@@ -54,7 +54,7 @@ frmVentanaProceso::frmVentanaProceso(std::atomic<bool>& detener, int16_t idioma,
     for (QLabel* l : {lblTitVoraz, lblVoraz, lblTitActual, lblActual}) l->setVisible(false);
 
     cmdDETENER = new ControlClic("cmdDETENER", this);
-    cmdDETENER->PonerImagen(":/iconos/detener.svg", QSize(44, 44));
+    cmdDETENER->PonerImagen(":/iconos/detener.png", QSize(44, 44));
     auto* arriba = new QHBoxLayout;
     arriba->addLayout(g, 1);
     arriba->addWidget(cmdDETENER, 0, Qt::AlignVCenter);
