@@ -151,12 +151,18 @@ int Ejecutar(OpcionesCalc& o) {
     if (r.fin == FinCalculo::Error) return Rechazar(o.comunes, r.texto);
     const bool rechazado = r.fin != FinCalculo::Completo;  // messages 9, 11 and 12
     if (rechazado) std::cerr << r.texto << "\n";
-    if (observador.PorSenal() && r.reduccionEjecutada && observador.Publicados() == 0) {
-        std::cerr << (EsEspanol(idioma) ? "Detenido antes de obtener un resultado"
-                                        : "Stopped before any result")
+    if (observador.PorSenal() && r.reduccionEjecutada && observador.Publicados() == 0)
+        return Detenido(
+            o.comunes,
+            EsEspanol(idioma) ? "Detenido antes de obtener un resultado" : "Stopped before any result",
+            {{"initial", r.iniciales}, {"conditioned", r.condicionadas}});
+    // Stopped after a first result: the best system so far is a valid result, printed as such,
+    // but the exit status and the JSON say that the run did not finish.
+    const bool detenido = observador.PorSenal();
+    if (detenido)
+        std::cerr << (EsEspanol(idioma) ? "Detenido: se da el mejor resultado obtenido"
+                                        : "Stopped: the best result so far is given")
                   << "\n";
-        return kDetenido;
-    }
     if (!rechazado && !o.salida_apuestas.empty()) {
         std::string error;
         if (!EscribirApuestas(o.salida_apuestas, b.estado.TablaReducidas, idioma, error))
@@ -186,12 +192,13 @@ int Ejecutar(OpcionesCalc& o) {
                                                                         : nlohmann::json()},
             {"message", rechazado ? nlohmann::json(r.mensaje) : nlohmann::json()},
             {"bets", Filas(e.TablaReducidas)},
+            {"stopped", detenido},
         };
         ImprimirJson(j);
     } else if (!rechazado) {
         std::cout << TextoResumenCalculo(r, b.activados, e, idioma);
     }
-    return rechazado ? kRechazado : kHecho;
+    return rechazado ? kRechazado : detenido ? kDetenido : kHecho;
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ int Ejecutar(const OpcionesGarantias& o) {
     std::vector<uint8_t> mejores;
     if (!EvaluarGarantias(e.Escenarios, e.Total, e.Nivel, apuestas.Apuestas, apuestas.Leidas, progreso, r,
                           o.huecos > 0 ? &mejores : nullptr)) {
-        std::cerr << TextoGarantiasDetenidas(idioma) << "\n";
-        return kDetenido;
+        return Detenido(o.comunes, TextoGarantiasDetenidas(idioma), {{"scenarios", r.Escenarios}});
     }
     ListaHuecos huecos;
     if (o.huecos > 0) {

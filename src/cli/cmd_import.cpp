@@ -35,7 +35,10 @@ int Ejecutar(const OpcionesImport& o) {
         case ImportacionASCII::Estado::SinApuestas:
             return Rechazar(o.comunes, TextoMensaje(6, idioma));
         case ImportacionASCII::Estado::Detenida:
-            return kDetenido;
+            return Detenido(
+                o.comunes,
+                EsEspanol(idioma) ? "Detenido: no se ha importado nada" : "Stopped: nothing was imported",
+                {{"read", imp.Leidas}});
         case ImportacionASCII::Estado::Importada:
             break;
     }

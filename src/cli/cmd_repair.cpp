@@ -83,6 +83,7 @@ int Ejecutar(const OpcionesRepair& o) {
             {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
             {"added_bets", ofrecida ? Filas(r.Anadidas) : nlohmann::json::array()}};
         if (!ofrecida) j["error"] = motivo;
+        if (r.Fin == FinReparacion::Detenida) j["stopped"] = true;
         ImprimirJson(j);
     } else {
         std::cout << (es ? "Apuestas antes: " : "Tickets before: ") << r.ApuestasAntes << "\n"

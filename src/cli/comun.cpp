@@ -66,10 +66,20 @@ bool SenalRecibida() {
 }
 
 int Rechazar(const Comunes& c, const std::string& mensaje) {
+    // Work abandoned because of SIGINT/SIGTERM is a stop, not a refusal.
+    if (SenalRecibida()) return Detenido(c, mensaje, {{"error", mensaje}});
     std::cerr << mensaje << "\n";
     if (c.json) ImprimirJson({{"error", mensaje}});
-    // Work abandoned because of SIGINT/SIGTERM is a stop, not a refusal.
-    return SenalRecibida() ? kDetenido : kRechazado;
+    return kRechazado;
+}
+
+int Detenido(const Comunes& c, const std::string& mensaje, nlohmann::json hecho) {
+    std::cerr << mensaje << "\n";
+    if (c.json) {
+        hecho["stopped"] = true;
+        ImprimirJson(hecho);
+    }
+    return kDetenido;
 }
 
 void ImprimirJson(const nlohmann::json& j) {

@@ -44,8 +44,12 @@ void InstalarSenales();
 bool SenalRecibida();
 
 // Prints a refused input: the program's message on stderr, and with --json {"error": message}
-// on stdout. Returns kRechazado.
+// on stdout. Returns kRechazado, or kDetenido (with "stopped": true) when a signal ended the work.
 int Rechazar(const Comunes& c, const std::string& mensaje);
+
+// The one rule for work ended by SIGINT/SIGTERM, in every subcommand: the message on stderr, with
+// --json what was done so far with "stopped": true, and exit status kDetenido.
+int Detenido(const Comunes& c, const std::string& mensaje, nlohmann::json hecho = nlohmann::json::object());
 
 // One JSON object on stdout; a byte that is not UTF-8 in a text is printed as U+FFFD.
 void ImprimirJson(const nlohmann::json& j);

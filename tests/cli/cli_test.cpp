@@ -1,17 +1,20 @@
 // Runs the real orbimalla-cli binary and compares its output with values worked out by hand.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -165,6 +168,65 @@ TEST(CliCalc, ElOptimizadorReduceSinPerderLaGarantia) {
     ASSERT_EQ(texto.salida, 0) << texto.err;
     EXPECT_NE(texto.out.find("Optimised from: " + std::to_string(v["reduced"].get<int>())), std::string::npos)
         << texto.out;
+}
+
+// Runs the program as Ejecutar does and sends it SIGINT after `espera`, as Ctrl+C would.
+Ejecucion EjecutarYDetener(const std::string& argumentos, std::chrono::milliseconds espera) {
+    const fs::path dir = fs::temp_directory_path() / ("orbimalla_cli_senal_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string orden = "exec " + std::string(ORBIMALLA_CLI) + " " + argumentos + " >" +
+                              (dir / "out").string() + " 2>" + (dir / "err").string();
+    Ejecucion e;
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (hijo < 0) return e;
+    std::this_thread::sleep_for(espera);
+    ::kill(hijo, SIGINT);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    e.salida = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    auto leer = [](const fs::path& f) {
+        std::ifstream in(f);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    e.out = leer(dir / "out");
+    e.err = leer(dir / "err");
+    fs::remove_all(dir);
+    return e;
+}
+
+// Ctrl+C is one rule in every subcommand: exit 3, "stopped": true beside what was done so far,
+// and a prompt end rather than the whole time budget.
+TEST(CliSenal, DetenerSaleConTresYLoDiceEnElJson) {
+    // calc in its optimiser phase, long after the greedy result: that result is given, and valid.
+    auto inicio = std::chrono::steady_clock::now();
+    const auto c = EjecutarYDetener(
+        "calc " + Fixture("doce_cubrir_cuatro.xml") + " --json --optimize 60 --seed 3 --threads 2",
+        std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
+    EXPECT_EQ(c.salida, 3) << c.err;
+    const json j = c.Json();
+    EXPECT_EQ(j["stopped"], true);
+    EXPECT_GT(j["reduced"].get<int>(), 0);
+    EXPECT_TRUE(CubreDoceConCuatro(j["bets"]));
+    EXPECT_NE(c.err.find("Detenido"), std::string::npos) << c.err;
+
+    // repair with a minute for its optimiser: stopped before it ends, it says what it had found.
+    inicio = std::chrono::steady_clock::now();
+    const auto r = EjecutarYDetener("repair " + Fixture("una_apuesta.txt") +
+                                        " --numbers 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"
+                                        " --level 5 --min-hits 3 --time-limit 60 --json --lang en",
+                                    std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
+    EXPECT_EQ(r.salida, 3) << r.err;
+    EXPECT_EQ(r.Json()["stopped"], true);
+    EXPECT_EQ(r.Json()["before"], 1);
+    EXPECT_NE(r.err.find("stopped"), std::string::npos) << r.err;
 }
 
 // Going on from a saved system: every round starts from the last one's bet file and never comes

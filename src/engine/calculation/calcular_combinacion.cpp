@@ -5,7 +5,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <stdexcept>
 
 #include "core/combinatoria.h"
 #include "filters/filtrar_apuestas.h"
@@ -35,8 +34,8 @@ bool SinReduccion(const ConfigReduccion& c) {
 }
 
 // From file the base numbers are the imported ones, so every imported number has a position;
-// a number outside the base would give position 0, which nothing downstream can index.
-void ConstruirDesdeImportadas(EstadoPrograma& e) {
+// a number outside the base would give position 0, which nothing downstream can index: false then.
+bool ConstruirDesdeImportadas(EstadoPrograma& e) {
     const int32_t N = e.NumApuestasImportadas;
     uint8_t posicion[kNumeros + 1] = {};
     for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
@@ -45,9 +44,10 @@ void ConstruirDesdeImportadas(EstadoPrograma& e) {
         for (int c = 1; c <= 5; ++c) {
             const uint8_t numero = e.TablaImportadas(r, c);
             const uint8_t p = numero >= 1 && numero <= kNumeros ? posicion[numero] : 0;
-            if (p == 0) throw std::runtime_error("imported number outside the base selection");
+            if (p == 0) return false;
             e.TablaIniciales(r, c) = p;
         }
+    return true;
 }
 
 // The optimisation phase reports through the calculation's observer.
@@ -75,9 +75,11 @@ EstadoPrograma::ObjetivoReduccion ObjetivoDe(const ConfigReduccion& cfg) {
 // Shrinks the reduced system (numbers, in TablaReducidas) with the optimiser, over the conditioned
 // bets, for the target the reduction had. Leaves the tables alone when nothing better is found.
 // From the greedy reduction's result the optimiser starts directly; from bets the caller brought,
-// through the checks that keep a continuation from growing or missing its target.
-void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const OpcionesOptimizacion& opciones,
-                        ObservadorCalculo& observador, ResultadoCalculo& res) {
+// through the checks that keep a continuation from growing or missing its target; their refusal is
+// returned (empty when the optimiser ran).
+std::string OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg,
+                               const OpcionesOptimizacion& opciones, ObservadorCalculo& observador,
+                               ResultadoCalculo& res) {
     const int32_t voraz = e.NumApuestasReducidas;
     observador.IniciarOptimizacion(voraz, cfg.SegundosOptimizacion);
     res.optimizado = true;
@@ -87,7 +89,7 @@ void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const Opc
     ResultadoOptimizacion r;
     if (opciones.inicio != nullptr) {
         ResultadoSeguirOptimizando s = SeguirOptimizando(e, cfg.SegundosOptimizacion, opciones, puente);
-        if (!s.error.empty()) throw std::runtime_error(s.error);
+        if (!s.error.empty()) return s.error;
         r = std::move(s.optimizacion);
     } else {
         const TablaApuestas inicio = CombinacionesEnPosiciones(e, e.TablaReducidas, voraz);
@@ -96,18 +98,20 @@ void OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg, const Opc
     }
     res.optimizacionDetenida = r.detenido;
     AplicarOptimizacion(e, r);
+    return {};
 }
 
-// The caller's combinations in place of the reduction's result (numbers, stars 0), each once.
-void CargarInicio(EstadoPrograma& e, const TablaApuestas& inicio) {
+// The caller's combinations in place of the reduction's result (numbers, stars 0), each once;
+// false when there are none inside the base.
+bool CargarInicio(EstadoPrograma& e, const TablaApuestas& inicio) {
     const TablaApuestas posiciones = CombinacionesEnPosiciones(e, inicio, inicio.Filas());
-    if (posiciones.Filas() == 0)
-        throw std::runtime_error("the starting bets are empty or use numbers outside the base");
+    if (posiciones.Filas() == 0) return false;
     TablaApuestas reducidas(posiciones.Filas(), 7);
     for (int32_t f = 1; f <= posiciones.Filas(); ++f)
         e.PosicionesANumeros(posiciones.Fila(f), reducidas.Fila(f));
     e.TablaReducidas = std::move(reducidas);
     e.NumApuestasReducidas = posiciones.Filas();
+    return true;
 }
 
 std::string DescripcionError(const std::exception& ex, int16_t idioma) {
@@ -172,6 +176,18 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
     }
     bool esperaVisible = false;
     bool ventanaAbierta = false;
+    // Nothing half-built stays behind, and the windows the calculation opened are closed.
+    auto fallo = [&](const std::string& texto) {
+        DescartarCalculoFallido(estado);
+        if (ventanaAbierta) observador.CerrarVentanaReduccion();
+        if (esperaVisible) observador.MostrarEspera(false);
+        res = ResultadoCalculo{};
+        res.fin = FinCalculo::Error;
+        res.texto = "ERROR: " + texto;
+        res.iniciales = estado.NumApuestasIniciales;
+        res.totales = totales();
+        return res;
+    };
     try {
         estado.CargarNumerosBase();
         estado.EliminadasPorFiltro.fill(0);
@@ -180,7 +196,7 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
 
         int32_t N;
         if (desdeFichero) {
-            ConstruirDesdeImportadas(estado);
+            if (!ConstruirDesdeImportadas(estado)) return fallo("imported number outside the base selection");
             N = estado.NumApuestasImportadas;
         } else {
             N = GenerarCombinaciones(n, 5, 5, estado.TablaIniciales);
@@ -234,7 +250,8 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
             if (conInicio) {
                 // The caller's bets stand for the reduction's result.
                 ValidarConfigReduccion(reduccion);
-                CargarInicio(estado, *opciones.inicio);
+                if (!CargarInicio(estado, *opciones.inicio))
+                    return fallo("the starting bets are empty or use numbers outside the base");
                 observador.MostrarInicio(kTiposReduccion[reduccion.Tipo], C);
                 observador.PublicarResultado(estado.NumApuestasReducidas, 0);
                 rr.publicado = true;
@@ -244,8 +261,10 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
             if (rr.publicado) estado.ObjetivoReducidas = ObjetivoDe(reduccion);
             // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
             if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado &&
-                reduccion.Tipo >= 1 && reduccion.Tipo <= 3)
-                OptimizarReducidas(estado, reduccion, opciones, observador, res);
+                reduccion.Tipo >= 1 && reduccion.Tipo <= 3) {
+                const std::string error = OptimizarReducidas(estado, reduccion, opciones, observador, res);
+                if (!error.empty()) return fallo(error);
+            }
             ventanaAbierta = false;
             observador.CerrarVentanaReduccion();
             res.reduccionEjecutada = true;
@@ -262,15 +281,8 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
         res.totales = totales();
         return res;
     } catch (const std::exception& ex) {
-        DescartarCalculoFallido(estado);
-        if (ventanaAbierta) observador.CerrarVentanaReduccion();
-        if (esperaVisible) observador.MostrarEspera(false);
-        res = ResultadoCalculo{};
-        res.fin = FinCalculo::Error;
-        res.texto = "ERROR: " + DescripcionError(ex, estado.Idioma);
-        res.iniciales = estado.NumApuestasIniciales;
-        res.totales = totales();
-        return res;
+        // Only what cannot be foreseen arrives here: memory, or a fault deeper in the engine.
+        return fallo(DescripcionError(ex, estado.Idioma));
     }
 }
 

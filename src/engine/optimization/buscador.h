@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orbimalla::optimizacion {
@@ -51,9 +52,35 @@ class Buscador {
     Instantanea mejor_;
 };
 
+// Stops and joins every thread it holds when it goes out of scope, whatever the path out: a
+// thread left joinable would end the program, bypassing the caller's error handling.
+class HilosBusqueda {
+  public:
+    explicit HilosBusqueda(std::atomic<bool>& parar) : parar_(parar) {}
+    HilosBusqueda(const HilosBusqueda&) = delete;
+    HilosBusqueda& operator=(const HilosBusqueda&) = delete;
+    ~HilosBusqueda() {
+        parar_ = true;
+        Unir();
+    }
+    template <class F>
+    void Lanzar(F&& f) {
+        hilos_.emplace_back(std::forward<F>(f));
+    }
+    void Unir() {
+        for (auto& t : hilos_)
+            if (t.joinable()) t.join();
+    }
+
+  private:
+    std::atomic<bool>& parar_;
+    std::vector<std::thread> hilos_;
+};
+
 // Runs every search on its own thread, from `inicio` with a budget of moves each, and calls
 // vigilar(parar) on the calling thread about five times a second until all have ended; setting
-// `parar` ends them. An exception in a search stops the others and is thrown again here.
+// `parar` ends them. An exception in a search, in `vigilar` or in starting a thread stops the
+// others, waits for them and is thrown again here.
 template <class B, class V>
 void EjecutarBusquedas(const std::vector<std::unique_ptr<B>>& busquedas, const std::vector<int32_t>& inicio,
                        int64_t presupuesto, V&& vigilar) {
@@ -63,28 +90,32 @@ void EjecutarBusquedas(const std::vector<std::unique_ptr<B>>& busquedas, const s
     std::mutex mutexFin;
     std::condition_variable fin;
     std::vector<std::exception_ptr> errores(busquedas.size());
-    std::vector<std::thread> threads;
-    for (int h = 0; h < hilos; ++h)
-        threads.emplace_back([&, h] {
-            try {
-                busquedas[static_cast<std::size_t>(h)]->Iniciar(inicio);
-                busquedas[static_cast<std::size_t>(h)]->Ejecutar(presupuesto, parar);
-            } catch (...) {
-                errores[static_cast<std::size_t>(h)] = std::current_exception();
-                parar = true;
+    {
+        // Declared after everything the threads touch, so it joins them before those are gone.
+        HilosBusqueda threads(parar);
+        for (int h = 0; h < hilos; ++h)
+            threads.Lanzar([&, h] {
+                try {
+                    busquedas[static_cast<std::size_t>(h)]->Iniciar(inicio);
+                    busquedas[static_cast<std::size_t>(h)]->Ejecutar(presupuesto, parar);
+                } catch (...) {
+                    errores[static_cast<std::size_t>(h)] = std::current_exception();
+                    parar = true;
+                }
+                std::lock_guard<std::mutex> l(mutexFin);
+                ++terminadas;
+                fin.notify_all();
+            });
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> l(mutexFin);
+                if (fin.wait_for(l, std::chrono::milliseconds(200), [&] { return terminadas == hilos; }))
+                    break;
             }
-            std::lock_guard<std::mutex> l(mutexFin);
-            ++terminadas;
-            fin.notify_all();
-        });
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> l(mutexFin);
-            if (fin.wait_for(l, std::chrono::milliseconds(200), [&] { return terminadas == hilos; })) break;
+            vigilar(parar);
         }
-        vigilar(parar);
+        threads.Unir();
     }
-    for (auto& t : threads) t.join();
     for (auto& e : errores)
         if (e) std::rethrow_exception(e);
 }

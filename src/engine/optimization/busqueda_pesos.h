@@ -26,7 +26,6 @@ struct Instancia {
     std::vector<int32_t> inicioS, salida;
     int32_t K() const { return static_cast<int32_t>(inicioC.size()) - 1; }
     int32_t H() const { return static_cast<int32_t>(inicioT.size()) - 1; }
-    int64_t Incidencias() const { return static_cast<int64_t>(listaC.size()); }
     // Builds the target lists from the candidate lists, for H targets.
     void Transponer(int32_t H);
 };

@@ -41,14 +41,11 @@ class Orbitas {
     const int32_t* Elementos(int32_t o) const {
         return elementos_.data() + inicio_[static_cast<std::size_t>(o)];
     }
-    // The image of a bet under the first generator (the turn, for the turns).
-    uint64_t Girar(uint64_t b) const { return Aplicar(generadores_.front(), b); }
     static uint64_t Aplicar(const Permutacion& g, uint64_t b) {
         uint64_t r = 0;
         for (; b != 0; b &= b - 1) r |= uint64_t{1} << g[static_cast<std::size_t>(std::countr_zero(b))];
         return r;
     }
-    const std::vector<Permutacion>& Generadores() const { return generadores_; }
     int n() const { return n_; }
 
   private:
