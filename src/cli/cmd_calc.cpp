@@ -10,6 +10,7 @@
 #include "comandos.h"
 #include "comun.h"
 #include "files/escritura_segura.h"
+#include "files/fichero_apuestas.h"
 #include "lectura_apuestas.h"
 
 namespace orbimalla::cli {
@@ -101,16 +102,13 @@ nlohmann::json Filas(const TablaApuestas& t) {
 }
 
 bool EscribirApuestas(const std::string& ruta, const TablaApuestas& t, int16_t idioma, std::string& error) {
-    std::string texto;
-    char linea[32];
-    for (int32_t r = 1; r <= t.Filas(); ++r) {
-        const uint8_t* a = t.Fila(r);
-        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3],
-                      a[4], a[5], a[6]);
-        texto += linea;
+    const TextoExportado texto = ApuestasComoASCII(t, t.Filas(), {1, 2}, idioma);
+    if (!texto.ok) {
+        error = texto.texto;
+        return false;
     }
     // The same safe writing as the desktop program: an old file survives a failed write whole.
-    const ResultadoEscritura e = EscribirFicheroSeguro(RutaDesdeUtf8(ruta), texto, idioma);
+    const ResultadoEscritura e = EscribirFicheroSeguro(RutaDesdeUtf8(ruta), texto.texto, idioma);
     if (!e.ok) {
         error = "cannot write " + ruta + " (" + e.descripcion + ")";
         return false;

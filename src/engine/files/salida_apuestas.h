@@ -1,7 +1,6 @@
 #pragma once
 // The final system as the player takes it away: a CSV file and the texts of a printed copy. The
-// program's own ASCII bet file is written by ApuestasComoASCII (holes/huecos.h), the layout the
-// import reads back.
+// program's own ASCII bet file is written by files/fichero_apuestas.h.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -43,16 +43,6 @@ bool EvaluarHuecos(const TablaApuestas& escenarios, int32_t cuantos, int k, cons
     return true;
 }
 
-namespace {
-
-bool EstrellaValida(int e) {
-    // Any star the program can hold: the tables only carry stars of the pool they were made under,
-    // and the file written is read back under the rules in force.
-    return e >= 1 && e <= kEstrellasMaximo;
-}
-
-}  // namespace
-
 std::array<uint8_t, 2> EstrellasParaHuecos(const CombinacionBase& base) {
     std::array<uint8_t, 2> par{1, 2};
     int halladas = 0;
@@ -60,40 +50,6 @@ std::array<uint8_t, 2> EstrellasParaHuecos(const CombinacionBase& base) {
         if (base.Estrella(e)) par[static_cast<std::size_t>(halladas++)] = static_cast<uint8_t>(e);
     return halladas == 2 ? par : std::array<uint8_t, 2>{1, 2};
 }
-
-namespace {
-
-// One line per listed row; `fila(i)` gives the i-th row to write and its number for messages.
-template <class Filas>
-TextoExportado LineasASCII(const TablaApuestas& t, int32_t cuantas, Filas fila,
-                           std::array<uint8_t, 2> estrellas, int16_t idioma) {
-    TextoExportado r;
-    if (!EstrellaValida(estrellas[0]) || !EstrellaValida(estrellas[1])) estrellas = {1, 2};
-    const bool conEstrellas = t.Columnas() >= 7;
-    r.texto.reserve(static_cast<std::size_t>(cuantas) * 22);
-    char linea[40];
-    for (int32_t i = 0; i < cuantas; ++i) {
-        const int32_t f = fila(i);
-        const uint8_t* a = t.Fila(f);
-        // A row with a place that holds no number (a conditioned row beyond the current base)
-        // cannot be written as a bet; refusing beats a file the import would reject halfway.
-        for (int c = 0; c < kNumerosPorApuesta; ++c)
-            if (a[c] < 1 || a[c] > kNumeros || (c > 0 && a[c] <= a[c - 1])) {
-                r.ok = false;
-                r.texto = (EsEspanol(idioma) ? "La fila " : "Row ") + std::to_string(f) +
-                          (EsEspanol(idioma) ? " no es una apuesta válida" : " is not a valid ticket");
-                return r;
-            }
-        std::array<uint8_t, 2> e = estrellas;
-        if (conEstrellas && EstrellaValida(a[5]) && EstrellaValida(a[6])) e = {a[5], a[6]};
-        std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d %02d %02d\r\n", a[0], a[1], a[2], a[3],
-                      a[4], e[0], e[1]);
-        r.texto += linea;
-    }
-    return r;
-}
-
-}  // namespace
 
 TextoExportado HuecosComoASCII(const TablaApuestas& escenarios, const ListaHuecos& huecos,
                                std::array<uint8_t, 2> estrellas, int16_t idioma) {
@@ -105,16 +61,9 @@ TextoExportado HuecosComoASCII(const TablaApuestas& escenarios, const ListaHueco
                       : "Scenarios of fewer than 5 numbers are not tickets: they are exported as CSV only";
         return r;
     }
-    return LineasASCII(
+    return FilasComoASCII(
         escenarios, huecos.Cuenta(), [&](int32_t i) { return huecos.Filas[static_cast<std::size_t>(i)]; },
         estrellas, idioma);
-}
-
-TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas,
-                                 std::array<uint8_t, 2> estrellas, int16_t idioma) {
-    if (apuestas.Columnas() < kNumerosPorApuesta) filas = 0;
-    return LineasASCII(
-        apuestas, std::clamp(filas, 0, apuestas.Filas()), [](int32_t i) { return i + 1; }, estrellas, idioma);
 }
 
 std::string HuecosComoCSV(const TablaApuestas& escenarios, const ListaHuecos& huecos, int16_t idioma) {

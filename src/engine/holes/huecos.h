@@ -11,6 +11,7 @@
 #include "core/estado_programa.h"
 #include "core/progreso.h"
 #include "core/tabla_apuestas.h"
+#include "files/fichero_apuestas.h"
 #include "guarantees/garantias.h"
 
 namespace orbimalla {
@@ -35,21 +36,11 @@ bool EvaluarHuecos(const TablaApuestas& escenarios, int32_t cuantos, int k, cons
                    int32_t cuantas, int J, Progreso& progreso, ResultadoGarantias& resultado,
                    ListaHuecos& huecos);
 
-// Files of holes. The ASCII bet file uses the program's own blank-separated layout (so the
-// program's import reads it back): five numbers and two stars per line, CR LF. A scenario row
-// that carries two valid stars (columns 6 and 7) keeps them; the others get `estrellas`, because
-// a line with star 00 would be refused by every reader of the format. Scenarios of fewer than
+// Files of holes. The ASCII bet file is the program's own (files/fichero_apuestas.h), so the import
+// reads it back; a scenario row without two valid stars gets `estrellas`. Scenarios of fewer than
 // five numbers are not bets: they go only to CSV.
-struct TextoExportado {
-    bool ok = true;
-    std::string texto;  // the file's contents, or the reason it cannot be written
-};
 TextoExportado HuecosComoASCII(const TablaApuestas& escenarios, const ListaHuecos& huecos,
                                std::array<uint8_t, 2> estrellas, int16_t idioma);
-// The first `filas` rows of a table of bets in the same layout; a row without two valid stars
-// gets `estrellas`. Rows whose numbers are not five ascending numbers 1..50 make it fail.
-TextoExportado ApuestasComoASCII(const TablaApuestas& apuestas, int32_t filas,
-                                 std::array<uint8_t, 2> estrellas, int16_t idioma);
 // CSV with a heading row: the k numbers and the best match of each hole, CR LF.
 std::string HuecosComoCSV(const TablaApuestas& escenarios, const ListaHuecos& huecos, int16_t idioma);
 

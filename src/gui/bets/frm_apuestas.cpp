@@ -14,6 +14,7 @@
 #include "bets/modelo_apuestas.h"
 #include "bets/salida_apuestas_qt.h"
 #include "core/constantes.h"
+#include "files/fichero_apuestas.h"
 
 frmApuestas::frmApuestas(const orbimalla::TablaApuestas& apuestas, orbimalla::DatosImpresion datos,
                          int16_t idioma, Ajustes* ajustes, QWidget* padre)
@@ -108,8 +109,7 @@ QString frmApuestas::TextoSeleccion() const {
     t.reserve(filas.size() * 22);
     for (int f : filas) {
         const uint8_t* a = apuestas_.Fila(modelo_->FilaSistema(f));
-        t += QString::asprintf("%02d %02d %02d %02d %02d %02d %02d\n", a[0], a[1], a[2], a[3], a[4], a[5],
-                               a[6]);
+        t += QString::fromStdString(orbimalla::LineaApuesta(a, a[5], a[6])) + '\n';
     }
     return t;
 }

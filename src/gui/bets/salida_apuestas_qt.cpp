@@ -8,7 +8,7 @@
 #include "bets/impresion_apuestas.h"
 #include "files/base_xml.h"
 #include "files/escritura_segura.h"
-#include "holes/huecos.h"
+#include "files/fichero_apuestas.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"

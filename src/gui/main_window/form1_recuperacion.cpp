@@ -4,7 +4,7 @@
 
 #include "files/base_xml.h"
 #include "files/escritura_segura.h"
-#include "holes/huecos.h"
+#include "files/fichero_apuestas.h"
 #include "main_window/form1.h"
 #include "main_window/panel_ficheros.h"
 #include "main_window/panel_filtros.h"
