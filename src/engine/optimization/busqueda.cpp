@@ -12,9 +12,11 @@ namespace {
 // reheats let a search that has settled climb out of its valley.
 constexpr double kCaliente = 0.5;
 constexpr double kFria = 0.1;
-// A cycle lasts this many moves per chosen bet (within 20,000..2,000,000). Measured on full
-// systems of 16 to 25 numbers: 0.3..2 for the temperatures and 200..2000 here change little.
+// A cycle lasts this many moves per chosen bet, within kCicloMinimo..kCicloMaximo. Measured on
+// full systems of 16 to 25 numbers: 0.3..2 for the temperatures and 200..2000 here change little.
 constexpr int64_t kMovimientosPorApuesta = 200;
+constexpr int64_t kCicloMinimo = 20000;
+constexpr int64_t kCicloMaximo = 2000000;
 
 }  // namespace
 
@@ -86,8 +88,9 @@ void Busqueda::Iniciar(const std::vector<int32_t>& inicio) {
         while (Tamano() < meta_.tamano && Descubiertas() > 0)
             Anadir(descubiertas_[static_cast<std::size_t>(gen_.SiguienteBits() % descubiertas_.size())]);
     }
-    longitudCiclo_ = std::clamp<int64_t>(kMovimientosPorApuesta * std::max(Tamano(), 1), 20000, 2000000);
-    mejorClave_ = Clave{2, 0, 0};
+    longitudCiclo_ =
+        std::clamp<int64_t>(kMovimientosPorApuesta * std::max(Tamano(), 1), kCicloMinimo, kCicloMaximo);
+    mejorClave_ = kClaveSinResultado;
     Registrar();
     tamanoActual_.store(Tamano(), std::memory_order_relaxed);
 }

@@ -34,6 +34,11 @@ struct Clave {
     }
 };
 
+// Keys above the key of any result (whose `cumple` is 0 or 1): a search that has recorded nothing
+// yet, and a start that can never be kept (more bets than a number target allows).
+inline constexpr Clave kClaveSinResultado{2, 0, 0};
+inline constexpr Clave kClaveInaceptable{3, 0, 0};
+
 Clave ClaveDe(const Meta& meta, int32_t tamano, int32_t descubiertas);
 
 class Busqueda : public Buscador {

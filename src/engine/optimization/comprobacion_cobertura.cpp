@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/constantes.h"
+
 #include "core/ranking.h"
 
 namespace orbimalla {
@@ -40,7 +42,7 @@ void ParaSubconjuntos(const uint8_t* fila, int m, F&& f) {
 }  // namespace
 
 ComprobadorCobertura::ComprobadorCobertura(const TablaApuestas& S, int n, int m) : S_(S), n_(n), m_(m) {
-    if (m < 1 || m > 5 || n < 5 || n > 50) {
+    if (m < 1 || m > 5 || n < 5 || n > kNumeros) {
         error_ = "parameters";
         return;
     }

@@ -71,154 +71,171 @@ struct Comprobado {
     Clave clave;
 };
 
-}  // namespace
+// The parts' system gets a quarter of the time budget: the searches need the rest.
+constexpr double kFraccionPartes = 0.25;
+// Lists of up to 2^26 pairs: 512 MiB for both directions, shared by every thread (each thread
+// keeps about 60 bytes per bet of S), so the largest filtered systems stay well inside 2 GiB.
+constexpr int64_t kMaximoIncidencias = int64_t{1} << 26;
+// Up to this many numbers every thread tries every group of turns in turn.
+constexpr int kMaximoAlternar = 18;
+constexpr int64_t kTramo = 50000;  // moves of every group in the first round of turns
+// Orbit searches pay from this many numbers up.
+constexpr int kMinimoOrbitas = 15;
+// Blocks of turns need at least this many positions each.
+constexpr int kMinimoBloque = 5;
 
-ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& inicio,
-                                const PeticionOptimizacion& pet, ObservadorOptimizacion& obs) {
-    ResultadoOptimizacion res;
-    res.inicial = inicio.Filas();
-    res.apuestas = OrdenarFilas(inicio);
-    const int32_t C = S.Filas();
-
+// What every phase of one optimisation shares: the request, the target, the checker and the best
+// checked result so far.
+struct Optimizacion {
+    const TablaApuestas& S;
+    const PeticionOptimizacion& pet;
+    ObservadorOptimizacion& obs;
+    ResultadoOptimizacion& res;
+    int32_t C = 0;
     Meta meta;
-    meta.tamanoFijo = pet.objetivo == ObjetivoOptimizacion::NumApuestas;
-    meta.tamano = std::max<int32_t>(pet.numApuestas, 1);
+    ComprobadorCobertura comprobador;
+    Universo universo;
+    Clave claveInicio;
+    int32_t cubiertasInicio = 0;
+    Comprobado mejor;
+    int hilos = 1;
+    Reloj::time_point t0 = Reloj::now();
+
+    Optimizacion(const TablaApuestas& s, const PeticionOptimizacion& p, ObservadorOptimizacion& o,
+                 ResultadoOptimizacion& r)
+        : S(s), pet(p), obs(o), res(r), C(s.Filas()), comprobador(s, p.n, p.m) {}
+
+    bool CumpleTamano(int32_t tamano) const { return !meta.tamanoFijo || tamano <= meta.tamano; }
+    double Segundos() const { return std::chrono::duration<double>(Reloj::now() - t0).count(); }
+    // Progress as it stands before any search runs.
+    AvanceOptimizacion AvanceSinBusquedas() const {
+        AvanceOptimizacion a;
+        a.segundos = Segundos();
+        a.limite = pet.segundos;
+        a.inicial = a.actual = res.inicial;
+        a.mejor = mejor.tabla.Filas();
+        a.mejorCubiertas = mejor.cubiertas;
+        return a;
+    }
+};
+
+// The target, the check of the starting bets and their key. False (with res.error) when the start
+// or S cannot be used.
+bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>& filasInicio) {
+    const PeticionOptimizacion& pet = o.pet;
+    o.meta.tamanoFijo = pet.objetivo == ObjetivoOptimizacion::NumApuestas;
+    o.meta.tamano = std::max<int32_t>(pet.numApuestas, 1);
     if (pet.objetivo == ObjetivoOptimizacion::Porcentaje) {
         const int p = std::clamp(pet.porcentaje, 0, 100);
-        meta.permitidas = C - static_cast<int32_t>((static_cast<int64_t>(p) * C + 99) / 100);
+        o.meta.permitidas = o.C - static_cast<int32_t>((static_cast<int64_t>(p) * o.C + 99) / 100);
     }
-    auto cumpleTamano = [&](int32_t tamano) { return !meta.tamanoFijo || tamano <= meta.tamano; };
-
-    const ComprobadorCobertura comprobador(S, pet.n, pet.m);
-    const ComprobacionCobertura cInicio = comprobador.Comprobar(inicio, inicio.Filas());
+    const ComprobacionCobertura cInicio = o.comprobador.Comprobar(inicio, inicio.Filas());
     if (!cInicio.valida) {
-        res.error = "start: " + cInicio.motivo;
-        return res;
+        o.res.error = "start: " + cInicio.motivo;
+        return false;
     }
-    res.cubiertas = cInicio.cubiertas;
-    Clave claveInicio = ClaveDe(meta, inicio.Filas(), C - cInicio.cubiertas);
+    o.res.cubiertas = o.cubiertasInicio = cInicio.cubiertas;
+    o.claveInicio = ClaveDe(o.meta, inicio.Filas(), o.C - cInicio.cubiertas);
     // Too many bets for the N target is never acceptable: anything of N bets beats it.
-    if (!cumpleTamano(inicio.Filas())) claveInicio = Clave{3, 0, 0};
-    Comprobado mejor{res.apuestas, cInicio.cubiertas, claveInicio};
-    res.cumple = mejor.clave.cumple == 0 && cumpleTamano(inicio.Filas());
+    if (!o.CumpleTamano(inicio.Filas())) o.claveInicio = optimizacion::kClaveInaceptable;
+    o.mejor = Comprobado{o.res.apuestas, cInicio.cubiertas, o.claveInicio};
+    o.res.cumple = o.mejor.clave.cumple == 0 && o.CumpleTamano(inicio.Filas());
 
-    Universo universo;
-    if (!universo.Construir(S, pet.n, pet.m)) {
-        res.error = std::string("rows of S: not bets of 1..n, or repeated");
-        return res;
+    if (!o.universo.Construir(o.S, pet.n, pet.m)) {
+        o.res.error = std::string("rows of S: not bets of 1..n, or repeated");
+        return false;
     }
-    std::vector<int32_t> filasInicio;
     for (int32_t r = 1; r <= inicio.Filas(); ++r) {
         uint64_t mascara = 0;
         for (int c = 0; c < 5; ++c) mascara |= uint64_t{1} << (inicio.Fila(r)[c] - 1);
-        filasInicio.push_back(universo.Indice(mascara));
+        filasInicio.push_back(o.universo.Indice(mascara));
     }
-    // Nothing can be better: everything covered by N bets or fewer, or a single bet meeting the target.
-    const bool optimo = C == 0 || (meta.tamanoFijo ? res.cumple && cInicio.cubiertas == C
-                                                   : res.cumple && inicio.Filas() <= 1);
-    if (optimo || pet.m >= 5) return res;
+    return true;
+}
 
-    const int hilos =
-        pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const auto t0 = Reloj::now();
-    // Every bet of n numbers to be covered at three or two numbers: a system put together from
-    // covers of parts of the positions (partes.h) takes a few seconds and, from about 18 numbers
-    // up, is smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at
-    // three, 9 at two). Once the check confirms it, it is the result to beat. The searches still
-    // start from `inicio`: from the parts' system they stay near it (16 numbers, m = 3: 16 bets,
-    // against 14 from the greedy's).
-    if ((pet.m == 3 || pet.m == 2) && !meta.tamanoFijo && meta.permitidas == 0 &&
-        C == CoeficienteBinomial(pet.n, 5)) {
-        optimizacion::PeticionPartes pp;
-        pp.n = pet.n;
-        pp.m = pet.m;
-        pp.semilla = pet.semilla;
-        pp.hilos = hilos;
-        pp.segundos = pet.segundos / 4;
-        AvancePartes avancePartes(obs, [&] {
-            AvanceOptimizacion a;
-            a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
-            a.limite = pet.segundos;
-            a.inicial = res.inicial;
-            a.actual = mejor.tabla.Filas();
-            a.mejor = mejor.tabla.Filas();
-            a.mejorCubiertas = mejor.cubiertas;
-            return a;
-        });
-        std::vector<int32_t> filas;
-        for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
-            filas.push_back(universo.Indice(b));
-        if (!filas.empty() && std::find(filas.begin(), filas.end(), -1) == filas.end()) {
-            TablaApuestas tabla = Filas(S, filas);
-            const ComprobacionCobertura c = comprobador.Comprobar(tabla, tabla.Filas());
-            const Clave clave = ClaveDe(meta, tabla.Filas(), C - c.cubiertas);
-            if (!c.valida || c.cubiertas != C) {
-                ++res.rechazados;
-            } else if (clave < mejor.clave) {
-                mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
-                obs.PublicarOptimizacion(mejor.tabla.Filas(), mejor.cubiertas);
-            }
-        }
+// Every bet of n numbers to be covered at three or two numbers: a system put together from covers
+// of parts of the positions (partes.h) takes a few seconds and, from about 18 numbers up, is
+// smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at three, 9 at
+// two). Once the check confirms it, it is the result to beat. The searches still start from
+// `inicio`: from the parts' system they stay near it (16 numbers, m = 3: 16 bets, against 14 from
+// the greedy's).
+void ProbarSistemaPorPartes(Optimizacion& o) {
+    const PeticionOptimizacion& pet = o.pet;
+    if (!((pet.m == 3 || pet.m == 2) && !o.meta.tamanoFijo && o.meta.permitidas == 0 &&
+          o.C == CoeficienteBinomial(pet.n, 5)))
+        return;
+    optimizacion::PeticionPartes pp;
+    pp.n = pet.n;
+    pp.m = pet.m;
+    pp.semilla = pet.semilla;
+    pp.hilos = o.hilos;
+    pp.segundos = pet.segundos * kFraccionPartes;
+    AvancePartes avancePartes(o.obs, [&o] {
+        AvanceOptimizacion a = o.AvanceSinBusquedas();
+        a.actual = o.mejor.tabla.Filas();
+        return a;
+    });
+    std::vector<int32_t> filas;
+    for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
+        filas.push_back(o.universo.Indice(b));
+    if (filas.empty() || std::find(filas.begin(), filas.end(), -1) != filas.end()) return;
+    TablaApuestas tabla = Filas(o.S, filas);
+    const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
+    const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
+    if (!c.valida || c.cubiertas != o.C) {
+        ++o.res.rechazados;
+    } else if (clave < o.mejor.clave) {
+        o.mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
+        o.obs.PublicarOptimizacion(o.mejor.tabla.Filas(), o.mejor.cubiertas);
     }
+}
 
-    if (obs.Detener()) {
-        res.detenido = true;
-        if (mejor.clave < claveInicio) {
-            res.apuestas = std::move(mejor.tabla);
-            res.cubiertas = mejor.cubiertas;
-            res.mejorado = true;
-        }
-        return res;
-    }
-
-    // Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
-    //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
-    //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
-    //    from a random start, which gets there sooner (14 numbers in 20 s: 69, from the greedy's
-    //    system 72; in 60 s both 69).
-    //    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
-    //    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
-    //    turn of all but the last one, or the turns of blocks of at least five positions at once
-    //    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
-    //    in 60 s, every group in turn against the two turns: 15: 100/105, 16: 112/135, 18: 243/252).
-    //    Up to 18 numbers the orbit searches settle within seconds, so every thread tries every
-    //    group in turn (busqueda_alterna.h); beyond, they need the whole run, and the threads
-    //    take the two turns alternately. An S the groups do not map onto itself (a filtered
-    //    system) gets the weighted search over its bets when its lists fit in memory (counted
-    //    pairs, up to 2^26), starting from `inicio` rather than from a cover of its own: filtered
-    //    systems of 25 to 40 numbers are large enough that the search spends its first seconds
-    //    just getting back down to the greedy's size (5 s, 2 threads, against the random start in
-    //    the same run: 25 numbers 40 % kept: 973/978 of the greedy's 1039; 30 at 20 %: 1831/1854
-    //    of 2006; 35 at 10 %: 3031/3037 of 3396; 40 at 5 %: 4497/4553 of 5174). A random sample
-    //    of the picked bets for the drop (in place of the full scan) made more steps but worse
-    //    systems there (20 s: 25 numbers 1000 against 965; 30: 1902 against 1847), and so did
-    //    taking only candidates whose surroundings changed since they were dropped (no gain
-    //    beyond noise): neither was kept.
-    //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
-    //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
-    //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
-    //    parts (above) to beat, which it does up to about 16 numbers.
-    // Lists of up to 2^26 pairs: 512 MiB for both directions, shared by every thread (each thread
-    // keeps about 60 bytes per bet of S), so the largest filtered systems stay well inside 2 GiB.
-    constexpr int64_t kMaximoIncidencias = int64_t{1} << 26;
-    constexpr int kMaximoAlternar = 18;
-    constexpr int64_t kTramo = 50000;  // moves of every group in the first round of turns
-    const bool pesos = pet.m == 4 && !meta.tamanoFijo && meta.permitidas == 0 && !pet.fallarMovimientos;
-    std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
-    std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
-    if (pesos && pet.n >= 15) {
-        using optimizacion::Orbitas;
+// Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
+//  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
+//    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
+//    from a random start, which gets there sooner (14 numbers in 20 s: 69, from the greedy's
+//    system 72; in 60 s both 69).
+//    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
+//    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
+//    turn of all but the last one, or the turns of blocks of at least five positions at once
+//    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
+//    in 60 s, every group in turn against the two turns: 15: 100/105, 16: 112/135, 18: 243/252).
+//    Up to 18 numbers the orbit searches settle within seconds, so every thread tries every
+//    group in turn (busqueda_alterna.h); beyond, they need the whole run, and the threads
+//    take the two turns alternately. An S the groups do not map onto itself (a filtered
+//    system) gets the weighted search over its bets when its lists fit in memory (counted
+//    pairs, up to 2^26), starting from `inicio` rather than from a cover of its own: filtered
+//    systems of 25 to 40 numbers are large enough that the search spends its first seconds
+//    just getting back down to the greedy's size (5 s, 2 threads, against the random start in
+//    the same run: 25 numbers 40 % kept: 973/978 of the greedy's 1039; 30 at 20 %: 1831/1854
+//    of 2006; 35 at 10 %: 3031/3037 of 3396; 40 at 5 %: 4497/4553 of 5174). A random sample
+//    of the picked bets for the drop (in place of the full scan) made more steps but worse
+//    systems there (20 s: 25 numbers 1000 against 965; 30: 1902 against 1847), and so did
+//    taking only candidates whose surroundings changed since they were dropped (no gain
+//    beyond noise): neither was kept.
+//  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
+//    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
+//    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
+//    parts (above) to beat, which it does up to about 16 numbers.
+// The groups and lists are kept in `grupos` and `instancias`, which the searches refer to.
+std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
+    Optimizacion& o, std::vector<std::unique_ptr<optimizacion::Orbitas>>& grupos,
+    std::vector<std::unique_ptr<optimizacion::Instancia>>& instancias) {
+    using optimizacion::Orbitas;
+    const PeticionOptimizacion& pet = o.pet;
+    const bool pesos = pet.m == 4 && !o.meta.tamanoFijo && o.meta.permitidas == 0 && !pet.fallarMovimientos;
+    if (pesos && pet.n >= kMinimoOrbitas) {
         std::vector<Orbitas::Permutacion> generadores{Orbitas::Giro(pet.n, pet.n),
                                                       Orbitas::Giro(pet.n, pet.n - 1)};
-        for (int k = 2; pet.n <= kMaximoAlternar && pet.n / k >= 5; ++k)
+        for (int k = 2; pet.n <= kMaximoAlternar && pet.n / k >= kMinimoBloque; ++k)
             if (pet.n % k == 0) generadores.push_back(Orbitas::Bloques(pet.n, k));
         for (const Orbitas::Permutacion& g : generadores) {
-            auto o = std::make_unique<Orbitas>();
+            auto grupo = std::make_unique<Orbitas>();
             auto x = std::make_unique<optimizacion::Instancia>();
-            if (!o->Construir(universo, {g}) ||
-                !optimizacion::InstanciaOrbital(universo, *o, kMaximoIncidencias, *x))
+            if (!grupo->Construir(o.universo, {g}) ||
+                !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
                 continue;
-            grupos.push_back(std::move(o));
+            grupos.push_back(std::move(grupo));
             instancias.push_back(std::move(x));
         }
     }
@@ -229,24 +246,18 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         auto seguir = [&] {
             if (Reloj::now() < siguienteAviso) return true;
             siguienteAviso = Reloj::now() + std::chrono::milliseconds(200);
-            if (obs.Detener()) return false;
-            AvanceOptimizacion a;
-            a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
-            a.limite = pet.segundos;
-            a.inicial = a.actual = res.inicial;
-            a.mejor = mejor.tabla.Filas();
-            a.mejorCubiertas = mejor.cubiertas;
-            obs.MostrarOptimizacion(a);
+            if (o.obs.Detener()) return false;
+            o.obs.MostrarOptimizacion(o.AvanceSinBusquedas());
             return true;
         };
         auto x = std::make_unique<optimizacion::Instancia>();
-        if (optimizacion::InstanciaPlana(universo, kMaximoIncidencias, *x, seguir))
+        if (optimizacion::InstanciaPlana(o.universo, kMaximoIncidencias, *x, seguir))
             instancias.push_back(std::move(x));
     }
-    const bool filtrado = C < CoeficienteBinomial(pet.n, 5);
+    const bool filtrado = o.C < CoeficienteBinomial(pet.n, 5);
     const bool alternar = grupos.size() > 1 && pet.n <= kMaximoAlternar;
     std::vector<std::unique_ptr<Buscador>> busquedas;
-    for (int h = 0; h < hilos; ++h) {
+    for (int h = 0; h < o.hilos; ++h) {
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);
         if (alternar) {
             std::vector<std::unique_ptr<Buscador>> partes;
@@ -258,84 +269,119 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
             busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0,
                                                                               grupos.empty() && filtrado));
         } else {
-            busquedas.push_back(std::make_unique<Busqueda>(universo, meta, semilla, pet.fallarMovimientos));
+            busquedas.push_back(
+                std::make_unique<Busqueda>(o.universo, o.meta, semilla, pet.fallarMovimientos));
         }
     }
+    return busquedas;
+}
 
-    // Checks a search's result; only a result the check confirms, and better than `mejor`, counts.
-    std::vector<int64_t> versionVista(static_cast<std::size_t>(hilos), 0);
-    auto examinar = [&](int h, Comprobado& destino) {
-        const Buscador::Instantanea inst = busquedas[static_cast<std::size_t>(h)]->Mejor();
-        if (inst.version == versionVista[static_cast<std::size_t>(h)]) return false;
-        versionVista[static_cast<std::size_t>(h)] = inst.version;
+// Runs the searches to the budget or a stop, checking their results as they come, then picks the
+// final result into `o.res`.
+void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>& busquedas,
+                   const std::vector<int32_t>& filasInicio) {
+    ResultadoOptimizacion& res = o.res;
+    // Checks a search's result; only a result the check confirms, and better than `destino`, counts.
+    std::vector<int64_t> versionVista(busquedas.size(), 0);
+    auto examinar = [&](std::size_t h, Comprobado& destino) {
+        const Buscador::Instantanea inst = busquedas[h]->Mejor();
+        if (inst.version == versionVista[h]) return false;
+        versionVista[h] = inst.version;
         const auto tamano = static_cast<int32_t>(inst.apuestas.size());
-        const Clave reclamada = ClaveDe(meta, tamano, inst.descubiertas);
+        const Clave reclamada = ClaveDe(o.meta, tamano, inst.descubiertas);
         if (!(reclamada < destino.clave)) return false;
-        TablaApuestas tabla = Filas(S, inst.apuestas);
-        const ComprobacionCobertura c = comprobador.Comprobar(tabla, tabla.Filas());
-        if (!c.valida || C - c.cubiertas != inst.descubiertas || !cumpleTamano(tamano)) {
+        TablaApuestas tabla = Filas(o.S, inst.apuestas);
+        const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
+        if (!c.valida || o.C - c.cubiertas != inst.descubiertas || !o.CumpleTamano(tamano)) {
             ++res.rechazados;
             return false;
         }
         destino = Comprobado{std::move(tabla), c.cubiertas, reclamada};
         return true;
     };
-
     auto avance = [&] {
-        AvanceOptimizacion a;
-        a.segundos = std::chrono::duration<double>(Reloj::now() - t0).count();
-        a.limite = pet.segundos;
-        a.inicial = res.inicial;
+        AvanceOptimizacion a = o.AvanceSinBusquedas();
         a.actual = INT32_MAX;
         for (const auto& b : busquedas) {
             a.actual = std::min(a.actual, b->TamanoActual());
             a.movimientos += b->Movimientos();
         }
-        a.mejor = mejor.tabla.Filas();
-        a.mejorCubiertas = mejor.cubiertas;
         return a;
     };
     // Checking a large system takes a while: while the searches run, not more than a tenth of the
     // time goes to it.
-    auto siguienteComprobacion = t0;
-    optimizacion::EjecutarBusquedas(busquedas, filasInicio, pet.movimientos, [&](std::atomic<bool>& parar) {
-        if (obs.Detener()) {
+    auto siguienteComprobacion = o.t0;
+    optimizacion::EjecutarBusquedas(busquedas, filasInicio, o.pet.movimientos, [&](std::atomic<bool>& parar) {
+        if (o.obs.Detener()) {
             res.detenido = true;
             parar = true;
         }
         const auto ahora = Reloj::now();
-        if (pet.segundos > 0 && std::chrono::duration<double>(ahora - t0).count() >= pet.segundos)
-            parar = true;
+        if (o.pet.segundos > 0 && o.Segundos() >= o.pet.segundos) parar = true;
         if (!parar && ahora >= siguienteComprobacion) {
-            for (int h = 0; h < hilos; ++h)
-                if (examinar(h, mejor)) obs.PublicarOptimizacion(mejor.tabla.Filas(), mejor.cubiertas);
+            for (std::size_t h = 0; h < busquedas.size(); ++h)
+                if (examinar(h, o.mejor))
+                    o.obs.PublicarOptimizacion(o.mejor.tabla.Filas(), o.mejor.cubiertas);
             siguienteComprobacion = Reloj::now() + (Reloj::now() - ahora) * 10;
         }
-        obs.MostrarOptimizacion(avance());
+        o.obs.MostrarOptimizacion(avance());
     });
 
     // The final choice depends only on where every search ended, so a fixed seed and move budget
     // repeat it: the best checked final result, the first search winning ties.
     std::fill(versionVista.begin(), versionVista.end(), 0);
-    Comprobado final{res.apuestas, cInicio.cubiertas, claveInicio};
-    for (int h = 0; h < hilos; ++h) examinar(h, final);
+    Comprobado final{res.apuestas, o.cubiertasInicio, o.claveInicio};
+    for (std::size_t h = 0; h < busquedas.size(); ++h) examinar(h, final);
     // A result checked during the run can only beat the final ones when a search went wrong, or
     // when it is the system put together from parts and no search came down to it.
-    if (mejor.clave < final.clave) final = std::move(mejor);
+    if (o.mejor.clave < final.clave) final = std::move(o.mejor);
 
     for (const auto& b : busquedas) res.movimientos += b->Movimientos();
-    res.mejorado = final.clave < claveInicio;
+    res.mejorado = final.clave < o.claveInicio;
     if (res.mejorado) {
         res.apuestas = std::move(final.tabla);
         res.cubiertas = final.cubiertas;
-        obs.PublicarOptimizacion(res.apuestas.Filas(), res.cubiertas);
+        o.obs.PublicarOptimizacion(res.apuestas.Filas(), res.cubiertas);
     }
-    res.cumple =
-        (meta.tamanoFijo ? true : res.cubiertas >= C - meta.permitidas) && cumpleTamano(res.apuestas.Filas());
+    res.cumple = (o.meta.tamanoFijo ? true : res.cubiertas >= o.C - o.meta.permitidas) &&
+                 o.CumpleTamano(res.apuestas.Filas());
     AvanceOptimizacion a = avance();
     a.mejor = res.apuestas.Filas();
     a.mejorCubiertas = res.cubiertas;
-    obs.MostrarOptimizacion(a);
+    o.obs.MostrarOptimizacion(a);
+}
+
+}  // namespace
+
+ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& inicio,
+                                const PeticionOptimizacion& pet, ObservadorOptimizacion& obs) {
+    ResultadoOptimizacion res;
+    res.inicial = inicio.Filas();
+    res.apuestas = OrdenarFilas(inicio);
+    Optimizacion o(S, pet, obs, res);
+    std::vector<int32_t> filasInicio;
+    if (!Preparar(o, inicio, filasInicio)) return res;
+    // Nothing can be better: everything covered by N bets or fewer, or a single bet meeting the target.
+    const bool optimo = o.C == 0 || (o.meta.tamanoFijo ? res.cumple && o.cubiertasInicio == o.C
+                                                       : res.cumple && inicio.Filas() <= 1);
+    if (optimo || pet.m >= 5) return res;
+
+    o.hilos = pet.hilos > 0 ? pet.hilos : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    o.t0 = Reloj::now();
+    ProbarSistemaPorPartes(o);
+    if (obs.Detener()) {
+        res.detenido = true;
+        if (o.mejor.clave < o.claveInicio) {
+            res.apuestas = std::move(o.mejor.tabla);
+            res.cubiertas = o.mejor.cubiertas;
+            res.mejorado = true;
+        }
+        return res;
+    }
+    std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
+    std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
+    const auto busquedas = ElegirBusquedas(o, grupos, instancias);
+    BuscarYElegir(o, busquedas, filasInicio);
     return res;
 }
 

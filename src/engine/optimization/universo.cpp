@@ -1,9 +1,11 @@
 #include "optimization/universo.h"
 
+#include "core/constantes.h"
+
 namespace orbimalla::optimizacion {
 
 bool Universo::Construir(const TablaApuestas& S, int n, int m) {
-    if (n < 5 || n > 50 || m < 1 || m > 5) return false;
+    if (n < 5 || n > kNumeros || m < 1 || m > 5) return false;
     n_ = n;
     m_ = m;
     vecindario_ = 0;
