@@ -1,7 +1,3 @@
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -10,11 +6,10 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QValueAxis>
 #include <QtTest>
 
 #include "analysis/frm_analisis.h"
-#include "analysis/vista_grafico.h"
+#include "charts/grafico_barras.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
@@ -94,24 +89,31 @@ class AnalisisTest : public QObject {
         QTest::mouseClick(cambio, Qt::LeftButton);
         QCOMPARE(Valor(f, "lblN_1"), QString("1"));
 
-        // The bar chart shows the same counts.
-        auto* series =
-            qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoNumeros")->chart()->series().value(0));
-        QVERIFY(series);
-        QCOMPARE(series->barSets()[0]->count(), 50);
-        QCOMPARE(series->barSets()[0]->at(0), 3.0);
-        QCOMPARE(series->barSets()[0]->at(1), 1.0);
-        auto* estrellas =
-            qobject_cast<QBarSeries*>(Hijo<QChartView>(f, "graficoEstrellas")->chart()->series().value(0));
-        QCOMPARE(estrellas->barSets()[0]->count(), 11);
+        // The bar charts show the same counts.
+        auto* numeros = Hijo<GraficoBarras>(f, "graficoNumeros");
+        auto* estrellas = Hijo<GraficoBarras>(f, "graficoEstrellas");
+        QCOMPARE(numeros->Series().size(), 1);
+        QCOMPARE(numeros->Series()[0].valores.size(), 50);
+        QCOMPARE(numeros->Series()[0].valores[0], 3.0);
+        QCOMPARE(numeros->Series()[0].valores[1], 1.0);
+        QCOMPARE(numeros->Series()[0].valores[49], 0.0);
+        QCOMPARE(estrellas->Series()[0].valores.size(), 11);
+        QCOMPARE(estrellas->Series()[0].valores[1], 3.0);
         // Counts of 3 at most: the axis ticks 0, 1, 2, 3, never a fraction; the labels are
         // readable (7 points or more, not about 7 pixels).
-        auto* ejeY = qobject_cast<QValueAxis*>(series->attachedAxes().value(1));
-        QVERIFY(ejeY);
-        QCOMPARE(ejeY->tickType(), QValueAxis::TicksDynamic);
-        QCOMPARE(ejeY->tickInterval(), 1.0);
-        QCOMPARE(ejeY->max(), 3.0);
-        QVERIFY(series->attachedAxes().value(0)->labelsFont().pointSizeF() >= 7);
+        QCOMPARE(numeros->TextosEscala(), QStringList({"0", "1", "2", "3"}));
+        QVERIFY(numeros->PuntosCategorias() >= 7);
+
+        // "%" turns the charts to percentages of the bets as well, and "Nº" back to counts.
+        QTest::mouseClick(cambio, Qt::LeftButton);
+        QCOMPARE(numeros->Series()[0].valores[0], 100.0);
+        QVERIFY(std::abs(numeros->Series()[0].valores[1] - 100.0 / 3) < 1e-9);
+        QCOMPARE(estrellas->Series()[0].valores[0], 100.0);
+        QCOMPARE(numeros->TextosEscala().last(), QString("100 %"));
+        QCOMPARE(numeros->TextosEscala().first(), QString("0 %"));
+        QTest::mouseClick(cambio, Qt::LeftButton);
+        QCOMPARE(numeros->Series()[0].valores[1], 1.0);
+        QCOMPARE(numeros->TextosEscala().last(), QString("3"));
         f.Cerrar();
 
         // Every opening counts the bets again, off the window's thread, and starts on counts; the
@@ -129,28 +131,6 @@ class AnalisisTest : public QObject {
         QCOMPARE(Valor(f, "lblN_49"), QString("1"));
         QVERIFY(Valor(f, "lblN_1").isEmpty());
         f.Cerrar();
-    }
-
-    // Steps of 1, 2 or 5 times a power of ten, at most five of them up to the largest count (a
-    // largest count of 17 once gave the ticks 0, 4, 8, 12, 17).
-    void pasoDelEje_data() {
-        QTest::addColumn<int>("maximo");
-        QTest::addColumn<int>("paso");
-        for (auto [m, p] : {std::pair{0, 1},
-                            {3, 1},
-                            {5, 1},
-                            {6, 2},
-                            {17, 5},
-                            {25, 5},
-                            {26, 10},
-                            {1001, 500},
-                            {2000000000, 500000000}})
-            QTest::newRow(qPrintable(QString::number(m))) << m << p;
-    }
-    void pasoDelEje() {
-        QFETCH(int, maximo);
-        QFETCH(int, paso);
-        QCOMPARE(PasoEntero(maximo), paso);
     }
 
     // The headings of the pairs list start where its columns start.
@@ -192,6 +172,42 @@ class AnalisisTest : public QObject {
         QCOMPARE(Hijo<QPushButton>(f, "cmdCerrar")->text(), QString("&Close"));
         QTest::mouseClick(Hijo<QPushButton>(f, "cmdCerrar"), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
+        f.Cerrar();
+    }
+
+    // Every star and every number keeps its label under its bar, with the pairs panel open or not,
+    // and the panel takes a place of its own beside the charts instead of covering them.
+    void etiquetasYParejasSinTaparLosGraficos_data() {
+        QTest::addColumn<int>("pool");
+        QTest::newRow("11 estrellas") << 11;
+        QTest::newRow("12 estrellas") << 12;
+    }
+    void etiquetasYParejasSinTaparLosGraficos() {
+        QFETCH(int, pool);
+        auto e = EstadoTresApuestas();
+        e.Reglas.Estrellas = pool;
+        frmAnalisis f(e);
+        f.publicApuestasAnalizar = 3;
+        QVERIFY(Abrir(f));
+        auto* numeros = Hijo<GraficoBarras>(f, "graficoNumeros");
+        auto* estrellas = Hijo<GraficoBarras>(f, "graficoEstrellas");
+        auto* panel = Hijo<QFrame>(f, "picParejasEstrellas");
+        QStringList todas, cincuenta;
+        for (int k = 1; k <= pool; ++k) todas << QString::number(k);
+        for (int k = 1; k <= 50; ++k) cincuenta << QString::number(k);
+        auto enVentana = [&](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+        for (bool abierto : {false, true}) {
+            if (abierto) QTest::mouseClick(Hijo<QPushButton>(f, "cmdVerParejas"), Qt::LeftButton);
+            QTRY_COMPARE(panel->isVisible(), abierto);
+            QTest::qWait(20);  // the layout places the panel
+            QCOMPARE(estrellas->EtiquetasVisibles(), todas);
+            QCOMPARE(numeros->EtiquetasVisibles(), cincuenta);
+            if (abierto) {
+                QVERIFY(!enVentana(panel).intersects(enVentana(numeros)));
+                QVERIFY(!enVentana(panel).intersects(enVentana(estrellas)));
+                QVERIFY(f.rect().contains(enVentana(panel)));
+            }
+        }
         f.Cerrar();
     }
 

@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <random>
 
+#include "charts/grafico_barras.h"
 #include "history/almacen_historico.h"
 #include "history/frm_historico.h"
 #include "history/prueba_apuestas.h"
@@ -249,6 +250,9 @@ class HistoricoTest : public QObject {
         QVERIFY(Esperar(fin, 1));
         QCOMPARE(f.windowTitle(), QString("HISTORY OF DRAWS"));
         QCOMPARE(Hijo<QTabWidget>(f, "tabVistas")->tabText(1), QString("Bets against history"));
+        // The empty history's charts still read as a scale of counts: 0 and 1, no tick repeated.
+        for (const char* grafico : {"graficoFrecuencias", "graficoEstrellas"})
+            QCOMPARE(Hijo<GraficoBarras>(f, grafico)->TextosEscala(), QStringList({"0", "1"}));
         QVERIFY(!Hijo<QRadioButton>(f, "optActuales")->isEnabled());  // no current bets
 
         CuadroMensaje::Restablecer();
@@ -455,6 +459,32 @@ class HistoricoTest : public QObject {
             texto += "\n";
         }
         const QString almacen = Fichero(dir, "historico.csv", texto);
+        // An empty store, then a real file of draws imported into it.
+        for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
+            Escenario esc(idioma);
+            frmHistorico f(esc.estado, esc.filtros, esc.activados);
+            f.FijarAlmacen(dir.filePath(QString("vacio_%1.csv").arg(idioma)));
+            QSignalSpy fin(&f, &frmHistorico::trabajoTerminado);
+            f.show();
+            QVERIFY(Esperar(fin, 1));
+            const QString sufijo = idioma == orbimalla::kEspanol ? "es" : "en";
+            auto* pestanas = Hijo<QTabWidget>(f, "tabVistas");
+            auto capturar = [&](const QString& nombre) {
+                for (int t : {0, 2}) {
+                    pestanas->setCurrentIndex(t);
+                    QTest::qWait(200);
+                    QVERIFY(f.grab().save(QDir(carpeta).filePath(
+                        QString("historico_%1_%2_%3.png").arg(nombre).arg(t + 1).arg(sufijo))));
+                }
+            };
+            capturar("vacio");
+            ServicioDialogos::EncolarRuta(QString(ORBIMALLA_FIXTURES) + "/historico/json_main_bonus.json");
+            ResponderVista(true);
+            QTest::mouseClick(Hijo<QPushButton>(f, "cmdImportar"), Qt::LeftButton);
+            QVERIFY(Esperar(fin, 3));
+            capturar("fichero");
+            f.Cerrar();
+        }
         for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
             Escenario esc(idioma);
             for (int n = 31; n <= 40; ++n) esc.estado.Base.MarcarNumero(n, true);

@@ -1,10 +1,5 @@
 #include "analysis/frm_analisis.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -13,11 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
-#include "analysis/vista_grafico.h"
+#include "charts/grafico_barras.h"
 #include "help/recursos.h"
 #include "platform/ajustes.h"
 #include "platform/texto_idioma.h"
@@ -135,15 +130,18 @@ void frmAnalisis::ConstruirVentana() {
     arriba->addStretch();
     capa->addLayout(arriba);
 
-    // The bar charts of the same frequencies.
+    // The bar charts of the same frequencies; every star keeps its label, the numbers' chart takes
+    // the rest of the width.
     auto* graficos = new QHBoxLayout;
-    graficoNumeros_ = VistaGrafico(QStringLiteral("graficoNumeros"), this);
-    graficoEstrellas_ = VistaGrafico(QStringLiteral("graficoEstrellas"), this);
+    graficoNumeros_ = new GraficoBarras(QStringLiteral("graficoNumeros"), this);
+    graficoEstrellas_ = new GraficoBarras(QStringLiteral("graficoEstrellas"), this);
+    graficoEstrellas_->ExigirTodasLasEtiquetas(true);
+    for (GraficoBarras* g : {graficoNumeros_, graficoEstrellas_}) g->FijarAnchoBarras(0.8);
     graficos->addWidget(graficoNumeros_, 4);
     graficos->addWidget(graficoEstrellas_, 1);
     capa->addLayout(graficos, 1);
 
-    // The star pairs float over the right part of the window while shown.
+    // The star pairs take the right of the charts' row while shown; the charts narrow for them.
     picParejasEstrellas_ = new QFrame(this);
     picParejasEstrellas_->setObjectName("picParejasEstrellas");
     picParejasEstrellas_->setFrameShape(QFrame::Box);
@@ -185,7 +183,13 @@ void frmAnalisis::ConstruirVentana() {
     cmdCerrar_ = new QPushButton(picParejasEstrellas_);
     cmdCerrar_->setObjectName("cmdCerrar");
     panel->addWidget(cmdCerrar_, 0, Qt::AlignRight);
-    picParejasEstrellas_->setGeometry(kAnchoVentana - 270, 240, 260, 390);  // over the charts, not the tables
+    // As wide as the list's longest line ("66. 11 - 12: 1234567") and its scroll bar.
+    picParejasEstrellas_->setFixedWidth(
+        fija.horizontalAdvance(QStringLiteral("00. 00 - 00: 0000000")) +
+        txtParejas_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * txtParejas_->frameWidth() +
+        2 * static_cast<int>(txtParejas_->document()->documentMargin()) + panel->contentsMargins().left() +
+        panel->contentsMargins().right() + 8);
+    graficos->addWidget(picParejasEstrellas_);
     picParejasEstrellas_->hide();
 
     connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSinCerrar::Cerrar);
@@ -208,8 +212,8 @@ void frmAnalisis::AplicarIdioma() {
     cmdVerParejas_->setToolTip(
         Texto(id, "Ver análisis de parejas de estrellas", "View analysis pairs of stars"));
     cmdVolver_->setText(Texto(id, "&Volver", "&Back"));
-    graficoNumeros_->chart()->setTitle(Texto(id, "Números", "Numbers"));
-    graficoEstrellas_->chart()->setTitle(Texto(id, "Estrellas", "Stars"));
+    graficoNumeros_->FijarTitulo(Texto(id, "Números", "Numbers"));
+    graficoEstrellas_->FijarTitulo(Texto(id, "Estrellas", "Stars"));
 }
 
 void frmAnalisis::showEvent(QShowEvent* e) {

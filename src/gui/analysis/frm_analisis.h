@@ -9,7 +9,7 @@
 #include "platform/dialogo_sin_cerrar.h"
 #include "platform/trabajo.h"
 
-class QChartView;
+class GraficoBarras;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -17,7 +17,7 @@ class QPushButton;
 class QToolButton;
 
 // Frequencies of every number, star and star pair in the current bets, as counts or as
-// percentages, with a bar chart of both and a text report. Left only through "Volver". The counts
+// percentages, with bar charts of the same and a text report. Left only through "Volver". The counts
 // are made off the window's thread at every opening (the bets may be millions); the buttons that
 // need them wait for them.
 class frmAnalisis : public DialogoSinCerrar {
@@ -81,8 +81,8 @@ class frmAnalisis : public DialogoSinCerrar {
     QToolButton* cmdVerAnalisis_ = nullptr;
     QPushButton* cmdVerParejas_ = nullptr;
     QPushButton* cmdVolver_ = nullptr;
-    QChartView* graficoNumeros_ = nullptr;
-    QChartView* graficoEstrellas_ = nullptr;
+    GraficoBarras* graficoNumeros_ = nullptr;
+    GraficoBarras* graficoEstrellas_ = nullptr;
 
     // Declared last: destroying it joins a count still running before the data above goes.
     std::unique_ptr<Trabajo> trabajo_;

@@ -1,20 +1,15 @@
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QValueAxis>
 #include <algorithm>
 
 #include "analysis/analisis.h"
 #include "analysis/frm_analisis.h"
-#include "analysis/vista_grafico.h"
+#include "charts/grafico_barras.h"
+#include "history/prueba_filtros.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
@@ -26,53 +21,20 @@ namespace {
 const char* kFondoAmarillo = "background: #ffffc0;";
 const char* kFondoBlanco = "background: white;";
 
-// Bars of one frequency table, labelled 1..n.
-void Barras(QChartView* vista, const int32_t* valores, int n, const QColor& color) {
-    QChart* grafico = vista->chart();
-    grafico->removeAllSeries();
-    for (QAbstractAxis* eje : grafico->axes()) {
-        grafico->removeAxis(eje);
-        delete eje;
-    }
-    auto* conjunto = new QBarSet(QString());
-    conjunto->setColor(color);
+// Bars of one frequency table, labelled 1..n: the counts, or their percentages of the bets.
+void Barras(GraficoBarras* grafico, const int32_t* cuentas, int n, int32_t apuestas, bool porcentajes,
+            const QColor& color) {
     QStringList categorias;
-    int32_t maximo = 0;
+    QList<double> valores;
     for (int i = 0; i < n; ++i) {
-        *conjunto << valores[i];
         categorias << QString::number(i + 1);
-        maximo = std::max(maximo, valores[i]);
+        valores << (porcentajes ? orbimalla::Porcentaje(cuentas[i], apuestas) : cuentas[i]);
     }
-    auto* serie = new QBarSeries;
-    serie->setBarWidth(0.8);
-    serie->append(conjunto);
-    grafico->addSeries(serie);
-    auto* ejeX = new QBarCategoryAxis;
-    ejeX->append(categorias);
-    // The labels stand on their side: upright, fifty of them (or "9 10 11" in the narrow star
-    // chart) only fit tiny. On its side a label needs its height across a bar, which both charts
-    // give at 7 points; the toolkit hides a label wider than its bar at the chart's edges.
-    QFont letra = ejeX->labelsFont();
-    letra.setPointSize(8);
-    QFont letraX = letra;
-    letraX.setPointSize(7);
-    ejeX->setLabelsFont(letraX);
-    ejeX->setTruncateLabels(false);
-    ejeX->setLabelsAngle(-90);
-    grafico->addAxis(ejeX, Qt::AlignBottom);
-    serie->attachAxis(ejeX);
     // Counts are whole numbers: ticks every 1, 2 or 5 times a power of ten, from 0 to the first
     // tick at or above the largest bar.
-    const int paso = PasoEntero(maximo);
-    auto* ejeY = new QValueAxis;
-    ejeY->setRange(0, paso * std::max(1, (maximo + paso - 1) / paso));
-    ejeY->setTickType(QValueAxis::TicksDynamic);
-    ejeY->setTickAnchor(0);
-    ejeY->setTickInterval(paso);
-    ejeY->setLabelFormat(QStringLiteral("%d"));
-    ejeY->setLabelsFont(letra);
-    grafico->addAxis(ejeY, Qt::AlignLeft);
-    serie->attachAxis(ejeY);
+    grafico->FijarEscala(porcentajes ? GraficoBarras::Escala::Lineal : GraficoBarras::Escala::Enteros);
+    grafico->FijarSufijo(porcentajes ? QStringLiteral(" %") : QString());
+    grafico->FijarDatos(categorias, {{QString(), color, valores}});
 }
 
 }  // namespace
@@ -144,6 +106,7 @@ void frmAnalisis::Cambiar() {
     porcentajes_ = cmdSwitch_->text() == QStringLiteral("%");
     cmdSwitch_->setText(porcentajes_ ? QStringLiteral("Nº") : QStringLiteral("%"));
     MostrarValores();
+    ActualizarGrafico();
 }
 
 void frmAnalisis::VerParejas() {
@@ -171,7 +134,8 @@ void frmAnalisis::VerAnalisis() {
 }
 
 void frmAnalisis::ActualizarGrafico() {
-    Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, QColor(0x2f, 0x7f, 0xd0));
+    Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, frecuencias_.Apuestas, porcentajes_,
+           QColor(0x2f, 0x7f, 0xd0));
     Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.PoolEstrellas,
-           QColor(0xe0, 0x9a, 0x10));
+           frecuencias_.Apuestas, porcentajes_, QColor(0xe0, 0x9a, 0x10));
 }

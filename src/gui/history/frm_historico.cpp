@@ -1,9 +1,6 @@
 // frmHistorico: the window's controls, their layout and their texts.
 #include "history/frm_historico.h"
 
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "analysis/vista_grafico.h"
+#include "charts/grafico_barras.h"
 #include "help/recursos.h"
 
 using orbimalla::EsEspanol;
@@ -141,7 +138,7 @@ QWidget* frmHistorico::ConstruirPestanaFiltros() {
     tblFiltros_ = Tabla(QStringLiteral("tblFiltros"), 5, pagina);
     tblFiltros_->setMinimumWidth(470);
     tblFiltros_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    graficoFiltros_ = VistaGrafico(QStringLiteral("graficoFiltros"), pagina);
+    graficoFiltros_ = new GraficoBarras(QStringLiteral("graficoFiltros"), pagina);
     medio->addWidget(tblFiltros_, 1);
     medio->addWidget(graficoFiltros_, 1);
     capa->addLayout(medio, 1);
@@ -227,8 +224,9 @@ QWidget* frmHistorico::ConstruirPestanaFrecuencias() {
     medio->addWidget(tblEstrellas_, 1);
     capa->addLayout(medio, 1);
     auto* graficos = new QHBoxLayout;
-    graficoFrecuencias_ = VistaGrafico(QStringLiteral("graficoFrecuencias"), pagina);
-    graficoEstrellas_ = VistaGrafico(QStringLiteral("graficoEstrellas"), pagina);
+    graficoFrecuencias_ = new GraficoBarras(QStringLiteral("graficoFrecuencias"), pagina);
+    graficoEstrellas_ = new GraficoBarras(QStringLiteral("graficoEstrellas"), pagina);
+    graficoEstrellas_->ExigirTodasLasEtiquetas(true);
     graficos->addWidget(graficoFrecuencias_, 4);
     graficos->addWidget(graficoEstrellas_, 1);
     capa->addLayout(graficos, 1);

@@ -16,7 +16,7 @@
 #include "platform/dialogo_sin_cerrar.h"
 #include "platform/trabajo.h"
 
-class QChartView;
+class GraficoBarras;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -107,7 +107,7 @@ class frmHistorico : public DialogoSinCerrar {
 
     QLabel* lblFiltrosTitulo_ = nullptr;
     QTableWidget* tblFiltros_ = nullptr;
-    QChartView* graficoFiltros_ = nullptr;
+    GraficoBarras* graficoFiltros_ = nullptr;
     QLabel* lblEliminados_ = nullptr;
     QTableWidget* tblEliminados_ = nullptr;
 
@@ -124,8 +124,8 @@ class frmHistorico : public DialogoSinCerrar {
     QSpinBox* spnUltimos_ = nullptr;
     QTableWidget* tblNumeros_ = nullptr;
     QTableWidget* tblEstrellas_ = nullptr;
-    QChartView* graficoFrecuencias_ = nullptr;
-    QChartView* graficoEstrellas_ = nullptr;
+    GraficoBarras* graficoFrecuencias_ = nullptr;
+    GraficoBarras* graficoEstrellas_ = nullptr;
 
     // Declared last: destroying it stops and joins a running job before the data above goes.
     std::unique_ptr<Trabajo> trabajo_;

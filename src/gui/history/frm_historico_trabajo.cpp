@@ -1,9 +1,4 @@
 // frmHistorico: importing draws, running the back-tests off the window's thread, showing them.
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +9,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <cmath>
 
+#include "charts/grafico_barras.h"
 #include "files/escritura_segura.h"
 #include "files/importacion_ascii.h"
 #include "filters/filtrar_apuestas.h"
@@ -65,44 +60,15 @@ QString FechaDe(const orbimalla::Sorteo& s) {
     return s.Fecha != 0 ? Q(orbimalla::TextoFecha(s.Fecha)) : QStringLiteral("-");
 }
 
-// A bar chart of one series over `categorias`, with a value axis from 0.
-void Grafico(QChartView* vista, const QString& titulo, const QStringList& categorias,
-             const QList<qreal>& valores, const QColor& color) {
-    QChart* g = vista->chart();
-    g->removeAllSeries();
-    for (QAbstractAxis* eje : g->axes()) {
-        g->removeAxis(eje);
-        delete eje;
-    }
-    g->setTitle(titulo);
-    auto* conjunto = new QBarSet(titulo);
-    conjunto->append(valores);
-    conjunto->setColor(color);
-    auto* serie = new QBarSeries;
-    serie->append(conjunto);
-    g->addSeries(serie);
-    auto* x = new QBarCategoryAxis;
-    x->append(categorias);
-    // Upright labels in a small font (fifty numbers fit side by side); never cut short.
-    QFont pequena = x->labelsFont();
-    pequena.setPointSizeF(categorias.size() > 20 ? 5.5 : 7);
-    x->setLabelsFont(pequena);
-    x->setTruncateLabels(false);
-    g->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
-    auto* y = new QValueAxis;
-    qreal maximo = 1;
-    for (qreal v : valores) maximo = std::max(maximo, v);
-    y->setRange(0, maximo);
-    y->applyNiceNumbers();
-    // Whole numbers only where the ticks are whole: a small scale must not read 0, 0, 1, 1.
-    const qreal paso = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
-    y->setLabelFormat(paso == std::floor(paso) ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    QFont eje_y = pequena;
-    eje_y.setPointSize(7);
-    y->setLabelsFont(eje_y);
-    g->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
+// A bar chart of one series over `categorias`, with a value axis from 0: whole ticks for counts,
+// round ones for percentages.
+void Grafico(GraficoBarras* grafico, const QString& titulo, const QStringList& categorias,
+             const QList<double>& valores, const QColor& color, bool cuentas) {
+    grafico->FijarTitulo(titulo);
+    grafico->FijarEscala(cuentas ? GraficoBarras::Escala::Enteros : GraficoBarras::Escala::Lineal);
+    grafico->FijarLetras(7, 7);
+    grafico->FijarAnchoBarras(0.5);
+    grafico->FijarDatos(categorias, {{titulo, color, valores}});
 }
 
 }  // namespace
@@ -333,7 +299,7 @@ void frmHistorico::MostrarFiltros() {
     const auto& p = resultados_.filtros;
     tblFiltros_->setRowCount(0);
     QStringList categorias;
-    QList<qreal> valores;
+    QList<double> valores;
     auto fila = [&](const QString& nombre, const QString& solo, const QString& pct_solo, int32_t primero) {
         const int f = tblFiltros_->rowCount();
         tblFiltros_->insertRow(f);
@@ -360,7 +326,7 @@ void frmHistorico::MostrarFiltros() {
     // stay in the table, where their bar would not flatten the filters' ones.
     Grafico(graficoFiltros_,
             T("% de sorteos que cada filtro eliminaría solo", "% of draws each filter would remove alone"),
-            categorias, valores, QColor(0x2f, 0x6f, 0xb3));
+            categorias, valores, QColor(0x2f, 0x6f, 0xb3), false);
 
     tblEliminados_->setRowCount(0);
     for (std::size_t i = 0; i < p.PrimerFiltro.size() && i < sorteos_.size(); ++i) {
@@ -441,7 +407,7 @@ void frmHistorico::MostrarFrecuencias() {
     llenar(tblNumeros_, f.Numeros, f.AusenciaNumeros, orbimalla::kNumeros);
     llenar(tblEstrellas_, f.Estrellas, f.AusenciaEstrellas, f.PoolEstrellas);
     QStringList categorias;
-    QList<qreal> valores;
+    QList<double> valores;
     for (int n = 1; n <= orbimalla::kNumeros; ++n) {
         categorias << QString::number(n);
         valores << f.Numeros[static_cast<std::size_t>(n - 1)];
@@ -450,14 +416,14 @@ void frmHistorico::MostrarFrecuencias() {
             T("Veces que salió cada número en los últimos %1 sorteos",
               "Times each number came out in the last %1 draws")
                 .arg(Miles(f.Sorteos)),
-            categorias, valores, QColor(0x27, 0x86, 0x4a));
+            categorias, valores, QColor(0x27, 0x86, 0x4a), true);
     categorias.clear();
     valores.clear();
     for (int e = 1; e <= f.PoolEstrellas; ++e) {
         categorias << QString::number(e);
         valores << f.Estrellas[static_cast<std::size_t>(e - 1)];
     }
-    Grafico(graficoEstrellas_, T("Estrellas", "Stars"), categorias, valores, QColor(0xe6, 0x7e, 0x22));
+    Grafico(graficoEstrellas_, T("Estrellas", "Stars"), categorias, valores, QColor(0xe6, 0x7e, 0x22), true);
 }
 
 void frmHistorico::ExportarInforme() {

@@ -1,7 +1,5 @@
 #include "odds/frm_probabilidades.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "analysis/vista_grafico.h"
+#include "charts/grafico_barras.h"
 #include "odds/informe_probabilidades.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
@@ -83,7 +81,7 @@ void frmProbabilidades::ConstruirVentana() {
     lblRendimiento->setTextInteractionFlags(Qt::TextSelectableByMouse);
     capa->addWidget(lblRendimiento);
 
-    graficoCategorias = VistaGrafico("graficoCategorias", this);
+    graficoCategorias = new GraficoBarras("graficoCategorias", this);
     capa->addWidget(graficoCategorias, 1);
 
     auto* abajo = new QHBoxLayout;
@@ -139,8 +137,8 @@ void frmProbabilidades::AplicarIdioma() {
     cmdCerrar->setText(T("Volver", "Back"));
     cmdDetener->setText(trabajo_->EnCurso() || !iniciado_ || hecho_ ? T("Detener", "Stop")
                                                                     : T("Calcular", "Compute"));
-    graficoCategorias->chart()->setTitle(T("Sorteos cuyo mejor premio es cada categoría (escala logarítmica)",
-                                           "Draws whose best prize is each tier (logarithmic scale)"));
+    graficoCategorias->FijarTitulo(T("Sorteos cuyo mejor premio es cada categoría (escala logarítmica)",
+                                     "Draws whose best prize is each tier (logarithmic scale)"));
 }
 
 void frmProbabilidades::showEvent(QShowEvent* e) {

@@ -11,7 +11,7 @@
 #include "platform/trabajo.h"
 
 class Ajustes;
-class QChartView;
+class GraficoBarras;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -47,7 +47,7 @@ class frmProbabilidades : public QDialog {
     QPushButton* cmdInforme;
     QPushButton* cmdPdf;
     QPushButton* cmdCerrar;
-    QChartView* graficoCategorias;
+    GraficoBarras* graficoCategorias;
 
   signals:
     // The count ended: shown, stopped or failed (tests wait on it).

@@ -1,19 +1,12 @@
 // frmProbabilidades: the bar chart, the text report and the PDF.
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QFontDatabase>
-#include <QLogValueAxis>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <algorithm>
-#include <cmath>
 
+#include "charts/grafico_barras.h"
 #include "files/escritura_segura.h"
 #include "odds/frm_probabilidades.h"
 #include "odds/informe_probabilidades.h"
@@ -29,41 +22,19 @@ constexpr const char* kNombreInforme = "ORBIMA_PROBABILIDADES.txt";
 
 // The draws of the tiers run from a handful to millions: only a logarithmic axis shows them all.
 void frmProbabilidades::ActualizarGrafico() {
-    QChart* grafico = graficoCategorias->chart();
-    grafico->removeAllSeries();
-    for (QAbstractAxis* eje : grafico->axes()) {
-        grafico->removeAxis(eje);
-        delete eje;
-    }
-    auto* conjunto = new QBarSet(QString());
-    conjunto->setColor(QColor(0x2f, 0x7f, 0xd0));
     QStringList categorias;
-    int64_t maximo = 1;
+    QList<double> valores;
     for (int i = 0; i < orbimalla::kCategoriasRendimiento; ++i) {
-        const int64_t v = resultado_.mejores[static_cast<std::size_t>(i)];
-        // A tier no draw reaches gets no bar: the axis starts below one draw.
-        *conjunto << (v > 0 ? static_cast<qreal>(v) : 0.5);
         categorias << QString::fromLatin1(
             orbimalla::kCategoriasRendimientoTabla[static_cast<std::size_t>(i)].texto);
-        maximo = std::max(maximo, v);
+        valores << static_cast<double>(resultado_.mejores[static_cast<std::size_t>(i)]);
     }
-    auto* serie = new QBarSeries;
-    serie->setBarWidth(0.7);
-    serie->append(conjunto);
-    grafico->addSeries(serie);
-    auto* ejeX = new QBarCategoryAxis;
-    ejeX->append(categorias);
-    grafico->addAxis(ejeX, Qt::AlignBottom);
-    serie->attachAxis(ejeX);
-    auto* ejeY = new QLogValueAxis;
-    ejeY->setBase(10);
-    ejeY->setRange(0.5, std::pow(10.0, std::ceil(std::log10(static_cast<double>(maximo)))));
-    ejeY->setLabelFormat(QStringLiteral("%.0f"));
-    QFont letra = ejeY->labelsFont();
-    letra.setPointSize(8);
-    ejeY->setLabelsFont(letra);
-    grafico->addAxis(ejeY, Qt::AlignLeft);
-    serie->attachAxis(ejeY);
+    // The axis starts below one draw, so that a single draw still shows a bar; a tier no draw
+    // reaches gets none.
+    graficoCategorias->FijarEscala(GraficoBarras::Escala::Logaritmica, 0.5);
+    graficoCategorias->FijarAnchoBarras(0.7);
+    graficoCategorias->FijarLetras(graficoCategorias->font().pointSizeF(), 8);
+    graficoCategorias->FijarDatos(categorias, {{QString(), QColor(0x2f, 0x7f, 0xd0), valores}});
 }
 
 void frmProbabilidades::VerInforme() {
