@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "analysis/frm_analisis.h"
@@ -111,9 +112,19 @@ class AnalisisTest : public QObject {
         QCOMPARE(estrellas->Series()[0].valores[0], 100.0);
         QCOMPARE(numeros->TextosEscala().last(), QString("100 %"));
         QCOMPARE(numeros->TextosEscala().first(), QString("0 %"));
+        // A bar tells its number and value under the pointer.
+        auto consejo = [&](int categoria) {
+            const QPoint centro = numeros->RectanguloBarra(0, categoria).center().toPoint();
+            QHelpEvent ayuda(QEvent::ToolTip, centro, numeros->mapToGlobal(centro));
+            QApplication::sendEvent(numeros, &ayuda);
+            return QToolTip::text();
+        };
+        QTRY_COMPARE(consejo(1), QString("2: 33") + Decimal() + "33 %");
         QTest::mouseClick(cambio, Qt::LeftButton);
         QCOMPARE(numeros->Series()[0].valores[1], 1.0);
         QCOMPARE(numeros->TextosEscala().last(), QString("3"));
+        QTRY_COMPARE(consejo(0), QString("1: 3"));
+        QVERIFY(numeros->RectanguloBarra(0, 49).isNull());  // no bet has 50: no bar
         f.Cerrar();
 
         // Every opening counts the bets again, off the window's thread, and starts on counts; the

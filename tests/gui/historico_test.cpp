@@ -251,8 +251,17 @@ class HistoricoTest : public QObject {
         QCOMPARE(f.windowTitle(), QString("HISTORY OF DRAWS"));
         QCOMPARE(Hijo<QTabWidget>(f, "tabVistas")->tabText(1), QString("Bets against history"));
         // The empty history's charts still read as a scale of counts: 0 and 1, no tick repeated.
+        // Every number and star keeps its label under its bar.
+        QStringList numeros, estrellas;
+        for (int k = 1; k <= 50; ++k) {
+            numeros << QString::number(k);
+            if (k <= 11) estrellas << QString::number(k);
+        }
         for (const char* grafico : {"graficoFrecuencias", "graficoEstrellas"})
             QCOMPARE(Hijo<GraficoBarras>(f, grafico)->TextosEscala(), QStringList({"0", "1"}));
+        Hijo<QTabWidget>(f, "tabVistas")->setCurrentIndex(2);
+        QTRY_COMPARE(Hijo<GraficoBarras>(f, "graficoEstrellas")->EtiquetasVisibles(), estrellas);
+        QCOMPARE(Hijo<GraficoBarras>(f, "graficoFrecuencias")->EtiquetasVisibles(), numeros);
         QVERIFY(!Hijo<QRadioButton>(f, "optActuales")->isEnabled());  // no current bets
 
         CuadroMensaje::Restablecer();
