@@ -17,6 +17,7 @@
 #include "odds/frm_probabilidades.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/traducciones_qt.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
 
     for (int16_t idioma : {int16_t{1}, int16_t{2}}) {
         const QString sufijo = idioma == 1 ? QStringLiteral("_es") : QStringLiteral("_en");
+        QLocale::setDefault(TraduccionesQt::Local(idioma));  // the numbers as the program writes them
         auto e = Ejemplo(idioma);
         {
             frmGarantiasTOTAL f(e);
