@@ -15,7 +15,7 @@ struct OpcionesImport {
     std::string fichero;
 };
 
-class ProgresoCli : public ProgresoImportacion {
+class ProgresoCli : public ProgresoConCuenta {
   public:
     void Avance(int p) override { barra.Avance(p); }
     bool Detener() override { return SenalRecibida(); }

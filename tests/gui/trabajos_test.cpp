@@ -136,7 +136,7 @@ class TrabajosTest : public QObject {
         QThread* hiloLeidas = nullptr;
         int resultado = 0;
         int32_t ultimaCuenta = 0;
-        t.alLeidas = [&](int32_t n) {
+        t.alCuenta = [&](int32_t n) {
             hiloLeidas = QThread::currentThread();
             ultimaCuenta = n;
         };
@@ -144,7 +144,7 @@ class TrabajosTest : public QObject {
         QVERIFY(t.Iniciar<int>(
             [&](Trabajo& yo) {
                 hiloTrabajo = QThread::currentThread();
-                for (int32_t i = 1; i <= 50000; ++i) yo.Progreso().ApuestasLeidas(i);
+                for (int32_t i = 1; i <= 50000; ++i) yo.Progreso().Cuenta(i);
                 return 42;
             },
             [&](int&& r) {

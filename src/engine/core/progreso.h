@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace orbimalla {
@@ -16,6 +17,13 @@ class Progreso {
     virtual void Avance(int /*porcentaje*/) {}
     // Asked at every service point; true ends the work as its operation describes.
     virtual bool Detener() { return false; }
+};
+
+// Receivers that also show a running count of what is done (the bets read while a file is read)
+// derive from this; work that counts reports to them through Cuenta().
+class ProgresoConCuenta : public Progreso {
+  public:
+    virtual void Cuenta(int32_t /*cuantas*/) {}
 };
 
 // For callers that want no reports and never stop.

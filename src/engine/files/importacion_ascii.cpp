@@ -364,7 +364,7 @@ void AjustarFilas(TablaApuestas& tabla, int32_t filas) {
 LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, Progreso& progreso,
                   int estrellas) {
     LecturaASCII r;
-    ProgresoImportacion* con_cuenta = dynamic_cast<ProgresoImportacion*>(&progreso);
+    ProgresoConCuenta* con_cuenta = dynamic_cast<ProgresoConCuenta*>(&progreso);
     auto error = [&](std::string descripcion) {
         r.estado = LecturaASCII::Estado::Error;
         r.error.descripcion = std::move(descripcion);
@@ -419,7 +419,7 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
             ++r.VecesEstrella[res.valores[6] - 1];
             r.Leidas = i;
             if (i % kServicioImportacion == 0) {
-                if (con_cuenta) con_cuenta->ApuestasLeidas(i);
+                if (con_cuenta) con_cuenta->Cuenta(i);
                 if (bytes_totales > 0) {
                     const uint64_t pct = lector.Consumidos() * 100 / bytes_totales;
                     progreso.Avance(static_cast<int>(pct > 100 ? 100 : pct));
@@ -443,7 +443,7 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
     } catch (const std::bad_alloc&) {
         return error(DescripcionMemoria(idioma));
     }
-    if (con_cuenta) con_cuenta->ApuestasLeidas(r.Leidas);
+    if (con_cuenta) con_cuenta->Cuenta(r.Leidas);
     return r;
 }
 

@@ -60,13 +60,6 @@ std::string MensajeErrorImportacion(const ErrorImportacion& error, int16_t idiom
 // Message 3, 2118760, message 4: shown once the limit has been read.
 std::string MensajeLimiteImportacion(int16_t idioma);
 
-// Progress receivers that also want the count of bets read (shown in the counter while a file is
-// read) derive from this; a plain Progreso gets Avance() with the share of the file read.
-class ProgresoImportacion : public Progreso {
-  public:
-    virtual void ApuestasLeidas(int32_t /*cuantas*/) {}
-};
-
 // The bets of one file in file order, repeats kept. Both imports start from this.
 struct LecturaASCII {
     enum class Estado { Completa, Error, Detenida };

@@ -195,7 +195,7 @@ void frmEscrutar::ImportarFichero() {
     fuente_ = nullptr;
 
     // The worker reads the file into a table it returns; the window takes it when the job ends.
-    trabajo_->alLeidas = [this](int32_t leidas) { lblApuCombinacionNueva_->setText(Miles(leidas)); };
+    trabajo_->alCuenta = [this](int32_t leidas) { lblApuCombinacionNueva_->setText(Miles(leidas)); };
     // The path crosses as a plain path: nothing implicitly shared with the window's widgets.
     trabajo_->Iniciar<orbimalla::LecturaASCII>(
         [fichero = RutaDesdeQString(ruta), id, pool = Pool()](Trabajo& t) {

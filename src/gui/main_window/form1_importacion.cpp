@@ -43,7 +43,7 @@ void Form1::ImportarASCII() {
     espera_->Mostrar(Texto("Analizando ...", "Generating ..."), QColor(0, 0, 128));
 
     const int16_t idioma = estado_.Idioma;
-    trabajo_->alLeidas = [this](int32_t leidas) { contadores_->MostrarLeidas(leidas); };
+    trabajo_->alCuenta = [this](int32_t leidas) { contadores_->MostrarLeidas(leidas); };
     trabajo_->Iniciar<orbimalla::ImportacionASCII>(
         // The path crosses as a plain path: nothing implicitly shared with the window's widgets.
         [fichero = RutaDesdeQString(ruta), idioma, pool = estado_.Reglas.Estrellas](Trabajo& t) {
@@ -61,7 +61,7 @@ void Form1::ImportarASCII() {
 }
 
 void Form1::ImportacionTerminada(orbimalla::ImportacionASCII&& r) {
-    trabajo_->alLeidas = nullptr;
+    trabajo_->alCuenta = nullptr;
     espera_->Ocultar();
     using Estado = orbimalla::ImportacionASCII::Estado;
 

@@ -21,7 +21,7 @@ QString FalloTrabajo::Texto(int16_t idioma) const {
 
 // Progress and the count read can come thousands of times a second: at most one of each waits in
 // the window's queue, showing the latest value when it runs.
-class Trabajo::ProgresoCola : public orbimalla::ProgresoImportacion {
+class Trabajo::ProgresoCola : public orbimalla::ProgresoConCuenta {
   public:
     explicit ProgresoCola(Trabajo& t) : t_(t) {}
     void Fase(const std::string& texto) override {
@@ -36,11 +36,11 @@ class Trabajo::ProgresoCola : public orbimalla::ProgresoImportacion {
             if (t_.alAvance) t_.alAvance(avance_.load());
         });
     }
-    void ApuestasLeidas(int32_t cuantas) override {
+    void Cuenta(int32_t cuantas) override {
         leidas_.store(cuantas);
         if (leidasPendiente_.exchange(true)) return;
         Coalescido(leidasPendiente_, [this] {
-            if (t_.alLeidas) t_.alLeidas(leidas_.load());
+            if (t_.alCuenta) t_.alCuenta(leidas_.load());
         });
     }
     bool Detener() override { return t_.Detenido(); }
@@ -165,6 +165,6 @@ void Trabajo::Vaciar() {
     for (auto& f : pendientes) f();
 }
 
-orbimalla::ProgresoImportacion& Trabajo::Progreso() {
+orbimalla::ProgresoConCuenta& Trabajo::Progreso() {
     return *progreso_;
 }

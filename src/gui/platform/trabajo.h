@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-#include "files/importacion_ascii.h"
+#include "core/progreso.h"
 
 class QThread;
 
@@ -74,9 +74,9 @@ class Trabajo : public QObject {
     // The engine's progress interface for the running job: Detener() reads the stop flag; the
     // reports run the handlers below on the window's thread, the latest value only when the worker
     // reports faster than the window paints.
-    orbimalla::ProgresoImportacion& Progreso();
+    orbimalla::ProgresoConCuenta& Progreso();
     std::function<void(int)> alAvance;           // 0..100
-    std::function<void(int32_t)> alLeidas;       // bets read so far
+    std::function<void(int32_t)> alCuenta;       // bets read so far
     std::function<void(const QString&)> alFase;  // a phase text
 
     // Runs `f` on the window's thread, in order with the other reports (from any thread).

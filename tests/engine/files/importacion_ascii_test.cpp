@@ -210,9 +210,9 @@ TEST(ImportacionASCII, SinApuestasYErrorNoDejanNada) {
     EXPECT_TRUE(r.TablaImportadas.Vacia());
 }
 
-class ContarServicios : public ProgresoImportacion {
+class ContarServicios : public ProgresoConCuenta {
   public:
-    void ApuestasLeidas(int32_t n) override { cuentas.push_back(n); }
+    void Cuenta(int32_t n) override { cuentas.push_back(n); }
     std::vector<int32_t> cuentas;
 };
 
