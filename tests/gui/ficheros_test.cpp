@@ -71,15 +71,17 @@ class FicherosTest : public QObject {
         f.Estado().CombinacionGanadora = {4, 9, 13, 20, 33, 2, 7};
         QVERIFY(!f.Estado().BaseGuardada);
 
-        // Save: proposed name, title, then the file name in the box.
-        const QString ruta = dir.filePath("mi base.xml");
+        // Save: proposed name, title, then the file name in the box. A folder and a name outside
+        // ASCII, as players have them (and Windows' narrow code page would lose).
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Año")));
+        const QString ruta = dir.filePath(QStringLiteral("Año/ñandú €.xml"));
         ServicioDialogos::EncolarRuta(ruta);
         Pulsar(f, "cmdGuardarBASE");
         QCOMPARE(ServicioDialogos::Mostrados().size(), 1);
         QCOMPARE(ServicioDialogos::Mostrados()[0].nombre, QString("Sin guardar.xml"));
         QCOMPARE(ServicioDialogos::Mostrados()[0].titulo, QString("Guardar una BASE de ORBIMALLA en XML"));
         QVERIFY(QFile::exists(ruta));
-        QCOMPARE(Texto(f, "txtFicheroBASE"), QString("mi base.xml"));
+        QCOMPARE(Texto(f, "txtFicheroBASE"), QStringLiteral("ñandú €.xml"));
         QVERIFY(f.Estado().BaseGuardada);
 
         // New: no question on a saved base; everything cleared.
@@ -103,7 +105,7 @@ class FicherosTest : public QObject {
         ServicioDialogos::EncolarRuta(ruta);
         Pulsar(f, "cmdAbrirBASE");
         QCOMPARE(ServicioDialogos::Mostrados().last().titulo, QString("Abrir una BASE de ORBIMALLA en XML"));
-        QCOMPARE(Texto(f, "txtFicheroBASE"), QString("mi base.xml"));
+        QCOMPARE(Texto(f, "txtFicheroBASE"), QStringLiteral("ñandú €.xml"));
         QCOMPARE(f.findChild<QLineEdit*>("txtFicheroBASE")->toolTip(), ruta);
         QList<int> numeros;
         for (int n = 1; n <= 50; ++n)
