@@ -111,6 +111,42 @@ class EscrutarTest : public QObject {
         f.Cerrar();
     }
 
+    // The two colours of a picked cell are explained beside the grids, in the window's language,
+    // with the colours the cells really take.
+    void leyendaDeLosColores_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("verde");
+        QTest::addColumn<QString>("rosa");
+        QTest::newRow("es") << 1 << QString::fromUtf8("Acierto que está en la base de las apuestas actuales")
+                            << "Acierto fuera de la base, o apuestas de un fichero";
+        QTest::newRow("en") << 2 << "A winning number or star that is in the base of the current tickets"
+                            << "A winning number or star outside the base, or tickets from a file";
+    }
+    void leyendaDeLosColores() {
+        QFETCH(int, idioma);
+        QFETCH(QString, verde);
+        QFETCH(QString, rosa);
+        auto e = EstadoSieteApuestas(static_cast<int16_t>(idioma));
+        frmEscrutar f(e);
+        f.ApuestasATRATAR = 7;
+        f.show();
+        QCOMPARE(Hijo<QLabel>(f, "lblLeyendaVerde")->text(), verde);
+        QCOMPARE(Hijo<QLabel>(f, "lblLeyendaRosa")->text(), rosa);
+        QVERIFY(Hijo<QLabel>(f, "lblLeyendaVerde")->isVisible());
+        auto fondo = [](const QString& estilo) {
+            const QRegularExpressionMatch m = QRegularExpression("background: (#[0-9a-f]{6})").match(estilo);
+            return m.captured(1);
+        };
+        // Number 1 is in the base (green), star 6 is not (pink).
+        QCOMPARE(fondo(Hijo<QLabel>(f, "lblMuestraVerde")->styleSheet()),
+                 fondo(Hijo<QLabel>(f, "lblNumero_0")->styleSheet()));
+        QCOMPARE(fondo(Hijo<QLabel>(f, "lblMuestraRosa")->styleSheet()),
+                 fondo(Hijo<QLabel>(f, "lblEstrella_5")->styleSheet()));
+        QVERIFY(fondo(Hijo<QLabel>(f, "lblMuestraVerde")->styleSheet()) !=
+                fondo(Hijo<QLabel>(f, "lblMuestraRosa")->styleSheet()));
+        f.Cerrar();
+    }
+
     void abreSinApuestasEnModoNuevo_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("boletos");

@@ -121,6 +121,22 @@ void frmEscrutar::ConstruirVentana() {
     azar->addWidget(chkEstrellas_);
     azar->addStretch();
     izquierda->addLayout(azar);
+    izquierda->addSpacing(8);
+    // What the two colours of a picked cell mean.
+    for (int i = 0; i < 2; ++i) {
+        auto* fila = new QHBoxLayout;
+        auto* muestra = new QLabel(this);
+        muestra->setObjectName(i == 0 ? "lblMuestraVerde" : "lblMuestraRosa");
+        muestra->setFixedSize(kLadoCelda - 14, kLadoCelda - 20);
+        muestra->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #808080;")
+                                   .arg(i == 0 ? kVerdeClaro : kRosaClaro));
+        lblLeyenda_[i] = new QLabel(this);
+        lblLeyenda_[i]->setObjectName(i == 0 ? "lblLeyendaVerde" : "lblLeyendaRosa");
+        lblLeyenda_[i]->setWordWrap(true);
+        fila->addWidget(muestra, 0, Qt::AlignTop);
+        fila->addWidget(lblLeyenda_[i], 1);
+        izquierda->addLayout(fila);
+    }
     izquierda->addStretch();
     capa->addLayout(izquierda);
     capa->addSpacing(12);
@@ -211,6 +227,10 @@ void frmEscrutar::AplicarIdioma() {
         Texto(id, "Probabilidades y rendimiento de estas apuestas en todos los sorteos",
               "Odds and return of these tickets over every draw"));
     cmdVolver_->setText(Texto(id, "&Volver", "&Back"));
+    lblLeyenda_[0]->setText(Texto(id, "Acierto que está en la base de las apuestas actuales",
+                                  "A winning number or star that is in the base of the current tickets"));
+    lblLeyenda_[1]->setText(Texto(id, "Acierto fuera de la base, o apuestas de un fichero",
+                                  "A winning number or star outside the base, or tickets from a file"));
 }
 
 bool frmEscrutar::eventFilter(QObject* objeto, QEvent* e) {

@@ -74,6 +74,7 @@ class frmEscrutar : public DialogoSinCerrar {
     std::array<QLabel*, orbimalla::kEstrellasMaximo> lblEstrella_{};  // only the pool's cells exist
     int Pool() const { return estado_.Reglas.Estrellas; }             // fixed while the window is open
     QLabel* lblNumerosGanadores_ = nullptr;
+    std::array<QLabel*, 2> lblLeyenda_{};  // what green and pink mean
     QLabel* lblEstrellasGanadoras_ = nullptr;
     std::array<QRadioButton*, 2> optModo_{};
     QLabel* lblApuCombinacionActual_ = nullptr;
