@@ -110,6 +110,9 @@ int main(int argc, char* argv[]) {
             auto d = crear(idioma);
             d->show();
             if (!QTest::qWaitForWindowExposed(d.get())) std::printf("%s not exposed\n", qPrintable(nombre));
+            // The filter dialogs count what they keep on a worker: the picture shows the count.
+            if (auto* cuenta = d->findChild<QLabel*>("lblConserva"))
+                QTest::qWaitFor([cuenta] { return !cuenta->text().endsWith("..."); }, 5000);
             QTest::qWait(50);
             d->grab().save(QString("%1/%2_%3.png").arg(carpeta, nombre, sufijo));
             QApplication::primaryScreen()->grabWindow(0).save(

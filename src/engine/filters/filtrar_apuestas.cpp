@@ -1,5 +1,6 @@
 #include "filters/filtrar_apuestas.h"
 
+#include "core/combinatoria.h"
 #include "filters/pasadas_filtros.h"
 
 namespace orbimalla {
@@ -34,6 +35,23 @@ int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
         if (pasadas.Detenido()) break;
     }
     return total;
+}
+
+CuentaFiltro ContarConservadasPorFiltro(const CombinacionBase& base, const ConfigFiltros& config, int filtro,
+                                        Progreso& progreso) {
+    CuentaFiltro r;
+    EstadoPrograma estado;
+    estado.Base = base;
+    estado.CargarNumerosBase();
+    if (estado.NumNumerosBase < kNumerosPorApuesta) return r;
+    r.total = GenerarCombinaciones(estado.NumNumerosBase, kNumerosPorApuesta, kNumerosPorApuesta,
+                                   estado.TablaIniciales);
+    estado.Marcas.Crear(estado.TablaIniciales.Filas());
+    FiltrosActivados solo{};
+    solo[static_cast<std::size_t>(filtro)] = true;
+    r.conservadas = r.total - FiltrarApuestas(estado, config, solo, progreso);
+    r.detenido = progreso.Detener();
+    return r;
 }
 
 }  // namespace orbimalla

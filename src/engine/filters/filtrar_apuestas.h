@@ -38,4 +38,14 @@ std::string TextoPasoFiltro(int filtro, int16_t idioma);
 int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
                         const FiltrosActivados& activados, Progreso& progreso);
 
+// What one filter alone leaves of the five-number combinations of the base's numbers: the count
+// "Calcular" keeps from a base made from zero when `filtro` is the only filter switched on.
+struct CuentaFiltro {
+    int64_t conservadas = 0;
+    int64_t total = 0;  // C(n, 5) for the n marked numbers
+    bool detenido = false;
+};
+CuentaFiltro ContarConservadasPorFiltro(const CombinacionBase& base, const ConfigFiltros& config, int filtro,
+                                        Progreso& progreso);
+
 }  // namespace orbimalla

@@ -8,14 +8,18 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "filters/filtrar_apuestas.h"
 #include "filters/frm_aciertos.h"
 #include "help/recursos.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_sin_cerrar.h"
 #include "platform/pitido.h"
+#include "platform/separadores_sistema.h"
+#include "platform/trabajo.h"
 
 // The icons live in a resource file of this static library; it must be registered by hand.
 static void RegistrarIconosFiltros() {
@@ -192,8 +196,88 @@ DialogoFiltro::DialogoFiltro(int filtro, orbimalla::ConfigFiltros& config,
       config_(config),
       activados_(activados),
       base_(base),
-      idioma_(idioma) {
+      idioma_(idioma),
+      trabajo_(std::make_unique<Trabajo>(this)) {
     setModal(true);
+    trabajo_->setObjectName("trabajoCuentaFiltro");
+}
+
+DialogoFiltro::~DialogoFiltro() {
+    trabajo_->DetenerYEsperar();
+}
+
+void DialogoFiltro::AnadirCuenta() {
+    // Short lines broken by hand: the narrowest dialogs keep their width.
+    auto* explicacion = new QLabel(T("Lo marcado y los valores escritos son lo que\n"
+                                     "se CONSERVA: el filtro elimina las demás\ncombinaciones.",
+                                     "What is ticked and the values typed are\n"
+                                     "what is KEPT: the filter removes every\nother combination."),
+                                   this);
+    explicacion->setObjectName("lblQueConserva");
+    lblConserva_ = new QLabel(this);
+    lblConserva_->setObjectName("lblConserva");
+    QFont negrita = lblConserva_->font();
+    negrita.setBold(true);
+    lblConserva_->setFont(negrita);
+    for (QLabel* l : {explicacion, lblConserva_}) {
+        if (auto* g = qobject_cast<QGridLayout*>(layout()))
+            g->addWidget(l, g->rowCount(), 0, 1, std::max(1, g->columnCount()));
+        else if (auto* b = qobject_cast<QBoxLayout*>(layout()))
+            b->addWidget(l);
+    }
+    // Room for the longest count the label may show.
+    lblConserva_->setText(TextoCuenta(2118760, 2118760));
+    lblConserva_->setMinimumSize(lblConserva_->sizeHint());
+    lblConserva_->setText(T("Contando ...", "Counting ..."));
+    vigia_ = new QTimer(this);
+    vigia_->setInterval(200);
+    connect(vigia_, &QTimer::timeout, this, &DialogoFiltro::Vigilar);
+    vigia_->start();
+    Vigilar();
+}
+
+QString DialogoFiltro::TextoCuenta(int64_t conservadas, int64_t total) const {
+    const auto s = SeparadoresSistema();
+    return T("Con solo este filtro se conservan\n%1 de %2 combinaciones de la base",
+             "This filter alone keeps\n%1 of the %2 combinations of the base")
+        .arg(QString::fromStdString(orbimalla::FormatoMiles(conservadas, s)),
+             QString::fromStdString(orbimalla::FormatoMiles(total, s)));
+}
+
+void DialogoFiltro::Vigilar() {
+    auto c = std::make_unique<orbimalla::ConfigFiltros>(config_);
+    if (!LeerControles(*c)) {
+        if (trabajo_->EnCurso()) {
+            trabajo_->Detener();
+        } else {
+            contada_.reset();
+            lblConserva_->setText(
+                T("Sin cuenta mientras algún valor no sea válido", "No count while a value is not valid"));
+        }
+        return;
+    }
+    if (contada_ && *contada_ == *c) return;
+    if (trabajo_->EnCurso()) {
+        if (!(*enCurso_ == *c)) trabajo_->Detener();
+        return;
+    }
+    enCurso_ = std::make_unique<orbimalla::ConfigFiltros>(*c);
+    if (!contada_) lblConserva_->setText(T("Contando ...", "Counting ..."));
+    const orbimalla::CombinacionBase base = base_;
+    const int filtro = filtro_;
+    trabajo_->Iniciar<orbimalla::CuentaFiltro>(
+        [base, filtro, c = std::shared_ptr<orbimalla::ConfigFiltros>(std::move(c))](Trabajo& t) {
+            return orbimalla::ContarConservadasPorFiltro(base, *c, filtro, t.Progreso());
+        },
+        [this](orbimalla::CuentaFiltro&& r) {
+            if (r.detenido) return;  // the next poll counts the values now in the controls
+            contada_ = std::move(enCurso_);
+            lblConserva_->setText(TextoCuenta(r.conservadas, r.total));
+        },
+        [this](const FalloTrabajo& f) {
+            contada_ = std::move(enCurso_);
+            lblConserva_->setText(f.Texto(idioma_));
+        });
 }
 
 void DialogoFiltro::done(int resultado) {
@@ -241,7 +325,11 @@ QPushButton* DialogoFiltro::CrearBotonModificar(const QString& nombre, const QSt
     auto* b = new QPushButton(texto, this);
     b->setObjectName(nombre);
     b->setAutoDefault(false);
-    if (texto == "M") b->setFixedWidth(30);
+    if (texto == "M") {
+        b->setFixedWidth(30);
+        b->setToolTip(T("Modificar: elegir cuántos números de esta fila se permiten",
+                        "Modify: choose how many numbers of this row are allowed"));
+    }
     connect(b, &QPushButton::clicked, this, [this, caja, &conjunto, minimo] {
         EditarAciertos(this, idioma_, conjunto, caja, minimo);
         ActivarFiltro();
@@ -284,6 +372,7 @@ ConjuntoFiguras DialogoFiltro::LeerFiguras() const {
 }
 
 void DialogoFiltro::FijarTamano() {
+    if (!lblConserva_) AnadirCuenta();
     // Wide enough for the caption in the frame's title bar too (icon and close button aside).
     QFont titulo = font();
     titulo.setBold(true);

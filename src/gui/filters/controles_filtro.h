@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "core/estado_programa.h"
@@ -16,6 +17,8 @@
 class QCheckBox;
 class QGridLayout;
 class QPushButton;
+class QTimer;
+class Trabajo;
 
 // Building blocks shared by the filter dialogs: clickable labels and images, the digits-only
 // boxes, the 50-number grids and the dialog frame itself.
@@ -124,6 +127,7 @@ class DialogoFiltro : public QDialog {
   public:
     DialogoFiltro(int filtro, orbimalla::ConfigFiltros& config, orbimalla::FiltrosActivados& activados,
                   const orbimalla::CombinacionBase& base, int16_t idioma, QWidget* padre);
+    ~DialogoFiltro() override;
 
     void done(int resultado) override;
 
@@ -137,6 +141,9 @@ class DialogoFiltro : public QDialog {
     void ActivarFiltro() { activados_[static_cast<std::size_t>(filtro_)] = true; }
     // The close check and whatever is stored at the close; false keeps the dialog open.
     virtual bool AlCerrar() { return true; }
+    // Writes into `c` what the controls hold and is only stored at the close (boxes, figures),
+    // silently; false while a value would be refused at the close.
+    virtual bool LeerControles(orbimalla::ConfigFiltros& /*c*/) const { return true; }
     // Shows a catalogue message (or a composed text) as an error box titled "ORBIMA".
     void MostrarError(int mensaje, const QString& detalle = QString()) const;
     void MostrarErrorTexto(const QString& texto) const;
@@ -154,7 +161,9 @@ class DialogoFiltro : public QDialog {
     QWidget* CrearFiguras(const orbimalla::ConjuntoFiguras& figuras);
     orbimalla::ConjuntoFiguras LeerFiguras() const;
 
-    // Fixes the size to what the layout and the caption need, once every control is in place.
+    // Adds the lines that say what the filter keeps, with the live count of what it alone keeps
+    // of the base's combinations, and fixes the size to what the layout and the caption need,
+    // once every control is in place.
     void FijarTamano();
 
     void showEvent(QShowEvent* e) override;
@@ -167,6 +176,17 @@ class DialogoFiltro : public QDialog {
     int16_t idioma_;
 
   private:
+    void AnadirCuenta();
+    QString TextoCuenta(int64_t conservadas, int64_t total) const;
+    // Counts again when what the controls say differs from what was counted last (polled, so
+    // that every kind of edit is seen); a count running for older values is told to stop.
+    void Vigilar();
+
     std::array<QCheckBox*, 7> figuras_{};
     bool centrado_ = false;
+    QLabel* lblConserva_ = nullptr;
+    QTimer* vigia_ = nullptr;
+    std::unique_ptr<orbimalla::ConfigFiltros> contada_;  // the values of the count on show
+    std::unique_ptr<orbimalla::ConfigFiltros> enCurso_;  // the values the running count reads
+    std::unique_ptr<Trabajo> trabajo_;
 };

@@ -55,6 +55,10 @@ frmFiltroDECENAS::frmFiltroDECENAS(orbimalla::ConfigFiltros& config, orbimalla::
 }
 
 bool frmFiltroDECENAS::AlCerrar() {
-    config_.FigurasDecenas = LeerFiguras();
+    return LeerControles(config_);
+}
+
+bool frmFiltroDECENAS::LeerControles(orbimalla::ConfigFiltros& c) const {
+    c.FigurasDecenas = LeerFiguras();
     return true;
 }

@@ -10,4 +10,5 @@ class frmFiltroDECENAS : public DialogoFiltro {
 
   protected:
     bool AlCerrar() override;
+    bool LeerControles(orbimalla::ConfigFiltros& c) const override;
 };

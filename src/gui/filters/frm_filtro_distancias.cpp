@@ -139,16 +139,35 @@ bool frmFiltroDISTANCIAS::AlCerrar() {
             return false;
         }
     }
+    return LeerControles(config_);
+}
+
+bool frmFiltroDISTANCIAS::LeerControles(orbimalla::ConfigFiltros& c) const {
+    std::array<ValorCajaTexto, 5> minimos, maximos;
+    for (std::size_t i = 0; i < 5; ++i) {
+        minimos[i] = minimos_[i]->Valor();
+        maximos[i] = maximos_[i]->Valor();
+    }
+    if (ComprobarRangosDistancias(minimos, maximos)) return false;
+    if (ordenadas_->isChecked()) {
+        std::array<int, 4> mi{}, ma{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            mi[i] = *minimos[i];
+            ma[i] = *maximos[i];
+        }
+        if (ComprobarDistanciasOrdenadas(mi, ma)) return false;
+    }
+    c.DistanciasOrdenadas = ordenadas_->isChecked() ? 1 : 0;
     auto v = [](const ValorCajaTexto& x) { return static_cast<int16_t>(*x); };
-    config_.Distancia12Minima = v(minimos[0]);
-    config_.Distancia12Maxima = v(maximos[0]);
-    config_.Distancia23Minima = v(minimos[1]);
-    config_.Distancia23Maxima = v(maximos[1]);
-    config_.Distancia34Minima = v(minimos[2]);
-    config_.Distancia34Maxima = v(maximos[2]);
-    config_.Distancia45Minima = v(minimos[3]);
-    config_.Distancia45Maxima = v(maximos[3]);
-    config_.Distancia15Minima = v(minimos[4]);
-    config_.Distancia15Maxima = v(maximos[4]);
+    c.Distancia12Minima = v(minimos[0]);
+    c.Distancia12Maxima = v(maximos[0]);
+    c.Distancia23Minima = v(minimos[1]);
+    c.Distancia23Maxima = v(maximos[1]);
+    c.Distancia34Minima = v(minimos[2]);
+    c.Distancia34Maxima = v(maximos[2]);
+    c.Distancia45Minima = v(minimos[3]);
+    c.Distancia45Maxima = v(maximos[3]);
+    c.Distancia15Minima = v(minimos[4]);
+    c.Distancia15Maxima = v(maximos[4]);
     return true;
 }

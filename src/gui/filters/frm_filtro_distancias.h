@@ -15,6 +15,7 @@ class frmFiltroDISTANCIAS : public DialogoFiltro {
 
   protected:
     bool AlCerrar() override;
+    bool LeerControles(orbimalla::ConfigFiltros& c) const override;
 
   private:
     // Rewrites the width label of gap range r (0..3) unless one of its boxes is blank.

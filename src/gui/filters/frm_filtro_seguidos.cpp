@@ -51,6 +51,10 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(orbimalla::ConfigFiltros& config, orbimalla
 }
 
 bool frmFiltroSEGUIDOS::AlCerrar() {
-    config_.FigurasSeguidos = LeerFiguras();
+    return LeerControles(config_);
+}
+
+bool frmFiltroSEGUIDOS::LeerControles(orbimalla::ConfigFiltros& c) const {
+    c.FigurasSeguidos = LeerFiguras();
     return true;
 }

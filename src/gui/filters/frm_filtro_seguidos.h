@@ -11,4 +11,5 @@ class frmFiltroSEGUIDOS : public DialogoFiltro {
 
   protected:
     bool AlCerrar() override;
+    bool LeerControles(orbimalla::ConfigFiltros& c) const override;
 };

@@ -24,6 +24,11 @@ frmFiltroSUMAS::frmFiltroSUMAS(orbimalla::ConfigFiltros& config, orbimalla::Filt
         const int columna = 1 + 2 * i;
         auto* titulo = new QLabel(QString("Int.%1").arg(i + 1), this);
         titulo->setObjectName(QString("lblTitIntervalo_%1").arg(i));
+        titulo->setToolTip(T("Intervalo %1: la suma de los cinco números entre la mínima y la máxima "
+                             "(0 y 0: sin usar)",
+                             "Interval %1: the sum of the five numbers from the minimum to the maximum "
+                             "(0 and 0: not used)")
+                               .arg(i + 1));
         rejilla->addWidget(titulo, 0, columna, Qt::AlignCenter);
         minimos_[n] = CrearCaja(QString("txtSumaMinima_%1").arg(i), 3, 40);
         maximos_[n] = CrearCaja(QString("txtSumaMaxima_%1").arg(i), 3, 40);
@@ -34,6 +39,8 @@ frmFiltroSUMAS::frmFiltroSUMAS(orbimalla::ConfigFiltros& config, orbimalla::Filt
         if (i + 1 < orbimalla::kNumIntervalos) {
             auto* o = new QLabel("OR", this);
             o->setObjectName(QString("lblOR_%1").arg(i));
+            o->setToolTip(T("O: se conserva la combinación cuya suma cae en cualquiera de los intervalos",
+                            "Or: a combination is kept when its sum falls in any of the intervals"));
             rejilla->addWidget(o, 1, columna + 1, 2, 1, Qt::AlignCenter);
         }
     }
@@ -41,19 +48,28 @@ frmFiltroSUMAS::frmFiltroSUMAS(orbimalla::ConfigFiltros& config, orbimalla::Filt
     FijarTamano();
 }
 
-bool frmFiltroSUMAS::AlCerrar() {
+ErrorCierre frmFiltroSUMAS::Leer(orbimalla::ConfigFiltros& c) const {
     std::array<ValorCajaTexto, orbimalla::kNumIntervalos> minimos, maximos;
     for (std::size_t i = 0; i < minimos.size(); ++i) {
         minimos[i] = minimos_[i]->Valor();
         maximos[i] = maximos_[i]->Valor();
     }
-    if (const auto error = ComprobarSumas(minimos, maximos)) {
+    if (const auto error = ComprobarSumas(minimos, maximos)) return error;
+    for (std::size_t i = 0; i < minimos.size(); ++i) {
+        c.Intervalos[i].SumaMinima = static_cast<int16_t>(*minimos[i]);
+        c.Intervalos[i].SumaMaxima = static_cast<int16_t>(*maximos[i]);
+    }
+    return {};
+}
+
+bool frmFiltroSUMAS::AlCerrar() {
+    if (const auto error = Leer(config_)) {
         MostrarError(error.mensaje);
         return false;
     }
-    for (std::size_t i = 0; i < minimos.size(); ++i) {
-        config_.Intervalos[i].SumaMinima = static_cast<int16_t>(*minimos[i]);
-        config_.Intervalos[i].SumaMaxima = static_cast<int16_t>(*maximos[i]);
-    }
     return true;
+}
+
+bool frmFiltroSUMAS::LeerControles(orbimalla::ConfigFiltros& c) const {
+    return !Leer(c);
 }

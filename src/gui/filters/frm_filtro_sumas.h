@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "filters/comprobaciones_filtros.h"
 #include "filters/controles_filtro.h"
 
 // Filter 6: up to six intervals of the sum of the five numbers, combined with OR.
@@ -12,6 +13,11 @@ class frmFiltroSUMAS : public DialogoFiltro {
 
   protected:
     bool AlCerrar() override;
+    bool LeerControles(orbimalla::ConfigFiltros& c) const override;
+
+  private:
+    // The six intervals into `c`, or the first value the close refuses (nothing written).
+    ErrorCierre Leer(orbimalla::ConfigFiltros& c) const;
 
   private:
     std::array<CajaNumerica*, orbimalla::kNumIntervalos> minimos_{};

@@ -66,8 +66,15 @@ bool frmFiltroTERMINACIONES::AlCerrar() {
         MostrarError(error.mensaje);
         return false;
     }
-    config_.FigurasTerminaciones = LeerFiguras();
-    config_.SumaTerminacionesMinimo = static_cast<uint8_t>(*minimo);
-    config_.SumaTerminacionesMaximo = static_cast<uint8_t>(*maximo);
+    return LeerControles(config_);
+}
+
+bool frmFiltroTERMINACIONES::LeerControles(orbimalla::ConfigFiltros& c) const {
+    const auto minimo = minimo_->Valor();
+    const auto maximo = maximo_->Valor();
+    if (ComprobarSumaTerminaciones(minimo, maximo)) return false;
+    c.FigurasTerminaciones = LeerFiguras();
+    c.SumaTerminacionesMinimo = static_cast<uint8_t>(*minimo);
+    c.SumaTerminacionesMaximo = static_cast<uint8_t>(*maximo);
     return true;
 }

@@ -11,6 +11,7 @@ class frmFiltroTERMINACIONES : public DialogoFiltro {
 
   protected:
     bool AlCerrar() override;
+    bool LeerControles(orbimalla::ConfigFiltros& c) const override;
 
   private:
     CajaNumerica* minimo_ = nullptr;
