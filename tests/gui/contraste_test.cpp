@@ -131,8 +131,31 @@ class ContrasteTest : public QObject {
         QVERIFY(inactivos["lblNumero_5"] != activos["lblNumero_5"]);
     }
 
+    // A marked star: its cell stands out from the yellow of the star image around it (its number
+    // against the cell is measured above).
+    void estrellaMarcadaSeDistingue() {
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* celda = f.findChild<QLabel*>("lblEstrella_0");
+        auto* imagen = f.findChild<QLabel*>("imgEstrella_0");
+        QVERIFY(celda && imagen);
+        QTest::mouseClick(celda, Qt::LeftButton);
+        QVERIFY(f.Estado().Base.Estrella(1));
+        const QImage estrella = imagen->pixmap().toImage();
+        const QColor amarillo = estrella.pixelColor(estrella.width() / 2, estrella.height() / 2);
+        QVERIFY2(amarillo.alpha() == 255 && amarillo.red() > 200 && amarillo.green() > 150 &&
+                     amarillo.blue() < 120,
+                 qPrintable(amarillo.name()));
+        const QImage dibujada = celda->grab().toImage();
+        const QColor fondo = dibujada.pixelColor(3, dibujada.height() / 2);
+        QVERIFY2(Contraste(fondo, amarillo) >= 3.0, qPrintable(fondo.name() + " on " + amarillo.name()));
+        f.Estado().BaseGuardada = true;
+    }
+
     // The checker's cells: picked numbers and stars of the base (green) and outside it (pink), and
     // the ones not picked.
+
     void escrutador() {
         orbimalla::EstadoPrograma e;
         for (int i = 1; i <= 11; ++i) e.Base.MarcarNumero(i, true);

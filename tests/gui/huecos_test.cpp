@@ -126,6 +126,24 @@ class HuecosTest : public QObject {
         f.Cerrar();
     }
 
+    // The level offered first: the first one some scenario misses (the table's lowest row with
+    // scenarios), or the target of the reduction behind the bets ("4 (n-1)": fewer than 4).
+    void nivelPorDefecto() {
+        for (int16_t tipo : {0, 1, 2}) {
+            auto e = Estado(9, {{2, 4, 6, 8, 10}, {2, 4, 12, 14, 16}, {6, 8, 12, 16, 18}});
+            e.ObjetivoReducidas.tipo = tipo;
+            frmGarantiasTOTAL f(e);
+            f.show();
+            QVERIFY(Evaluar(f));
+            int garantizado = 0;
+            while (Cuenta(f, garantizado) == 0) ++garantizado;
+            QVERIFY(garantizado < 5);
+            const int esperado = tipo > 0 ? 5 - tipo - 1 : garantizado;
+            QCOMPARE(Hijo<QComboBox>(f, "cboAciertosHuecos")->currentIndex(), esperado);
+            f.Cerrar();
+        }
+    }
+
     // Sorting, both exports, a repair accepted: the window hands the new system to its owner.
     void exportarRepararYAceptar() {
         QTemporaryDir dir;
@@ -182,6 +200,7 @@ class HuecosTest : public QObject {
                         .startsWith("Antes: 2 apuestas, " + QString::number(filas)));
             QVERIFY(Hijo<QPushButton>(h, "cmdAceptar")->isEnabled());
             QVERIFY(!Hijo<QPushButton>(h, "cmdReparar")->isEnabled());
+            QCOMPARE(Hijo<QProgressBar>(h, "barReparacion")->value(), 100);
             // Discarded, the offer is gone and a new repair can run; the second one is accepted.
             QTest::mouseClick(Hijo<QPushButton>(h, "cmdDescartar"), Qt::LeftButton);
             QVERIFY(!Hijo<QPushButton>(h, "cmdAceptar")->isEnabled());

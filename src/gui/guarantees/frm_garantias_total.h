@@ -116,6 +116,7 @@ class frmGarantiasTOTAL : public DialogoSinCerrar {
     QToolButton* cmdStop_ = nullptr;
     QPushButton* cmdHuecos_ = nullptr;
     QComboBox* cboAciertosHuecos_ = nullptr;
+    const std::vector<uint8_t>* huecosDe_ = nullptr;  // the evaluation the level box was last set for
 
     // The evaluations run here. Declared last so that it is destroyed first: a run still going is
     // stopped and joined before the tables it works on go away.

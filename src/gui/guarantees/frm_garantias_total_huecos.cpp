@@ -31,7 +31,20 @@ void frmGarantiasTOTAL::ActualizarHuecos() {
     const bool hay = !calculando_ && resultado_->Completo && mejores_ &&
                      static_cast<int64_t>(mejores_->size()) == resultado_->Escenarios;
     const int k = hay ? resultado_->Nivel : 5;
-    const int elegido = cboAciertosHuecos_->count() == k ? cboAciertosHuecos_->currentIndex() : k - 1;
+    int elegido = cboAciertosHuecos_->count() == k ? cboAciertosHuecos_->currentIndex() : k - 1;
+    // A new evaluation starts at the level the bets are meant to reach: the reduction's target
+    // when they are one, else the first level some scenario misses. "Fewer than 5" would list
+    // nearly every draw of an ordinary system.
+    if (hay && huecosDe_ != mejores_.get()) {
+        huecosDe_ = mejores_.get();
+        const int tipo = estado_.ObjetivoReducidas.tipo;
+        if (tipo > 0) {
+            elegido = k - tipo - 1;
+        } else if (!mejores_->empty()) {
+            const uint8_t garantizado = *std::min_element(mejores_->begin(), mejores_->end());
+            elegido = garantizado;  // index of "fewer than garantizado + 1"
+        }
+    }
     cboAciertosHuecos_->clear();
     for (int J = 1; J <= k; ++J)
         cboAciertosHuecos_->addItem(es ? QStringLiteral("menos de %1 aciertos").arg(J)

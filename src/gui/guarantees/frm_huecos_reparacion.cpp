@@ -79,6 +79,8 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
     const auto& x = *reparacion_;
     lblAntes_->setText(TextoSistema(true, x.ApuestasAntes, x.HuecosAntes));
     if (x.Fin == orbimalla::FinReparacion::Reparada) {
+        // The last progress report may come before the last step: a finished repair reads 100 %.
+        barReparacion_->setValue(barReparacion_->maximum());
         const bool es = EsEspanol(estado_.Idioma);
         const auto seps = SeparadoresSistema();
         auto cuenta = [&seps](int64_t n) { return QString::fromStdString(orbimalla::FormatoMiles(n, seps)); };

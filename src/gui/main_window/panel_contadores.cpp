@@ -1,5 +1,6 @@
 #include "main_window/panel_contadores.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,10 @@ PanelContadores::PanelContadores(const orbimalla::Separadores& separadores, QWid
     borde->setContentsMargins(4, 4, 4, 4);
     lblCalcular = new ControlClic("lblCalcular", BordeCalcular);
     lblCalcular->setCursor(Qt::PointingHandCursor);
-    lblCalcular->setStyleSheet("font-size:15px; font-weight:bold; color:#1f5a2a;");
+    // Greyed while a calculation runs, as any control the player cannot use.
+    lblCalcular->setStyleSheet(
+        "QLabel{font-size:15px; font-weight:bold; color:#1f5a2a;}"
+        "QLabel:disabled{color:#9a9a9a;}");
     // The caption keeps its leading blanks: they leave room for the icon drawn at its left.
     auto* icono = new ControlClic("imgIconoCalcular", BordeCalcular);
     icono->PonerImagen(":/iconos/calcular.png", QSize(34, 34));
@@ -137,7 +141,16 @@ void PanelContadores::PonerPrecio(int64_t centimos) {
 }
 
 void PanelContadores::ResaltarCalcular(bool si) {
-    BordeCalcular->setStyleSheet(si ? kBordeEncendido : kBordeApagado);
+    BordeCalcular->setStyleSheet(si && isEnabled() ? kBordeEncendido : kBordeApagado);
+}
+
+// A disabled Calcular neither lights up nor shows the hand of a clickable control.
+void PanelContadores::changeEvent(QEvent* e) {
+    QFrame::changeEvent(e);
+    if (e->type() != QEvent::EnabledChange) return;
+    const Qt::CursorShape cursor = isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    for (QWidget* w : BordeCalcular->findChildren<QWidget*>()) w->setCursor(cursor);
+    if (!isEnabled()) ResaltarCalcular(false);
 }
 
 void PanelContadores::AplicarIdioma(int16_t idioma, bool titulosOriginales) {

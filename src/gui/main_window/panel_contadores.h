@@ -56,6 +56,9 @@ class PanelContadores : public QFrame {
     void calcular();
     void ratonCalcular();
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
     void PonerTotal(int fila);
 

@@ -25,10 +25,11 @@ constexpr const char* kNumeroMarcado =
 constexpr const char* kNumeroLibre =
     "QLabel{background:transparent; color:#0000c0; border:1px solid transparent; border-radius:3px;}"
     "QLabel:disabled{color:#6e6e6e;}";
+// A marked star stands out from the yellow star behind it: white on deep red.
 constexpr const char* kEstrellaMarcada =
-    "QLabel{background:#ffff80; color:#ff0000; border:1px solid #c8b040; border-radius:4px; "
+    "QLabel{background:#c0001a; color:#ffffff; border:1px solid #6e0010; border-radius:4px; "
     "font-weight:bold;}"
-    "QLabel:disabled{background:#ecebd6; color:#5c5c5c; border-color:#bdbaa0;}";
+    "QLabel:disabled{background:#8c6a6e; color:#f2f2f2; border-color:#5c4a4c;}";
 constexpr const char* kEstrellaLibre =
     "QLabel{background:transparent; color:#b8174f; font-weight:bold;}"
     "QLabel:disabled{color:#505050;}";
