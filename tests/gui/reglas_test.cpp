@@ -4,10 +4,12 @@
 #include <QtWidgets>
 
 #include "checker/frm_escrutar.h"
+#include "history/frm_importar_sorteos.h"
 #include "main_window/form1.h"
 #include "main_window/panel_seleccion.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/dialogo_fichero.h"
 #include "platform/separadores_sistema.h"
 #include "rules/frm_reglas_juego.h"
 #include "rules/panel_reglas_juego.h"
@@ -67,6 +69,85 @@ class ReglasTest : public QObject {
         QSettings s(dir.filePath("escrito.ini"), QSettings::IniFormat);
         QCOMPARE(s.value("Juego/Estrellas").toInt(), 12);
         QCOMPARE(s.value("Juego/PrecioApuesta").toString(), QString("3.25"));
+    }
+
+    // A bet file with star 12 under the 11-star rules: refused as before, then the offer of the
+    // 12-star rules. Declined, nothing changes; accepted, the rules switch (and are remembered)
+    // and the file is read whole.
+    void ficheroConEstrella12OfreceLasReglasDoce_data() {
+        QTest::addColumn<bool>("aceptar");
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("no") << false << 1;
+        QTest::newRow("yes") << true << 2;
+    }
+    void ficheroConEstrella12OfreceLasReglasDoce() {
+        QFETCH(bool, aceptar);
+        QFETCH(int, idioma);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("orbimalla.ini");
+        const QString ruta = dir.filePath("doce.txt");
+        {
+            QFile fichero(ruta);
+            QVERIFY(fichero.open(QIODevice::WriteOnly));
+            fichero.write("01 02 03 04 05 11 12\r\n01 02 03 04 06 11 12\r\n01 02 03 04 07 11 12\r\n");
+        }
+        Form1 f;
+        f.UsarAjustes(std::make_shared<Ajustes>(ini));
+        f.show();
+        if (idioma == 2) Pulsar(f, "imgInglaterra");
+        CuadroMensaje::Restablecer();
+        CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Aceptar);  // the refusal
+        CuadroMensaje::EncolarRespuesta(aceptar ? CuadroMensaje::Respuesta::Si
+                                                : CuadroMensaje::Respuesta::No);
+        ServicioDialogos::EncolarRuta(ruta);
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        Pulsar(f, "cmdDesdeFichero");
+        QTRY_COMPARE_WITH_TIMEOUT(fin.count(), aceptar ? 2 : 1, 10000);
+        const auto& vistos = CuadroMensaje::Mostrados();
+        QVERIFY(vistos.size() >= 2);
+        QCOMPARE(vistos[0].estilo, orbimalla::EstiloMensaje::Error);
+        QVERIFY2(vistos[0].texto.contains(idioma == 1 ? "1-11 (Apuesta 1)" : "1-11 (Ticket 1)"),
+                 qPrintable(vistos[0].texto));
+        QCOMPARE(vistos[1].estilo, orbimalla::EstiloMensaje::Pregunta);
+        QVERIFY2(vistos[1].texto.contains(idioma == 1 ? "Reglas del juego" : "Game rules"),
+                 qPrintable(vistos[1].texto));
+        QVERIFY(vistos[1].texto.contains(idioma == 1 ? "apuesta 1" : "bet 1"));
+        if (!aceptar) {
+            QCOMPARE(vistos.size(), 2);
+            QCOMPARE(f.Estado().Reglas.Estrellas, 11);
+            QCOMPARE(f.Estado().NumApuestasImportadas, 0);
+            QCOMPARE(Ajustes(ini).Reglas().Estrellas, 11);
+        } else {
+            QCOMPARE(f.Estado().Reglas.Estrellas, 12);
+            QCOMPARE(Ajustes(ini).Reglas().Estrellas, 12);
+            QCOMPARE(f.Estado().NumApuestasImportadas, 3);
+            QVERIFY(f.Estado().Base.Estrella(12));
+            QCOMPARE(Hijo<QLabel>(f, "lblApuestasIniciales")->text(), QString("3"));
+        }
+        f.Estado().BaseGuardada = true;
+    }
+
+    // An undated draw file of the 12-star game under the 11-star rules: the preview says how many
+    // lines only those rules take, and reads them with them.
+    void sorteosSinFechaConEstrella12() {
+        const std::string texto = "01 02 03 04 05 11 12\n06 07 08 09 10 01 02\n11 12 13 14 15 03 12\n";
+        orbimalla::OpcionesLectura opciones;
+        opciones.estrellas = 11;
+        frmImportarSorteos d(
+            orbimalla::LeerHistoricoTexto(texto, opciones), opciones,
+            [texto](const orbimalla::OpcionesLectura& o) { return orbimalla::LeerHistoricoTexto(texto, o); },
+            orbimalla::kEspanol);
+        d.show();
+        QCOMPARE(d.Lectura().Sorteos.size(), std::size_t{1});
+        QVERIFY(Hijo<QLabel>(d, "lblDoce")->isVisible());
+        QVERIFY2(Hijo<QLabel>(d, "lblDoce")->text().startsWith("2 ") &&
+                     Hijo<QLabel>(d, "lblDoce")->text().contains("Reglas del juego"),
+                 qPrintable(Hijo<QLabel>(d, "lblDoce")->text()));
+        Pulsar(d, "cmdDoce");
+        QCOMPARE(d.Lectura().Sorteos.size(), std::size_t{3});
+        QVERIFY(d.Lectura().Erroneas.empty());
+        QVERIFY(!Hijo<QLabel>(d, "lblDoce")->isVisible());
+        QVERIFY(!Hijo<QPushButton>(d, "cmdDoce")->isVisible());
     }
 
     // Under 12 stars: the twelfth cell, "select all" marking twelve, 66 pairs for "2 (n)", the

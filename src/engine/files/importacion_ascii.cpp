@@ -67,6 +67,11 @@ std::string MensajeErrorImportacion(const ErrorImportacion& error, int16_t idiom
     return TextoMensaje(1, idioma) + " (" + error.descripcion + " " + error.detalle + ")";
 }
 
+bool PideDoceEstrellas(const ErrorImportacion& error, int estrellas) {
+    return error.fallo == FalloValidacion::EstrellaFueraIntervalo && error.estrella == kEstrellasMaximo &&
+           estrellas < kEstrellasMaximo;
+}
+
 std::string MensajeLimiteImportacion(int16_t idioma) {
     return TextoMensaje(3, idioma) + std::to_string(kLimiteImportacion) + TextoMensaje(4, idioma);
 }
@@ -226,6 +231,7 @@ Conversion Redondear(double v, int& entero) {
 struct ResultadoLinea {
     FalloValidacion fallo = FalloValidacion::Ninguno;
     Conversion conversion = Conversion::Bien;
+    int estrella = 0;  // the refused star
     uint8_t valores[7];
 };
 
@@ -268,6 +274,7 @@ void ValidarCatorce(const char* campos, ResultadoLinea& r, int estrellas) {
         if (!convertir(j)) return;
         if (v[j] < 1 || v[j] > estrellas) {
             r.fallo = FalloValidacion::EstrellaFueraIntervalo;
+            r.estrella = v[j];
             return;
         }
     }
@@ -329,6 +336,7 @@ void ValidarSeparada(std::string_view linea, ResultadoLinea& r, int estrellas) {
         }
         if (v[j] < 1 || v[j] > estrellas) {
             r.fallo = FalloValidacion::EstrellaFueraIntervalo;
+            r.estrella = v[j];
             return;
         }
     }
@@ -409,6 +417,7 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
             if (res.fallo != FalloValidacion::Ninguno) {
                 r.error.fallo = res.fallo;
                 r.error.apuesta = i;
+                r.error.estrella = res.estrella;
                 r.error.detalle = DetalleValidacion(res.fallo, i, idioma, estrellas);
                 return error("");
             }
@@ -532,6 +541,7 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
         case LecturaASCII::Estado::Error:
             r.estado = ImportacionASCII::Estado::Error;
             r.MensajeError = MensajeErrorImportacion(lectura.error, idioma);
+            r.error = lectura.error;
             return r;
         case LecturaASCII::Estado::Detenida:
             r.estado = ImportacionASCII::Estado::Detenida;

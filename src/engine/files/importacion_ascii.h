@@ -51,12 +51,17 @@ std::string DetalleValidacion(FalloValidacion fallo, int32_t apuesta, int16_t id
 struct ErrorImportacion {
     FalloValidacion fallo = FalloValidacion::Ninguno;
     int32_t apuesta = 0;  // the bet being read when it failed (0 when no bet was involved)
+    int estrella = 0;     // the star refused by EstrellaFueraIntervalo
     std::string descripcion;
     std::string detalle;
 };
 
 // Message 1, " (", the description, " ", the detail, ")".
 std::string MensajeErrorImportacion(const ErrorImportacion& error, int16_t idioma);
+// True when the reading stopped at a star 12 while the pool in force has 11 stars: the file is
+// one of the 12-star game, which the rules can be switched to before reading it again.
+bool PideDoceEstrellas(const ErrorImportacion& error, int estrellas);
+
 // Message 3, 2118760, message 4: shown once the limit has been read.
 std::string MensajeLimiteImportacion(int16_t idioma);
 
@@ -110,6 +115,7 @@ struct ImportacionASCII {
     };
     Estado estado = Estado::SinApuestas;
     std::string MensajeError;
+    ErrorImportacion error;  // why, when estado is Error
 
     // Shown as a warning when the limit was read (the import goes on with those bets).
     bool LimiteAlcanzado = false;

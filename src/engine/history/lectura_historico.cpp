@@ -653,6 +653,14 @@ bool SeAgrupaPorCampo(MotivoLinea m) {
            m == MotivoLinea::FaltanValores || m == MotivoLinea::SobranValores || m == MotivoLinea::DiaSemana;
 }
 
+int64_t LineasConEstrella12(const std::vector<LineaErronea>& erroneas) {
+    int64_t n = 0;
+    for (const auto& e : erroneas)
+        n += e.Motivo == MotivoLinea::EstrellaFueraIntervalo &&
+             e.Detalle == std::to_string(kEstrellasMaximo) && e.estrellas < kEstrellasMaximo;
+    return n;
+}
+
 std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas) {
     std::vector<GrupoErroneas> grupos;
     std::map<std::tuple<int, int, int, std::string>, std::size_t> indice;

@@ -58,6 +58,9 @@ struct GrupoErroneas {
     int64_t lineas = 0;
 };
 std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erroneas);
+// The lines refused only for a star 12 checked against a pool of 11: draws of the 12-star game
+// that read whole under its rules.
+int64_t LineasConEstrella12(const std::vector<LineaErronea>& erroneas);
 
 // Files larger than this are refused whole: a history of draws is a few hundred kilobytes.
 inline constexpr uint64_t kTamanoMaximoHistorico = 64ull << 20;

@@ -68,6 +68,16 @@ void frmImportarSorteos::Construir() {
     txtMotivos_->setReadOnly(true);
     txtMotivos_->setMaximumHeight(120);
 
+    auto* doce = new QHBoxLayout;
+    lblDoce_ = new QLabel(this);
+    lblDoce_->setObjectName("lblDoce");
+    lblDoce_->setWordWrap(true);
+    lblDoce_->setStyleSheet("color:#8a4b00;");
+    cmdDoce_ = new QPushButton(this);
+    cmdDoce_->setObjectName("cmdDoce");
+    doce->addWidget(lblDoce_, 1);
+    doce->addWidget(cmdDoce_);
+
     auto* orden = new QHBoxLayout;
     lblOrden_ = new QLabel(this);
     lblOrden_->setObjectName("lblOrden");
@@ -127,6 +137,7 @@ void frmImportarSorteos::Construir() {
     v->addWidget(tblMuestra_, 1);
     v->addWidget(lblMotivos_);
     v->addWidget(txtMotivos_);
+    v->addLayout(doce);
     v->addLayout(orden);
     v->addWidget(grpColumnas_);
     v->addLayout(botones);
@@ -134,6 +145,10 @@ void frmImportarSorteos::Construir() {
     connect(cmdAnadir_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdLeerColumnas_, &QPushButton::clicked, this, &frmImportarSorteos::LeerConColumnas);
+    connect(cmdDoce_, &QPushButton::clicked, this, [this] {
+        opciones_.estrellas = orbimalla::kEstrellasMaximo;
+        LeerDeNuevo();
+    });
     connect(cboOrden_, &QComboBox::activated, this, [this](int i) {
         opciones_.masRecientesPrimero = i == 1;
         LeerDeNuevo();
@@ -152,6 +167,7 @@ void frmImportarSorteos::AplicarIdioma() {
     lblNumeros_->setText(T("Números:", "Numbers:"));
     lblEstrellas_->setText(T("Estrellas:", "Stars:"));
     cmdLeerColumnas_->setText(T("Leer con estas columnas", "Read with these columns"));
+    cmdDoce_->setText(T("Leer con las reglas de 12 estrellas", "Read under the 12-star rules"));
     cmdAnadir_->setText(T("Añadir al histórico", "Add to the history"));
     cmdCancelar_->setText(T("Cancelar", "Cancel"));
 }
@@ -230,6 +246,14 @@ void frmImportarSorteos::Mostrar() {
         motivos +=
             T("... y %1 motivos más\n", "... and %1 more reasons\n").arg(grupos.size() - kMotivosMostrados);
     txtMotivos_->setPlainText(motivos.isEmpty() ? T("Ninguna.", "None.") : motivos);
+    // Undated draws are checked against the rules in force: a file of the 12-star game says so.
+    const int64_t doce = orbimalla::LineasConEstrella12(l.Erroneas);
+    lblDoce_->setText(T("%1 líneas tienen la estrella 12, que las Reglas del juego en vigor (estrellas 1-11) "
+                        "no admiten.",
+                        "%1 lines have star 12, which the Game rules in force (stars 1-11) do not take.")
+                          .arg(Q(orbimalla::FormatoMiles(doce, seps))));
+    lblDoce_->setVisible(doce > 0);
+    cmdDoce_->setVisible(doce > 0);
 
     // The hand-picked columns start from what was read.
     const orbimalla::ColumnasHistorico c = l.columnas.value_or(orbimalla::ColumnasHistorico{});

@@ -56,6 +56,8 @@ class frmImportarSorteos : public QDialog {
     QLabel* lblEstrellas_ = nullptr;
     std::array<QSpinBox*, 2> spnEstrellas_{};
     QPushButton* cmdLeerColumnas_ = nullptr;
+    QLabel* lblDoce_ = nullptr;  // lines that only the 12-star rules take, with the offer to use them
+    QPushButton* cmdDoce_ = nullptr;
     QPushButton* cmdAnadir_ = nullptr;
     QPushButton* cmdCancelar_ = nullptr;
 };

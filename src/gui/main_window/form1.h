@@ -27,6 +27,7 @@ class PanelSeleccion;
 class Trabajo;
 class TraduccionesQt;
 namespace orbimalla {
+struct ErrorImportacion;
 struct ImportacionASCII;
 struct ResultadoCalculo;
 }  // namespace orbimalla
@@ -115,7 +116,11 @@ class Form1 : public QMainWindow {
     void ElegirModoBase(int i);
     bool Trabajando() const;
     void CalculoTerminado(orbimalla::ResultadoCalculo&& r);
+    void LeerFicheroASCII(const QString& ruta);
     void ImportacionTerminada(orbimalla::ImportacionASCII&& r);
+    // After a file refused for its star 12 under the 11-star rules: offers the 12-star rules and,
+    // when accepted, reads the file again.
+    void OfrecerDoceEstrellas(const orbimalla::ErrorImportacion& error, const QString& ruta);
     void PrepararDialogoBase(const char* tituloEs, const char* tituloEn);
     orbimalla::DatosInforme DatosParaInforme() const;
     void MostrarInforme(const char* nombre, const std::string& texto);

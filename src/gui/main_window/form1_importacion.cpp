@@ -30,7 +30,10 @@ void Form1::ImportarASCII() {
     d.clase = ClaseFichero::Apuestas;
     const QString ruta = ServicioDialogos::MostrarDialogoAbrir(this, d, &Configuracion());
     if (ruta.isEmpty()) return;
+    LeerFicheroASCII(ruta);
+}
 
+void Form1::LeerFicheroASCII(const QString& ruta) {
     estado_.Calculando = true;
     DeshabilitarControles();
     EliminadasACero();
@@ -80,11 +83,13 @@ void Form1::ImportacionTerminada(orbimalla::ImportacionASCII&& r) {
     if (r.LimiteAlcanzado)
         CuadroMensaje::Mostrar(this, QString::fromStdString(r.AvisoLimite), orbimalla::EstiloMensaje::Aviso);
     if (r.estado == Estado::Error || r.estado == Estado::Detenida) {
+        const QString ruta = ficheros_->txtFicheroASCII->toolTip();
         if (r.estado == Estado::Error)
             CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeError),
                                    orbimalla::EstiloMensaje::Error);
         descartar();
         terminar();
+        if (r.estado == Estado::Error) OfrecerDoceEstrellas(r.error, ruta);
         return;
     }
     contadores_->PonerCuenta(PanelContadores::kIniciales, r.Leidas);
@@ -120,4 +125,23 @@ void Form1::ImportacionTerminada(orbimalla::ImportacionASCII&& r) {
         QString::number(estado_.Base.ContarEstrellas()) + Texto(" Estrellas", " Stars"));
     contadores_->PonerCuenta(PanelContadores::kCondicionadas, distintas);
     terminar();
+}
+
+void Form1::OfrecerDoceEstrellas(const orbimalla::ErrorImportacion& error, const QString& ruta) {
+    if (ruta.isEmpty() || !orbimalla::PideDoceEstrellas(error, estado_.Reglas.Estrellas)) return;
+    const QString apuesta = QString::number(error.apuesta);
+    const QString pregunta =
+        Texto(
+            "El fichero tiene la estrella 12 (la primera vez en la apuesta %1) y las reglas del juego en "
+            "vigor solo admiten las estrellas 1-11.\n\n¿Cambiar las reglas del juego a 12 estrellas y "
+            "leer el fichero de nuevo? Se pueden volver a cambiar en Utilidades > Reglas del juego.",
+            "The file has star 12 (first in bet %1) and the game rules in force only take stars "
+            "1-11.\n\nSwitch the game rules to 12 stars and read the file again? They can be changed "
+            "back in Utilities > Game rules.")
+            .arg(apuesta);
+    if (CuadroMensaje::Mostrar(this, pregunta, orbimalla::EstiloMensaje::Pregunta) !=
+        CuadroMensaje::Respuesta::Si)
+        return;
+    if (!CambiarReglasJuego({orbimalla::kEstrellasMaximo, estado_.Reglas.PrecioCentimos})) return;
+    LeerFicheroASCII(ruta);
 }

@@ -133,6 +133,33 @@ TEST(LecturaASCII, ElMensajeDeErrorNombraLaApuestaEnAmbosIdiomas) {
               "Apuestas con números fuera del intervalo 1-50 (Apuesta 2)");
 }
 
+// Only a star 12 read under a pool of 11 points at the 12-star rules; both layouts say which
+// star was refused.
+TEST(LecturaASCII, LaEstrella12PideLasReglasDoce) {
+    struct Caso {
+        const char* texto;
+        int pool;
+        int estrella;
+        bool pide;
+    } casos[] = {
+        {"01020304050607\r\n01020304051207\r\n", 11, 12, true},
+        {"1 2 3 4 5 6 7\n1 2 3 4 5 11 12\n", 11, 12, true},
+        {"01020304051307\r\n", 11, 13, false},
+        {"01020304051307\r\n", 12, 13, false},
+        {"01020304050600\r\n", 11, 0, false},
+    };
+    for (const Caso& c : casos) {
+        const LecturaASCII r = LeerApuestasASCIITexto(c.texto, kEspanol, SinProgreso(), c.pool);
+        ASSERT_EQ(r.estado, LecturaASCII::Estado::Error) << c.texto;
+        EXPECT_EQ(r.error.fallo, FalloValidacion::EstrellaFueraIntervalo) << c.texto;
+        EXPECT_EQ(r.error.estrella, c.estrella) << c.texto;
+        EXPECT_EQ(PideDoceEstrellas(r.error, c.pool), c.pide) << c.texto;
+    }
+    const LecturaASCII doce = LeerApuestasASCIITexto(casos[0].texto, kEspanol, SinProgreso(), 12);
+    EXPECT_EQ(doce.estado, LecturaASCII::Estado::Completa);
+    EXPECT_EQ(doce.Leidas, 2);
+}
+
 TEST(LecturaASCII, UnFicheroQueNoExisteEsUnErrorDelSistema) {
     const LecturaASCII r = LeerApuestasASCII("/no/existe/apuestas.txt", kEspanol);
     ASSERT_EQ(r.estado, LecturaASCII::Estado::Error);
