@@ -1,6 +1,7 @@
-// Screenshots of the main window and of the windows it opens, in both languages, written only
-// when ORBIMALLA_CAPTURAS names a folder (run under a real X server so that fonts and styles are
-// the desktop's).
+// Opens the main window and the windows it opens, in both languages and in their main states, and
+// checks that no caption is cut off in any of them. Screenshots of each are written too when
+// ORBIMALLA_CAPTURAS names a folder (run under a real X server so that fonts and styles are the
+// desktop's).
 #include <QtTest>
 #include <QtWidgets>
 
@@ -12,6 +13,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
+#include "rotulos_recortados.h"
 #include "settings/frm_preferencias.h"
 
 #include "analysis/frm_analisis.h"
@@ -51,17 +53,53 @@ orbimalla::EstadoPrograma SistemaRecortado(int n, int16_t idioma, int32_t cuanta
 class CapturasTest : public QObject {
     Q_OBJECT
     QString carpeta_;
+    QStringList recortados_;
 
+    bool Capturando() const { return !carpeta_.isEmpty(); }
+
+    // Checks the captions of the window as it stands and, when asked for, saves its picture.
     void Guardar(QWidget* w, const QString& nombre) {
-        QVERIFY(w->grab().save(QDir(carpeta_).filePath(nombre + ".png")));
+        recortados_ << rotulos::Recortados(w, nombre);
+        if (Capturando()) QVERIFY(w->grab().save(QDir(carpeta_).filePath(nombre + ".png")));
     }
 
   private slots:
     void initTestCase() {
         carpeta_ = qEnvironmentVariable("ORBIMALLA_CAPTURAS");
-        if (carpeta_.isEmpty()) QSKIP("ORBIMALLA_CAPTURAS not set");
-        QDir().mkpath(carpeta_);
+        if (Capturando()) QDir().mkpath(carpeta_);
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+    }
+
+    void cleanup() {
+        const QStringList fallos = std::exchange(recortados_, {});
+        QVERIFY2(fallos.isEmpty(), qPrintable("captions cut off:\n" + fallos.join('\n')));
+    }
+
+    // The check itself: a caption too wide, a wrapped one too tall, a box title and a check box
+    // squeezed are named; the same controls with room are not.
+    void rotulosQueNoCaben() {
+        QWidget w;
+        auto* etiqueta = new QLabel("Una etiqueta bastante larga", &w);
+        auto* envuelta = new QLabel("Una etiqueta larga que se parte en varias lineas", &w);
+        envuelta->setWordWrap(true);
+        auto* boton = new QPushButton("&Calcular ahora", &w);
+        auto* casilla = new QCheckBox("Optimizar el resultado", &w);
+        auto* caja = new QGroupBox("Un titulo de caja largo", &w);
+        auto* rica = new QLabel("<b>Negrita</b> larga de verdad", &w);
+        const QList<QWidget*> todos{etiqueta, envuelta, boton, casilla, caja, rica};
+        w.resize(600, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* c : todos) c->resize(c->sizeHint().expandedTo(QSize(400, 60)));
+        QCOMPARE(rotulos::Recortados(&w, "prueba"), QStringList{});
+        for (QWidget* c : todos) c->resize(30, c->height());
+        envuelta->resize(120, QFontMetrics(envuelta->font()).height());
+        const QStringList fallos = rotulos::Recortados(&w, "prueba");
+        QCOMPARE(fallos.size(), todos.size());
+        QVERIFY2(fallos.join('\n').contains("\"Calcular ahora\""), qPrintable(fallos.join('\n')));
+        QCOMPARE(rotulos::Recortados(&w, "prueba", {"otro"}).size(), todos.size());
+        for (QWidget* c : todos) c->setObjectName("recortado");
+        QCOMPARE(rotulos::Recortados(&w, "prueba", {"recortado"}), QStringList{});
     }
 
     void ventanaPrincipal() {
@@ -140,8 +178,9 @@ class CapturasTest : public QObject {
         auto* lista = f.findChild<QComboBox*>("cboNumeros");
         lista->showPopup();
         QTest::qWait(200);
-        QScreen* pantalla = f.screen();
-        QVERIFY(pantalla->grabWindow(0).save(QDir(carpeta_).filePath("form1_lista_azar.png")));
+        recortados_ << rotulos::Recortados(&f, "form1_lista_azar");
+        if (Capturando())
+            QVERIFY(f.screen()->grabWindow(0).save(QDir(carpeta_).filePath("form1_lista_azar.png")));
         lista->hidePopup();
     }
 
@@ -190,7 +229,7 @@ class CapturasTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT((v = f.findChild<frmVentanaProceso*>()) != nullptr, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(v->windowTitle(),
                                   idioma == 1 ? QString("Optimizando...") : QString("Optimising..."), 60000);
-        QTest::qWait(6000);
+        QTest::qWait(Capturando() ? 6000 : 500);  // long enough for the picture to show a search under way
         Guardar(v, QString("optimizacion_%1").arg(idioma == 1 ? "es" : "en"));
         QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
         QVERIFY(fin.count() == 1 || fin.wait(30000));
@@ -220,7 +259,7 @@ class CapturasTest : public QObject {
             const auto cerrar = qScopeGuard([v] { v->accept(); });
             auto* boton = v->findChild<QPushButton*>("cmdSeguirOptimizando");
             QTest::mouseClick(boton, Qt::LeftButton);
-            QTest::qWait(5000);
+            QTest::qWait(Capturando() ? 5000 : 500);
             Guardar(v, "seguir_optimizando_" + sufijo);
             QTest::mouseClick(boton, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -266,7 +305,7 @@ class CapturasTest : public QObject {
         frmAcercaDe f(1);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::qWait(2500);  // the dots spread over the box
+        QTest::qWait(Capturando() ? 2500 : 50);  // the dots spread over the box
         Guardar(&f, "acerca_de");
         f.close();
     }
@@ -373,6 +412,8 @@ class CapturasTest : public QObject {
             });
             p.end();
             paginas << hoja;
+            QVERIFY(!paginas.isEmpty());
+            if (!Capturando()) continue;
             for (qsizetype k = 0; k < paginas.size(); k += std::max<qsizetype>(1, paginas.size() - 1))
                 QVERIFY(paginas[k].save(
                     QDir(carpeta_).filePath(QString("impresion_%1_%2.png")
