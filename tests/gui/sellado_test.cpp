@@ -1,65 +1,18 @@
 // The status window against a small HTTP peer on 127.0.0.1 that serves the agency registry and
 // takes the submission, as the real server and portal would.
-#include <QHostAddress>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "par_http.h"
 #include "platform/abrir_url.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 
 namespace {
-
-// A one-request-per-connection HTTP/1.1 peer: path -> body; unknown paths get 404.
-class Par : public QObject {
-  public:
-    QMap<QByteArray, QByteArray> rutas;
-    QList<QByteArray> pedidas;
-    QByteArray ultimoCuerpo;
-
-    bool Escuchar() {
-        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-                s->setParent(this);
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { Leer(s); });
-            }
-        });
-        return servidor_.listen(QHostAddress::LocalHost);
-    }
-    QString Base() const { return QString("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
-
-  private:
-    void Leer(QTcpSocket* s) {
-        QByteArray& b = buffers_[s];
-        b += s->readAll();
-        const qsizetype fin = b.indexOf("\r\n\r\n");
-        if (fin < 0) return;
-        qsizetype largo = 0;
-        const QList<QByteArray> lineas = b.left(fin).split('\n');
-        for (const QByteArray& l : lineas)
-            if (l.toLower().startsWith("content-length:")) largo = l.mid(15).trimmed().toLongLong();
-        if (b.size() < fin + 4 + largo) return;
-        const QByteArray ruta = lineas.value(0).split(' ').value(1);
-        ultimoCuerpo = b.mid(fin + 4, largo);
-        buffers_.remove(s);
-        pedidas.append(ruta);
-        const bool existe = rutas.contains(ruta);
-        const QByteArray cuerpo = rutas.value(ruta, "no existe");
-        s->write((existe ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                 QByteArray("Content-Type: text/xml\r\nContent-Length: ") +
-                 QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo);
-        s->disconnectFromHost();
-    }
-
-    QTcpServer servidor_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-};
 
 QByteArray Registro(const QString& urlReceptor) {
     return QString(
@@ -111,7 +64,7 @@ class SelladoTest : public QObject {
         CuadroMensaje::Restablecer();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirUrl::Grabar(true);
-        par_.pedidas.clear();
+        par_.recibidas.clear();
         par_.rutas.clear();
     }
     void cleanup() {
@@ -136,10 +89,11 @@ class SelladoTest : public QObject {
     }
 
     void envioCorrecto() {
-        par_.rutas["/zolbek/registroszolbek.xml"] = Registro(par_.Base() + "/agencia/recibir");
-        par_.rutas["/agencia/recibir"] =
+        par_.rutas["/zolbek/registroszolbek.xml"] = {true, Registro(par_.Base() + "/agencia/recibir")};
+        par_.rutas["/agencia/recibir"] = {
+            true,
             "<?xml version=\"1.0\"?><respuesta><sellado><ESTADO codigo=\"OK\" descripcion=\"Recibidas\"/>"
-            "<FICHERO nombre=\"S-000381\"/></sellado></respuesta>";
+            "<FICHERO nombre=\"S-000381\"/></sellado></respuesta>"};
         auto e = EstadoConApuestas(450);
         frmZOLBEKConexionSellado f(e);
         f.FijarRutaAjustes(ajustes_);
@@ -158,9 +112,9 @@ class SelladoTest : public QObject {
         const QString estado = Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText();
         QVERIFY2(estado.startsWith("Conectando ...\n"), qPrintable(estado));
         QVERIFY2(estado.endsWith("Envío finalizado correctamente"), qPrintable(estado));
-        QCOMPARE(par_.pedidas.size(), 2);
-        QVERIFY(par_.ultimoCuerpo.startsWith("juego=euromillones&origen=softkestrova&check="));
-        QVERIFY(par_.ultimoCuerpo.contains("&check2=450&version=1.5&apuestas="));
+        QCOMPARE(par_.recibidas.size(), 2);
+        QVERIFY(par_.recibidas.back().cuerpo.startsWith("juego=euromillones&origen=softkestrova&check="));
+        QVERIFY(par_.recibidas.back().cuerpo.contains("&check2=450&version=1.5&apuestas="));
         QCOMPARE(AbrirUrl::Grabadas().size(), 1);
         QCOMPARE(AbrirUrl::Grabadas()[0].toString(),
                  par_.Base() + "/agencia/recibir?juego=euromillones&origen=softkestrova&nombre=S-000381");
@@ -174,9 +128,10 @@ class SelladoTest : public QObject {
 
     // The registry does not list this agency: the log says so, nothing is posted.
     void portalNoActivado() {
-        par_.rutas["/zolbek/registroszolbek.xml"] =
+        par_.rutas["/zolbek/registroszolbek.xml"] = {
+            true,
             "<?xml version=\"1.0\"?><r><g><RECEPTOR numero=\"0017\" url=\"http://127.0.0.1:9/x\" "
-            "juegosactivados=\"euromillones\" fecha=\"2024\"/></g></r>";
+            "juegosactivados=\"euromillones\" fecha=\"2024\"/></g></r>"};
         auto e = EstadoConApuestas(5);
         frmZOLBEKConexionSellado f(e);
         f.FijarRutaAjustes(ajustes_);
@@ -187,7 +142,7 @@ class SelladoTest : public QObject {
         QVERIFY(fin.wait(15000));
         QCOMPARE(Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText(),
                  QString("Conectando ...\nObteniendo datos ...\nFin conexión ... Portal no activado"));
-        QCOMPARE(par_.pedidas.size(), 1);
+        QCOMPARE(par_.recibidas.size(), 1);
         QVERIFY(AbrirUrl::Grabadas().isEmpty());
         QVERIFY(Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
         f.Cerrar();
@@ -205,7 +160,7 @@ class SelladoTest : public QObject {
         QVERIFY(CuadroMensaje::Mostrados()[0].estilo == orbimalla::EstiloMensaje::Pregunta);
         QCOMPARE(CuadroMensaje::Mostrados()[0].titulo, QString("SELLADO"));
         QVERIFY(Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText().isEmpty());
-        QVERIFY(par_.pedidas.isEmpty());
+        QVERIFY(par_.recibidas.isEmpty());
         QVERIFY(Hijo<QPushButton>(f, "cmdSellar")->isEnabled());
         f.Cerrar();
 

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtWidgets>
@@ -18,6 +16,7 @@
 #include "guarantees/frm_garantias_total.h"
 #include "main_window/control_clic.h"
 #include "main_window/form1.h"
+#include "par_http.h"
 #include "platform/abrir_documento.h"
 #include "platform/abrir_url.h"
 #include "platform/ajustes.h"
@@ -73,35 +72,6 @@ T* Hijo(QObject& w, const char* nombre) {
     if (!h) qFatal("no control %s", nombre);
     return h;
 }
-
-// An HTTP peer that accepts connections and answers every request with one body, or never.
-class Par : public QObject {
-  public:
-    QByteArray cuerpo;
-    bool responder = true;
-
-    bool Escuchar() {
-        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-                s->setParent(this);
-                connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                    pedido_ += s->readAll();
-                    if (!responder || !pedido_.contains("\r\n\r\n")) return;
-                    pedido_.clear();
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                             QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-        return servidor_.listen(QHostAddress::LocalHost);
-    }
-    QString Base() const { return QString("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
-
-  private:
-    QTcpServer servidor_;
-    QByteArray pedido_;
-};
 
 }  // namespace
 
@@ -414,7 +384,9 @@ class TrabajosTest : public QObject {
             a.FijarTiempoEsperaHttpMs(20000);
             a.Sincronizar();
         }
-        par.cuerpo = "<?xml version=\"1.0\"?><registroszolbek><receptores/></registroszolbek>";
+        const QByteArray registro = "/zolbek/registroszolbek.xml";
+        par.rutas[registro] = {true,
+                               "<?xml version=\"1.0\"?><registroszolbek><receptores/></registroszolbek>"};
         auto e = EstadoSistemaCompleto(7);
         {
             frmZOLBEKConexionSellado f(e);
@@ -428,7 +400,7 @@ class TrabajosTest : public QObject {
             QVERIFY(!Hijo<QPlainTextEdit>(f, "txtEstado")->toPlainText().isEmpty());
             f.Cerrar();
         }
-        par.responder = false;
+        par.rutas[registro].responder = false;
         QElapsedTimer reloj;
         {
             frmZOLBEKConexionSellado f(e);
