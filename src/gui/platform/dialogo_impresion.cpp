@@ -6,8 +6,13 @@
 
 namespace {
 
+struct Respuesta {
+    QString fichero;
+    QString impresora;
+};
+
 struct EstadoPruebas {
-    QQueue<QString> respuestas;
+    QQueue<Respuesta> respuestas;
     QList<QString> titulos;
 };
 
@@ -22,10 +27,16 @@ bool ServicioImpresion::ElegirImpresora(QWidget* padre, QPrinter& impresora, con
     auto& p = Pruebas();
     p.titulos.append(titulo);
     if (!p.respuestas.isEmpty()) {
-        const QString fichero = p.respuestas.dequeue();
-        if (fichero.isEmpty()) return false;
+        const Respuesta r = p.respuestas.dequeue();
+        if (!r.impresora.isEmpty()) {
+            // What the dialog leaves when the player picks that printer: the system's own job.
+            impresora.setOutputFormat(QPrinter::NativeFormat);
+            impresora.setPrinterName(r.impresora);
+            return true;
+        }
+        if (r.fichero.isEmpty()) return false;
         impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(fichero);
+        impresora.setOutputFileName(r.fichero);
         return true;
     }
     QPrintDialog dialogo(&impresora, padre);
@@ -34,7 +45,11 @@ bool ServicioImpresion::ElegirImpresora(QWidget* padre, QPrinter& impresora, con
 }
 
 void ServicioImpresion::EncolarRespuesta(const QString& ficheroPdf) {
-    Pruebas().respuestas.enqueue(ficheroPdf);
+    Pruebas().respuestas.enqueue({ficheroPdf, QString()});
+}
+
+void ServicioImpresion::EncolarImpresora(const QString& nombre) {
+    Pruebas().respuestas.enqueue({QString(), nombre});
 }
 
 void ServicioImpresion::Restablecer() {
