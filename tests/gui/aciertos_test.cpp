@@ -7,6 +7,7 @@
 #include "filters/frm_filtro_decenas.h"
 #include "filters/frm_filtro_paresimpares.h"
 #include "filters/frm_filtro_seguidos.h"
+#include "servicios_prueba.h"
 
 using namespace orbimalla;
 
@@ -20,7 +21,7 @@ class AciertosTest : public QObject {
     void init() {
         InicializarFiltros(config);
         activados = {};
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
     }
 
     void eligeCuentasYReescribeLaLista() {

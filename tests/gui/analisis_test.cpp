@@ -14,6 +14,7 @@
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -57,14 +58,11 @@ class AnalisisTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirDocumento::Registrar(true);
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirDocumento::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     void cuentasYPorcentajes() {
         auto e = EstadoTresApuestas();

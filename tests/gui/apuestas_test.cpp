@@ -13,6 +13,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -122,10 +123,8 @@ class ApuestasTest : public QObject {
     void initTestCase() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuracion_.path())); }
 
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
-        ServicioImpresion::Restablecer();
     }
 
     // Nothing calculated yet: message 2 from every entry, no dialog.

@@ -6,6 +6,7 @@
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class AspectoTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

@@ -8,21 +8,18 @@
 #include "platform/abrir_documento.h"
 #include "platform/abrir_url.h"
 #include "platform/cuadro_mensaje.h"
+#include "servicios_prueba.h"
 
 class AyudaTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirDocumento::Registrar(true);
         AbrirUrl::Grabar(true);
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirDocumento::Restablecer();
-        AbrirUrl::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     // Without the manual every request shows message 40 once, in the language of the moment.
     void manualAusenteMuestraMensaje40CadaVez() {

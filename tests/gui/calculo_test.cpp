@@ -7,6 +7,7 @@
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class CalculoTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

@@ -12,6 +12,7 @@
 #include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ class CarpetasTest : public QObject {
 
     void init() {
         QFile::remove(Ajustes::RutaPorDefecto());
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::Si);
-        ServicioDialogos::Restablecer();
     }
 
     // The reported fault: open a base from another folder, change it, "Guardar Base", Enter. The

@@ -9,6 +9,7 @@
 #include "checker/frm_escrutar.h"
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class ContrasteTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::Si);
     }
 

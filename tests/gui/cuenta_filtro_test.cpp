@@ -8,6 +8,7 @@
 #include "filters/controles_filtro.h"
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class CuentaFiltroTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

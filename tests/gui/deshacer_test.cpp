@@ -8,6 +8,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_impresion.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ QAction* Accion(Form1& f, const char* nombre) {
 class DeshacerTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
-        ServicioImpresion::Restablecer();
-    }
+    void init() { RestablecerServicios(); }
 
     // The reported loss: one more number drops "Apu. reducidas" to 0 and unmarking it does not
     // bring them back. Ctrl+Z does, with the selection, the counters and the very same bets.

@@ -8,6 +8,7 @@
 #include "filters/frm_filtro_terminaciones.h"
 #include "messages/catalogo_mensajes.h"
 #include "platform/pitido.h"
+#include "servicios_prueba.h"
 
 using namespace orbimalla;
 
@@ -43,7 +44,7 @@ class DialogosNumericosTest : public QObject {
     void init() {
         InicializarFiltros(config);
         activados = {};
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::Aceptar);
     }
 

@@ -13,6 +13,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/separadores_sistema.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -75,14 +76,10 @@ class EscrutarTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     // First opening with current bets: 1..5 and the stars 6, 7 selected, the check done at once.
     void abreConApuestasActuales() {

@@ -8,6 +8,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ class FicherosTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
     }
 
     void guardarNuevoYReabrir() {

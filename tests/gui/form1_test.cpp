@@ -7,6 +7,7 @@
 #include "main_window/form1.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/pitido.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class Form1Test : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

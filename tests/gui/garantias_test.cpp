@@ -13,6 +13,7 @@
 #include "messages/catalogo_mensajes.h"
 #include "platform/abrir_documento.h"
 #include "platform/cuadro_mensaje.h"
+#include "servicios_prueba.h"
 #include "sistema_completo.h"
 
 namespace {
@@ -38,14 +39,11 @@ class GarantiasTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirDocumento::Registrar(true);
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirDocumento::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     void abreConTitulosYCuentas_data() {
         QTest::addColumn<int>("idioma");

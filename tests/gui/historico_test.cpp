@@ -27,6 +27,7 @@
 #include "history/prueba_apuestas.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "servicios_prueba.h"
 
 using orbimalla::EstiloMensaje;
 
@@ -123,14 +124,10 @@ class HistoricoTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::Si);
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     void importarYProbar() {
         QTemporaryDir dir;

@@ -25,6 +25,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/separadores_sistema.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -92,14 +93,10 @@ class HuecosTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     // Before an evaluation there is nothing to list; after it, each level's holes are the
     // scenarios the table counts below it.

@@ -13,6 +13,7 @@
 #include "platform/cliente_http.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class IdiomaTest : public QObject {
   private slots:
     void init() {
         CuadroMensaje::Restablecer();  // real message boxes: their buttons are under test
-        ServicioDialogos::Restablecer();
+        RestablecerServicios();
     }
 
     // The question on leaving with an unsaved base and the open dialog, after switching to English

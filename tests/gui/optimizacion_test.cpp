@@ -9,6 +9,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -71,9 +72,8 @@ class OptimizacionTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
     }
 
     // One greedy pass, then the optimisation phase until its time runs out: fewer bets, the same

@@ -12,6 +12,7 @@
 #include "platform/ajustes.h"
 #include "platform/cliente_http.h"
 #include "portal/sellado.h"
+#include "servicios_prueba.h"
 
 using orbimalla::ResultadoSellado;
 
@@ -88,7 +89,7 @@ class PortalLoopbackTest : public QObject {
         AbrirUrl::Grabar(true);
     }
     void cleanup() {
-        AbrirUrl::Restablecer();
+        RestablecerServicios();
         par_.reset();
     }
 

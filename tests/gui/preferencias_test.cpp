@@ -10,6 +10,7 @@
 #include "platform/dialogo_fichero.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "rules/panel_reglas_juego.h"
+#include "servicios_prueba.h"
 #include "settings/frm_preferencias.h"
 
 namespace {
@@ -38,9 +39,8 @@ class PreferenciasTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
     }
 
     // Wrong values keep the dialog open, say why and take the cursor there; good ones are

@@ -18,6 +18,7 @@
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/separadores_sistema.h"
+#include "servicios_prueba.h"
 #include "settings/frm_preferencias.h"
 #include "settings/panel_premios.h"
 
@@ -47,16 +48,11 @@ class ProbabilidadesTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirDocumento::Registrar(true);
-        ServicioDialogos::Restablecer();
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirDocumento::Restablecer();
-        ServicioDialogos::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     // The window counts on opening and shows the engine's exact counts, the any-prize line, the
     // return, and writes the report and the PDF.

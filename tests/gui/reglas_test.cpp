@@ -13,6 +13,7 @@
 #include "platform/separadores_sistema.h"
 #include "rules/frm_reglas_juego.h"
 #include "rules/panel_reglas_juego.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class ReglasTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

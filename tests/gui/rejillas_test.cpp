@@ -6,6 +6,7 @@
 #include "filters/frm_filtro_grurelacionados.h"
 #include "filters/frm_filtro_posiciones.h"
 #include "messages/catalogo_mensajes.h"
+#include "servicios_prueba.h"
 
 using namespace orbimalla;
 
@@ -41,7 +42,7 @@ class RejillasTest : public QObject {
         activados = {};
         base = {};
         for (int x = 1; x <= 12; ++x) base.MarcarNumero(x, true);
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::Aceptar);
     }
 

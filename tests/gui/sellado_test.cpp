@@ -11,6 +11,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -61,16 +62,13 @@ class SelladoTest : public QObject {
         a.Sincronizar();
     }
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         AbrirUrl::Grabar(true);
         par_.recibidas.clear();
         par_.rutas.clear();
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirUrl::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     void muestraLosDatos() {
         auto e = EstadoConApuestas(3);

@@ -13,6 +13,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogo_impresion.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 #include "sistema_completo.h"
 
 namespace {
@@ -39,12 +40,7 @@ QStringList RecorrerTab(QWidget& ventana, QWidget* desde, int tope = 120) {
 class TecladoTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        CuadroMensaje::Restablecer();
-        ServicioDialogos::Restablecer();
-        ServicioImpresion::Restablecer();
-        AbrirDocumento::Restablecer();
-    }
+    void init() { RestablecerServicios(); }
 
     // The reported trap: after some Tabs the focus stayed in "Porcentaje" and the next digit
     // replaced its 100. Tab goes round the whole window and back, through every box and option of

@@ -9,6 +9,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class TotalesTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
     }
 

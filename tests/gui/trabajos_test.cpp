@@ -25,6 +25,7 @@
 #include "platform/trabajo.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "reduction/frm_ventana_proceso.h"
+#include "servicios_prueba.h"
 #include "sistema_completo.h"
 
 namespace {
@@ -86,17 +87,12 @@ class TrabajosTest : public QObject {
         todas_ = FicheroTodasLasApuestas(dir_);
     }
     void init() {
-        CuadroMensaje::Restablecer();
+        RestablecerServicios();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
-        ServicioDialogos::Restablecer();
         AbrirDocumento::Registrar(true);
         AbrirUrl::Grabar(true);
     }
-    void cleanup() {
-        CuadroMensaje::Restablecer();
-        AbrirDocumento::Restablecer();
-        AbrirUrl::Restablecer();
-    }
+    void cleanup() { RestablecerServicios(); }
 
     // The work runs on another thread; its result and its reports arrive on the window's thread.
     void resultadoEnElHiloDeLaVentana() {
