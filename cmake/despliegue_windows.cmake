@@ -60,6 +60,31 @@ install(CODE "
     PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
     RESOLVED_DEPENDENCIES_VAR _dlls
     UNRESOLVED_DEPENDENCIES_VAR _sistema)
+  # The PE import tables name DLLs in any case (\"QT6CORE.dll\") and the search above compares them
+  # with this file system's names as they are: what it left unresolved is looked up again here
+  # without regard to case, and only what is in none of the folders is Windows' own.
+  set(_carpetas \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}\" \"${_carpeta_gcc}\" \"${_carpeta_winpthread}\")
+  set(_propios)
+  foreach(_d IN LISTS _sistema)
+    string(TOLOWER \"\${_d}\" _buscado)
+    set(_hallado)
+    foreach(_c IN LISTS _carpetas)
+      file(GLOB _candidatos \"\${_c}/*.dll\" \"\${_c}/*.DLL\")
+      foreach(_f IN LISTS _candidatos)
+        get_filename_component(_n \"\${_f}\" NAME)
+        string(TOLOWER \"\${_n}\" _n)
+        if(_n STREQUAL _buscado AND NOT _hallado)
+          set(_hallado \"\${_f}\")
+        endif()
+      endforeach()
+    endforeach()
+    if(_hallado)
+      list(APPEND _dlls \"\${_hallado}\")
+    else()
+      list(APPEND _propios \"\${_d}\")
+    endif()
+  endforeach()
+  set(_sistema \${_propios})
   file(INSTALL \${_dlls} DESTINATION \"\${_destino}\")
   list(JOIN _sistema \" \" _sistema)
   message(STATUS \"Windows' own DLLs, not shipped: \${_sistema}\")

@@ -7,14 +7,18 @@
 #   scripts/windows-desktop.sh            builds Qt for Windows first when its cache is missing
 #   scripts/windows-desktop.sh --si-hay-qt  skips, saying so, when the cache is missing (CI)
 #   scripts/windows-desktop.sh --sin-pruebas  builds and installs the folder only
+#   scripts/windows-desktop.sh --capturas DIR  also runs the screenshot test on the real windows
+#                                              platform under Xvfb, its pictures into DIR
 set -euo pipefail
-si_hay_qt=0 pruebas=1
-for a in "$@"; do
-  case $a in
+si_hay_qt=0 pruebas=1 capturas=""
+while (($#)); do
+  case $1 in
     --si-hay-qt) si_hay_qt=1 ;;
     --sin-pruebas) pruebas=0 ;;
-    *) echo "unknown option $a" >&2; exit 2 ;;
+    --capturas) capturas=$(realpath -m "$2"); shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
   esac
+  shift
 done
 cd "$(dirname "$0")/.."
 raiz=$PWD
@@ -55,6 +59,15 @@ gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 pthread_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 fallos=0
+# Wine hands no QT_* variable of the host to Windows programs (they would be the host Qt's), so
+# the offscreen platform is set in the test prefix's own environment (HKCU\Environment); Qt finds
+# its plugins beside its own DLLs, and Qt's Spanish texts in translations/ beside the tests, as in
+# the deployed folder. QtTest's report is written to a file: a console program's output does not
+# reach the pipe under Wine. Test functions that still fail on Windows only are named, with the
+# reason, in tests/gui/BLACKLIST: they run, and their failures are reported as BFAIL.
+# On Windows the settings and the recovery folder live in the user's AppData\Local, which every
+# program of the prefix shares: each test program starts without what the one before left.
+ajustes_wine() { rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/ORBIMALLA; }
 
 if ((pruebas)); then
 echo "== GUI tests under Wine (offscreen platform)"
@@ -62,22 +75,46 @@ echo "== GUI tests under Wine (offscreen platform)"
 declare -A fuera=()
 export WINEPREFIX=$dir/wine-escritorio
 [[ -d $WINEPREFIX ]] || wineboot --init >/dev/null 2>&1
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null 2>&1
+wineserver -w
+mkdir -p "$obra/tests/gui/translations"
+cp /usr/share/qt6/translations/qtbase_es.qm "$obra/tests/gui/translations/"
+cp tests/gui/BLACKLIST "$obra/tests/gui/BLACKLIST"
 ruta_wine="$(winepath -w "$qt/bin");$(winepath -w "$gcc_dll");$(winepath -w "$pthread_dll")"
 for t in "$obra"/tests/gui/gui_*.exe; do
   nombre=$(basename "$t" .exe)
   if [[ -n ${fuera[$nombre]:-} ]]; then echo "   $nombre: not run (${fuera[$nombre]})"; continue; fi
-  config=$dir/config-gui/$nombre
-  rm -rf "$config"; mkdir -p "$config"
-  if salida=$(cd "$dir" && WINEPATH="$ruta_wine" QT_PLUGIN_PATH="$qt/plugins" QT_QPA_PLATFORM=offscreen \
-                 XDG_CONFIG_HOME="$config" timeout 600 wine "$t" 2>&1); then
-    n=$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' <<<"$salida" | tail -n 1)
+  ajustes_wine
+  informe=$dir/informes-gui/$nombre.txt
+  mkdir -p "$dir/informes-gui"; rm -f "$informe"
+  if (cd "$obra/tests/gui" && WINEPATH="$ruta_wine" timeout 600 wine "$t" \
+        -o "$(winepath -w "$informe"),txt" >/dev/null 2>&1); then
+    n=$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' "$informe" 2>/dev/null | tail -n 1)
     echo "   $nombre: ${n:-?} passed"
   else
-    echo "$salida" | grep -E 'FAIL|Totals|Loc:' | head -n 20
-    echo "   $nombre: FAILED"
+    grep -E 'FAIL|Totals|Loc:' "$informe" 2>/dev/null | head -n 20 || true
+    echo "   $nombre: FAILED (report: $informe)"
     fallos=$((fallos + 1))
   fi
 done
+fi
+
+if [[ -n $capturas ]]; then
+  echo "== Screenshots on the real windows platform (Xvfb 1366x768) into $capturas"
+  export WINEPREFIX=$dir/wine-escritorio
+  [[ -d $WINEPREFIX ]] || wineboot --init >/dev/null 2>&1
+  # A server started without a display cannot show windows: a fresh one under Xvfb.
+  wineserver -k >/dev/null 2>&1 || true
+  ajustes_wine
+  mkdir -p "$capturas"
+  ruta_wine="$(winepath -w "$qt/bin");$(winepath -w "$gcc_dll");$(winepath -w "$pthread_dll")"
+  informe=$dir/informes-gui/capturas-windows.txt
+  mkdir -p "$dir/informes-gui"; rm -f "$informe"
+  (cd "$dir" && WINEPATH="$ruta_wine" ORBIMALLA_CAPTURAS="$(winepath -w "$capturas")" \
+     xvfb-run -a -s "-screen 0 1366x768x24" timeout 900 wine "$obra/tests/gui/gui_capturas_test.exe" -platform windows \
+     -o "$(winepath -w "$informe"),txt" >/dev/null 2>&1) || fallos=$((fallos + 1))
+  grep -E 'FAIL|Totals' "$informe" 2>/dev/null | head -n 20 || true
+  echo "   $(find "$capturas" -name '*.png' | wc -l) pictures"
 fi
 
 echo "== The program's folder"

@@ -15,6 +15,8 @@ export WINEPREFIX=$(mktemp -d)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 wineboot --init >/dev/null 2>&1
+# The prefix's server was started without a display: the program starts a fresh one under Xvfb.
+wineserver -k >/dev/null 2>&1 || true
 sistema=$WINEPREFIX/drive_c/windows/system32
 
 declare -A enviados=()
@@ -26,6 +28,8 @@ while IFS= read -r -d '' b; do
   while read -r dll; do
     d=${dll,,}
     [[ -n ${enviados[$d]:-} ]] && continue
+    # API sets are names Windows resolves to its own DLLs; no file carries them.
+    [[ $d == api-ms-* || $d == ext-ms-* ]] && continue
     [[ -n $(find "$sistema" -maxdepth 1 -iname "$d" -print -quit) ]] && continue
     echo "   MISSING: ${b#$carpeta/} imports $dll, neither shipped nor Windows' own"
     fallos=$((fallos + 1))
@@ -56,7 +60,7 @@ arranque() {
   wineserver -k >/dev/null 2>&1 || true
   return 1
 }
-export -f arranque
 export carpeta CAPTURA=$captura
-xvfb-run -a -s "-screen 0 1366x768x24" bash -c arranque || fallos=$((fallos + 1))
+# The function travels in the command itself: xvfb-run's shell drops exported bash functions.
+xvfb-run -a -s "-screen 0 1366x768x24" bash -c "$(declare -f arranque); arranque" || fallos=$((fallos + 1))
 [[ $fallos -eq 0 ]]

@@ -2,6 +2,7 @@
 // File names between Qt and the engine. QString holds UTF-16; the engine takes
 // std::filesystem::path, which is UTF-16 on Windows and the system's bytes on POSIX. Going through
 // a UTF-8 std::string would read the bytes in the ANSI code page on Windows.
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <filesystem>
@@ -14,9 +15,10 @@ inline std::filesystem::path RutaDesdeQString(const QString& ruta) {
 #endif
 }
 
+// With Qt's own separator, "/": a path the engine joined on Windows has "\" where it joined.
 inline QString QStringDesdeRuta(const std::filesystem::path& ruta) {
 #ifdef _WIN32
-    return QString::fromStdWString(ruta.native());
+    return QDir::fromNativeSeparators(QString::fromStdWString(ruta.native()));
 #else
     return QFile::decodeName(QByteArray::fromStdString(ruta.native()));
 #endif
