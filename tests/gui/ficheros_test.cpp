@@ -239,6 +239,9 @@ class FicherosTest : public QObject {
         QFile e(eliminadas);
         QVERIFY(e.open(QIODevice::ReadOnly));
         QVERIFY(e.readAll().startsWith("TOTAL Tickets: "));
+        // Windows cannot replace a file that is still open: the reports are written again below.
+        r.close();
+        e.close();
 
         // Written, but no viewer on the desktop: the box gives the file's path and no error.
         AbrirDocumento::Registrar(false);
