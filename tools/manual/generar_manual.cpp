@@ -1,12 +1,16 @@
 // Build-time tool: renders the HTML sources of the user manual into one PDF, each source starting
 // on a new page.   generar_manual <salida.pdf> <fuente.html>...
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 #include <cstdio>
 
 #include "orbimalla/version.h"
@@ -44,6 +48,21 @@ int main(int argc, char* argv[]) {
     letra.setPointSizeF(10.5);
     doc.setDefaultFont(letra);
     doc.setHtml(html);
+    // The pictures are named relative to the sources' folder (docs/manual), not to where the build
+    // runs; they are loaded here, since printing lays out a copy of the document. A missing picture
+    // is an error: the manual would show an empty frame in its place.
+    const QDir carpeta = QFileInfo(args[2]).absoluteDir();
+    const QRegularExpression imagen(QStringLiteral("<img[^>]*src=\"([^\"]+)\""),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (auto it = imagen.globalMatch(html); it.hasNext();) {
+        const QString nombre = it.next().captured(1);
+        const QImage dibujo(carpeta.filePath(nombre));
+        if (dibujo.isNull()) {
+            std::fprintf(stderr, "no se puede leer la imagen %s\n", qPrintable(carpeta.filePath(nombre)));
+            return 1;
+        }
+        doc.addResource(QTextDocument::ImageResource, QUrl(nombre), dibujo);
+    }
 
     QPdfWriter pdf(args[1]);
     pdf.setTitle(QStringLiteral("ORBIMALLA"));
