@@ -52,8 +52,10 @@ export WINEPREFIX=$(mktemp -d)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 unset WINEPATH
 trap 'wineserver -k >/dev/null 2>&1 || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 wineboot --init >/dev/null 2>&1
-destino='C:\ORBIMALLA prueba'
-unix=$WINEPREFIX/drive_c/ORBIMALLA\ prueba
+# /D= takes the rest of the command line unquoted, and Wine quotes an argument with a space: the
+# test folder has none.
+destino='C:\ORBIMALLA-prueba'
+unix=$WINEPREFIX/drive_c/ORBIMALLA-prueba
 antes=$(cd "$WINEPREFIX/drive_c" && find . | sort)
 timeout 300 wine "$instalador" /S "/D=$destino"; wineserver -w
 instalados=$( (cd "$unix" && find . -type f | sort) 2>/dev/null || true)
@@ -62,7 +64,7 @@ fallos=0
 if [[ "$instalados" == "$esperados" ]]; then
   echo "   installed: $(wc -l <<<"$instalados") files, the deployed folder and the uninstaller"
 else
-  echo "   FAILED: the installed files differ from the deployed folder"; diff <(echo "$esperados") <(echo "$instalados") | head
+  echo "   FAILED: the installed files differ from the deployed folder"; diff <(echo "$esperados") <(echo "$instalados") | head || true
   fallos=$((fallos + 1))
 fi
 menu=$(find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/ORBIMALLA/ORBIMALLA.lnk' | head -n 1)

@@ -5,7 +5,8 @@
 ; It installs for the current user, without administrator rights, into the user's own programs
 ; folder; the uninstaller removes exactly the files it installed and leaves the player's bases,
 ; bets and settings alone.
-Unicode true
+; A 64-bit installer for a 64-bit program (Unicode, as every amd64 target is).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
