@@ -17,7 +17,7 @@
 #include "core/formato.h"
 #include "files/importacion_ascii.h"
 #include "guarantees/frm_garantias_total.h"
-#include "guarantees/frm_huecos.h"
+#include "holes/frm_huecos.h"
 #include "holes/huecos.h"
 #include "main_window/control_clic.h"
 #include "main_window/form1.h"

@@ -12,7 +12,7 @@
 #include "checker/frm_escrutar.h"
 #include "core/combinatoria.h"
 #include "guarantees/frm_garantias_total.h"
-#include "guarantees/frm_huecos.h"
+#include "holes/frm_huecos.h"
 #include "help/frm_acerca_de.h"
 #include "odds/frm_probabilidades.h"
 #include "platform/abrir_documento.h"

@@ -15,7 +15,7 @@
 #include "charts/grafico_barras.h"
 #include "help/recursos.h"
 #include "platform/ajustes.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "core/constantes.h"
-#include "platform/orden_filas.h"
+#include "comun/orden_filas.h"
 
 void ModeloApuestas::Poner(const orbimalla::TablaApuestas* apuestas, int16_t idioma) {
     beginResetModel();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 SalidaApuestas::SalidaApuestas(QWidget* padre, const orbimalla::TablaApuestas& apuestas,
                                orbimalla::DatosImpresion datos, int16_t idioma, Ajustes* ajustes)

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "help/recursos.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

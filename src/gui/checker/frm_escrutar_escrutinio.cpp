@@ -20,7 +20,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

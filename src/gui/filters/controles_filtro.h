@@ -12,7 +12,7 @@
 #include "core/estado_programa.h"
 #include "filters/config_filtros.h"
 #include "messages/catalogo_mensajes.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 class QCheckBox;
 class QGridLayout;

@@ -23,7 +23,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

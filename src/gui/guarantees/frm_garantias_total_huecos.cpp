@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "guarantees/frm_garantias_total.h"
-#include "guarantees/frm_huecos.h"
+#include "holes/frm_huecos.h"
 
 using orbimalla::EsEspanol;
 

@@ -17,7 +17,7 @@
 #include "core/formato.h"
 #include "history/textos_historico.h"
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 namespace {
 

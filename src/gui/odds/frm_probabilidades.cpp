@@ -14,7 +14,7 @@
 #include "odds/informe_probabilidades.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 namespace {
 constexpr int kAnchoVentana = 900;

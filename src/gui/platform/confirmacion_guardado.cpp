@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QQueue>
 
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 PanelReglasJuego::PanelReglasJuego(QWidget* padre) : QWidget(padre) {
     setObjectName("PanelReglasJuego");

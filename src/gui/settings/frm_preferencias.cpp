@@ -12,7 +12,7 @@
 #include "core/constantes.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 #include "settings/panel_premios.h"
 
 frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padre)

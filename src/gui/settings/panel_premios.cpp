@@ -8,7 +8,7 @@
 
 #include "core/reglas_juego.h"
 #include "platform/separadores_sistema.h"
-#include "platform/texto_idioma.h"
+#include "comun/texto_idioma.h"
 
 PanelPremios::PanelPremios(QWidget* padre) : QWidget(padre) {
     setObjectName("PanelPremios");

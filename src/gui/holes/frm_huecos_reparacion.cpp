@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/formato.h"
-#include "guarantees/frm_huecos.h"
-#include "guarantees/modelo_huecos.h"
+#include "holes/frm_huecos.h"
+#include "holes/modelo_huecos.h"
 #include "platform/separadores_sistema.h"
 
 using orbimalla::EsEspanol;

@@ -1,4 +1,4 @@
-#include "guarantees/frm_huecos.h"
+#include "holes/frm_huecos.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 
 #include "core/formato.h"
 #include "files/escritura_segura.h"
-#include "guarantees/modelo_huecos.h"
+#include "holes/modelo_huecos.h"
 #include "holes/huecos.h"
 #include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"

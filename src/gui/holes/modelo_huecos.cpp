@@ -1,10 +1,10 @@
-#include "guarantees/modelo_huecos.h"
+#include "holes/modelo_huecos.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/constantes.h"
-#include "platform/orden_filas.h"
+#include "comun/orden_filas.h"
 
 void ModeloHuecos::Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::ListaHuecos huecos,
                          int16_t idioma) {
