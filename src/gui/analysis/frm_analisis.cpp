@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "charts/grafico_barras.h"
+#include "comun/texto_idioma.h"
 #include "help/recursos.h"
 #include "platform/ajustes.h"
-#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

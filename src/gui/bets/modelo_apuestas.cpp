@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/constantes.h"
 #include "comun/orden_filas.h"
+#include "core/constantes.h"
 
 void ModeloApuestas::Poner(const orbimalla::TablaApuestas* apuestas, int16_t idioma) {
     beginResetModel();

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "bets/impresion_apuestas.h"
+#include "comun/texto_idioma.h"
 #include "files/base_xml.h"
 #include "files/escritura_segura.h"
 #include "files/fichero_apuestas.h"
@@ -14,7 +15,6 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
-#include "comun/texto_idioma.h"
 
 SalidaApuestas::SalidaApuestas(QWidget* padre, const orbimalla::TablaApuestas& apuestas,
                                orbimalla::DatosImpresion datos, int16_t idioma, Ajustes* ajustes)

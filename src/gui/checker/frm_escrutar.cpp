@@ -14,8 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "help/recursos.h"
 #include "comun/texto_idioma.h"
+#include "help/recursos.h"
 
 using orbimalla::EsEspanol;
 

@@ -11,6 +11,7 @@
 
 #include "checker/escrutinio.h"
 #include "checker/frm_escrutar.h"
+#include "comun/texto_idioma.h"
 #include "core/aleatorio.h"
 #include "files/importacion_ascii.h"
 #include "messages/catalogo_mensajes.h"
@@ -20,7 +21,6 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/rutas_qt.h"
 #include "platform/separadores_sistema.h"
-#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "comun/texto_idioma.h"
 #include "core/estado_programa.h"
 #include "filters/config_filtros.h"
 #include "messages/catalogo_mensajes.h"
-#include "comun/texto_idioma.h"
 
 class QCheckBox;
 class QGridLayout;

@@ -17,13 +17,13 @@
 #include <array>
 #include <climits>
 
+#include "comun/texto_idioma.h"
 #include "core/combinatoria.h"
 #include "core/formato.h"
 #include "help/recursos.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
-#include "comun/texto_idioma.h"
 
 using orbimalla::EsEspanol;
 

@@ -14,10 +14,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "comun/texto_idioma.h"
 #include "core/formato.h"
 #include "history/textos_historico.h"
 #include "platform/separadores_sistema.h"
-#include "comun/texto_idioma.h"
 
 namespace {
 

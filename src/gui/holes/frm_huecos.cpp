@@ -15,8 +15,8 @@
 
 #include "core/formato.h"
 #include "files/escritura_segura.h"
-#include "holes/modelo_huecos.h"
 #include "holes/huecos.h"
+#include "holes/modelo_huecos.h"
 #include "platform/confirmacion_guardado.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/rutas_qt.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/constantes.h"
 #include "comun/orden_filas.h"
+#include "core/constantes.h"
 
 void ModeloHuecos::Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::ListaHuecos huecos,
                          int16_t idioma) {

@@ -11,10 +11,10 @@
 #include <algorithm>
 
 #include "charts/grafico_barras.h"
+#include "comun/texto_idioma.h"
 #include "odds/informe_probabilidades.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/separadores_sistema.h"
-#include "comun/texto_idioma.h"
 
 namespace {
 constexpr int kAnchoVentana = 900;

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/separadores_sistema.h"
 #include "comun/texto_idioma.h"
+#include "platform/separadores_sistema.h"
 
 PanelReglasJuego::PanelReglasJuego(QWidget* padre) : QWidget(padre) {
     setObjectName("PanelReglasJuego");

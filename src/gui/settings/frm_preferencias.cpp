@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "comun/texto_idioma.h"
 #include "core/constantes.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
-#include "comun/texto_idioma.h"
 #include "settings/panel_premios.h"
 
 frmPreferencias::frmPreferencias(Ajustes& ajustes, int16_t idioma, QWidget* padre)

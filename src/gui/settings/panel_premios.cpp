@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comun/texto_idioma.h"
 #include "core/reglas_juego.h"
 #include "platform/separadores_sistema.h"
-#include "comun/texto_idioma.h"
 
 PanelPremios::PanelPremios(QWidget* padre) : QWidget(padre) {
     setObjectName("PanelPremios");
