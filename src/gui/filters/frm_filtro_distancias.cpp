@@ -112,14 +112,14 @@ void frmFiltroDISTANCIAS::ActualizarDiferencia(int r) {
 }
 
 bool frmFiltroDISTANCIAS::AlCerrar() {
-    std::array<ValorCajaTexto, 5> minimos, maximos;
+    std::array<orbimalla::ValorCajaTexto, 5> minimos, maximos;
     for (std::size_t i = 0; i < 5; ++i) {
         minimos[i] = minimos_[i]->Valor();
         maximos[i] = maximos_[i]->Valor();
     }
-    if (const auto error = ComprobarRangosDistancias(minimos, maximos)) {
+    if (const auto error = orbimalla::ComprobarRangosDistancias(minimos, maximos)) {
         if (error.mensaje == 52)
-            MostrarError(52, QString::fromUtf8(NombreRangoDistancia(error.indice, idioma_)));
+            MostrarError(52, QString::fromUtf8(orbimalla::NombreRangoDistancia(error.indice, idioma_)));
         else
             MostrarError(error.mensaje);
         return false;
@@ -134,7 +134,7 @@ bool frmFiltroDISTANCIAS::AlCerrar() {
             ma[i] = *maximos[i];
             ActualizarDiferencia(static_cast<int>(i));
         }
-        if (const auto error = ComprobarDistanciasOrdenadas(mi, ma)) {
+        if (const auto error = orbimalla::ComprobarDistanciasOrdenadas(mi, ma)) {
             MostrarError(error.mensaje);
             return false;
         }
@@ -143,22 +143,22 @@ bool frmFiltroDISTANCIAS::AlCerrar() {
 }
 
 bool frmFiltroDISTANCIAS::LeerControles(orbimalla::ConfigFiltros& c) const {
-    std::array<ValorCajaTexto, 5> minimos, maximos;
+    std::array<orbimalla::ValorCajaTexto, 5> minimos, maximos;
     for (std::size_t i = 0; i < 5; ++i) {
         minimos[i] = minimos_[i]->Valor();
         maximos[i] = maximos_[i]->Valor();
     }
-    if (ComprobarRangosDistancias(minimos, maximos)) return false;
+    if (orbimalla::ComprobarRangosDistancias(minimos, maximos)) return false;
     if (ordenadas_->isChecked()) {
         std::array<int, 4> mi{}, ma{};
         for (std::size_t i = 0; i < 4; ++i) {
             mi[i] = *minimos[i];
             ma[i] = *maximos[i];
         }
-        if (ComprobarDistanciasOrdenadas(mi, ma)) return false;
+        if (orbimalla::ComprobarDistanciasOrdenadas(mi, ma)) return false;
     }
     c.DistanciasOrdenadas = ordenadas_->isChecked() ? 1 : 0;
-    auto v = [](const ValorCajaTexto& x) { return static_cast<int16_t>(*x); };
+    auto v = [](const orbimalla::ValorCajaTexto& x) { return static_cast<int16_t>(*x); };
     c.Distancia12Minima = v(minimos[0]);
     c.Distancia12Maxima = v(maximos[0]);
     c.Distancia23Minima = v(minimos[1]);

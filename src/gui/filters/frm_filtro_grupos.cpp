@@ -101,7 +101,7 @@ void frmFiltroGRUPOS::Paginar(int paso) {
 }
 
 bool frmFiltroGRUPOS::AlCerrar() {
-    const auto error = ComprobarGrupos(config_);
+    const auto error = orbimalla::ComprobarGrupos(config_);
     if (!error) return true;
     MostrarErrorTexto(Mensaje(24) + QString::number(error.indice) + Mensaje(error.mensaje));
     return false;

@@ -130,11 +130,11 @@ void frmFiltroGRURELACIONADOS::Paginar(int paso) {
 }
 
 void frmFiltroGRURELACIONADOS::Volver() {
-    if (const auto error = ComprobarGruposRelacionados(config_)) {
+    if (const auto error = orbimalla::ComprobarGruposRelacionados(config_)) {
         MostrarErrorTexto(Mensaje(24) + QString::number(error.indice) + " : " + Mensaje(error.mensaje));
         return;
     }
-    for (auto& grupo : config_.GruposRelacionados) CompactarSubgrupos(grupo);
+    for (auto& grupo : config_.GruposRelacionados) orbimalla::CompactarSubgrupos(grupo);
     CerrarDesdePrograma();
 }
 

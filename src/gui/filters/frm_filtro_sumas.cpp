@@ -48,13 +48,13 @@ frmFiltroSUMAS::frmFiltroSUMAS(orbimalla::ConfigFiltros& config, orbimalla::Filt
     FijarTamano();
 }
 
-ErrorCierre frmFiltroSUMAS::Leer(orbimalla::ConfigFiltros& c) const {
-    std::array<ValorCajaTexto, orbimalla::kNumIntervalos> minimos, maximos;
+orbimalla::ErrorCierre frmFiltroSUMAS::Leer(orbimalla::ConfigFiltros& c) const {
+    std::array<orbimalla::ValorCajaTexto, orbimalla::kNumIntervalos> minimos, maximos;
     for (std::size_t i = 0; i < minimos.size(); ++i) {
         minimos[i] = minimos_[i]->Valor();
         maximos[i] = maximos_[i]->Valor();
     }
-    if (const auto error = ComprobarSumas(minimos, maximos)) return error;
+    if (const auto error = orbimalla::ComprobarSumas(minimos, maximos)) return error;
     for (std::size_t i = 0; i < minimos.size(); ++i) {
         c.Intervalos[i].SumaMinima = static_cast<int16_t>(*minimos[i]);
         c.Intervalos[i].SumaMaxima = static_cast<int16_t>(*maximos[i]);

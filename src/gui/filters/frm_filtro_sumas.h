@@ -17,7 +17,7 @@ class frmFiltroSUMAS : public DialogoFiltro {
 
   private:
     // The six intervals into `c`, or the first value the close refuses (nothing written).
-    ErrorCierre Leer(orbimalla::ConfigFiltros& c) const;
+    orbimalla::ErrorCierre Leer(orbimalla::ConfigFiltros& c) const;
 
   private:
     std::array<CajaNumerica*, orbimalla::kNumIntervalos> minimos_{};

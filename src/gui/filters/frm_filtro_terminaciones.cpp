@@ -62,7 +62,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(orbimalla::ConfigFiltros& config,
 bool frmFiltroTERMINACIONES::AlCerrar() {
     const auto minimo = minimo_->Valor();
     const auto maximo = maximo_->Valor();
-    if (const auto error = ComprobarSumaTerminaciones(minimo, maximo)) {
+    if (const auto error = orbimalla::ComprobarSumaTerminaciones(minimo, maximo)) {
         MostrarError(error.mensaje);
         return false;
     }
@@ -72,7 +72,7 @@ bool frmFiltroTERMINACIONES::AlCerrar() {
 bool frmFiltroTERMINACIONES::LeerControles(orbimalla::ConfigFiltros& c) const {
     const auto minimo = minimo_->Valor();
     const auto maximo = maximo_->Valor();
-    if (ComprobarSumaTerminaciones(minimo, maximo)) return false;
+    if (orbimalla::ComprobarSumaTerminaciones(minimo, maximo)) return false;
     c.FigurasTerminaciones = LeerFiguras();
     c.SumaTerminacionesMinimo = static_cast<uint8_t>(*minimo);
     c.SumaTerminacionesMaximo = static_cast<uint8_t>(*maximo);

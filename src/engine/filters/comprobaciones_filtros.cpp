@@ -2,7 +2,7 @@
 
 #include "core/constantes.h"
 
-using orbimalla::ConfigFiltros;
+namespace orbimalla {
 
 ErrorCierre ComprobarSumas(const std::array<ValorCajaTexto, 6>& minimos,
                            const std::array<ValorCajaTexto, 6>& maximos) {
@@ -37,7 +37,7 @@ const char* NombreRangoDistancia(int rango, int16_t idioma) {
                                                         "(numbers from 1 to 5)"};
     if (rango < 1 || rango > 5) return "";
     const auto i = static_cast<std::size_t>(rango - 1);
-    return orbimalla::EsEspanol(idioma) ? kEspanol[i] : kIngles[i];
+    return EsEspanol(idioma) ? kEspanol[i] : kIngles[i];
 }
 
 ErrorCierre ComprobarDistanciasOrdenadas(const std::array<int, 4>& minimos,
@@ -59,7 +59,7 @@ ErrorCierre ComprobarSumaTerminaciones(ValorCajaTexto minimo, ValorCajaTexto max
 }
 
 ErrorCierre ComprobarGrupos(const ConfigFiltros& config) {
-    for (int g = 0; g < orbimalla::kNumGrupos; ++g) {
+    for (int g = 0; g < kNumGrupos; ++g) {
         const auto& grupo = config.Grupos[static_cast<std::size_t>(g)];
         const bool numeros = !grupo.Numeros.Vacio();
         const bool aciertos = !grupo.Aciertos.Vacio();
@@ -70,7 +70,7 @@ ErrorCierre ComprobarGrupos(const ConfigFiltros& config) {
 }
 
 ErrorCierre ComprobarGruposRelacionados(const ConfigFiltros& config) {
-    for (int g = 0; g < orbimalla::kNumGruposRelacionados; ++g) {
+    for (int g = 0; g < kNumGruposRelacionados; ++g) {
         const auto& grupo = config.GruposRelacionados[static_cast<std::size_t>(g)];
         int subgrupos = 0, condiciones = 0;
         for (const auto& s : grupo.Subgrupos) subgrupos += s.Vacio() ? 0 : 1;
@@ -81,7 +81,7 @@ ErrorCierre ComprobarGruposRelacionados(const ConfigFiltros& config) {
     return {};
 }
 
-void CompactarSubgrupos(orbimalla::GrupoRelacionado& grupo) {
+void CompactarSubgrupos(GrupoRelacionado& grupo) {
     std::size_t libre = 0;
     for (std::size_t k = 0; k < grupo.Subgrupos.size(); ++k) {
         if (grupo.Subgrupos[k].Vacio()) continue;
@@ -92,3 +92,5 @@ void CompactarSubgrupos(orbimalla::GrupoRelacionado& grupo) {
         ++libre;
     }
 }
+
+}  // namespace orbimalla

@@ -1,11 +1,15 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "filters/config_filtros.h"
 
-// The checks that the filter dialogs run when they close, apart from the windows so that each
-// rule can be exercised on its own. A box's value is nothing when it is blank or not a number.
+// The checks of filter settings that the filter dialogs run when they close, and that any other
+// front end can run on settings it takes in. Each failure is a value: the catalogue message and
+// what it concerns. A box's value is nothing when it is blank or not a number.
+
+namespace orbimalla {
 
 using ValorCajaTexto = std::optional<int>;
 
@@ -39,11 +43,13 @@ ErrorCierre ComprobarSumaTerminaciones(ValorCajaTexto minimo, ValorCajaTexto max
 
 // The first group 1..120 with numbers but no allowed count (25) or allowed counts but no
 // numbers (26).
-ErrorCierre ComprobarGrupos(const orbimalla::ConfigFiltros& config);
+ErrorCierre ComprobarGrupos(const ConfigFiltros& config);
 
 // The first related group 1..40 with more non-empty conditions than non-empty subgroups (43),
 // or with subgroups and no condition (44).
-ErrorCierre ComprobarGruposRelacionados(const orbimalla::ConfigFiltros& config);
+ErrorCierre ComprobarGruposRelacionados(const ConfigFiltros& config);
 
 // Moves the non-empty subgroups, in their order, into the lowest slots; the conditions stay.
-void CompactarSubgrupos(orbimalla::GrupoRelacionado& grupo);
+void CompactarSubgrupos(GrupoRelacionado& grupo);
+
+}  // namespace orbimalla
