@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/constantes.h"
+#include "core/estado_programa.h"
 
 namespace orbimalla {
 
@@ -18,6 +19,14 @@ double Combinaciones(int n, int k) {
     if (k < 0) return 0.0;
     if (n < k) return 0.0;
     return ProductoDescendente(n, k, 0) / ProductoDescendente(k, k, 0);
+}
+
+int64_t ApuestasSistemaTotal(int numeros) {
+    return static_cast<int64_t>(Combinaciones(numeros, kNumerosPorApuesta));
+}
+
+int64_t ApuestasIniciales(const CombinacionBase& base) {
+    return base.ContarEstrellas() >= 2 ? ApuestasSistemaTotal(base.ContarNumeros()) : 0;
 }
 
 double Fact(double x) {

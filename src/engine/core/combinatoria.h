@@ -11,6 +11,14 @@ double ProductoDescendente(int n, int k, int i);
 // C(n,k) as a double; 0 when n < k.
 double Combinaciones(int n, int k);
 
+// The bets of the whole system of n numbers: every 5-number bet of them, C(n,5); 0 below 5.
+int64_t ApuestasSistemaTotal(int numeros);
+
+struct CombinacionBase;
+// The initial bets a base selection makes before any calculation: the whole system of its
+// numbers when it has the two stars a bet needs, none otherwise.
+int64_t ApuestasIniciales(const CombinacionBase& base);
+
 // x! as a double (1 for 0 and 1). Used by the reduction window's own binomial.
 double Fact(double x);
 

@@ -243,7 +243,7 @@ void frmGarantiasTOTAL::AplicarIdioma() {
     auto conCuenta = [&](const QString& titulo, int64_t cuenta) {
         return titulo + " (" + QString::fromStdString(orbimalla::FormatoMiles(cuenta, seps)) + apuestas + ")";
     };
-    const auto total = static_cast<int64_t>(orbimalla::Combinaciones(estado_.NumNumerosBase, 5));
+    const auto total = orbimalla::ApuestasSistemaTotal(estado_.NumNumerosBase);
     lbltitulo_[0]->setText(
         conCuenta(Texto(id, "Garantías sobre el SISTEMA TOTAL", "Guarantees over TOTAL SYSTEM"), total));
     const QString importado =

@@ -96,11 +96,8 @@ void Form1::CambiarIdioma(int16_t idioma) {
     const int m = estado_.Base.ContarEstrellas();
     seleccion_->lblTipoCombinacion->setText(QString::number(n) + t(" Números y ", " Numbers and ") +
                                             QString::number(m) + t(" Estrellas", " Stars"));
-    int64_t iniciales = 0;
-    if (m > 1)
-        iniciales = DesdeFichero()
-                        ? contadores_->Cuenta(PanelContadores::kCondicionadas)
-                        : static_cast<int64_t>(orbimalla::Combinaciones(n, orbimalla::kNumerosPorApuesta));
+    int64_t iniciales = orbimalla::ApuestasIniciales(estado_.Base);
+    if (DesdeFichero()) iniciales = m > 1 ? contadores_->Cuenta(PanelContadores::kCondicionadas) : 0;
     contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);
     ActualizarTotales();
 }

@@ -34,8 +34,7 @@ void Form1::SeleccionCambiada() {
 void Form1::ActualizarContadores() {
     const int n = estado_.Base.ContarNumeros();
     const int estrellas = estado_.Base.ContarEstrellas();
-    const int64_t iniciales =
-        estrellas >= 2 ? static_cast<int64_t>(orbimalla::Combinaciones(n, orbimalla::kNumerosPorApuesta)) : 0;
+    const int64_t iniciales = orbimalla::ApuestasIniciales(estado_.Base);
     seleccion_->lblTipoCombinacion->setText(QString::number(n) + Texto(" Números y ", " Numbers and ") +
                                             QString::number(estrellas) + Texto(" Estrellas", " Stars"));
     contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);

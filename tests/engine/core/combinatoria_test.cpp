@@ -4,6 +4,7 @@
 
 #include "core/combinatoria.h"
 #include "core/constantes.h"
+#include "core/estado_programa.h"
 
 using namespace orbimalla;
 
@@ -23,6 +24,24 @@ TEST(Combinatoria, CuentasDeCombinaciones) {
     EXPECT_EQ(Fact(0), 1.0);
     EXPECT_EQ(Fact(1), 1.0);
     EXPECT_EQ(Fact(10), 3628800.0);
+}
+
+// The counter the main window shows as soon as numbers and stars are marked, and the size of the
+// total system the guarantees window offers.
+TEST(Combinatoria, ApuestasInicialesDeUnaSeleccion) {
+    struct Caso {
+        int numeros, estrellas;
+        int64_t esperado;
+    };
+    for (const Caso c : {Caso{7, 2, 21}, Caso{50, 12, 2118760}, Caso{10, 1, 0}, Caso{10, 0, 0}, Caso{4, 2, 0},
+                         Caso{0, 3, 0}, Caso{5, 2, 1}}) {
+        CombinacionBase base;
+        for (int k = 1; k <= c.numeros; ++k) base.MarcarNumero(k, true);
+        for (int k = 1; k <= c.estrellas; ++k) base.MarcarEstrella(k, true);
+        EXPECT_EQ(ApuestasIniciales(base), c.esperado) << c.numeros << " " << c.estrellas;
+    }
+    EXPECT_EQ(ApuestasSistemaTotal(12), 792);
+    EXPECT_EQ(ApuestasSistemaTotal(4), 0);
 }
 
 TEST(Combinatoria, GeneraLasVeintiunaFilasDeSieteNumeros) {
