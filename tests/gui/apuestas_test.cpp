@@ -252,6 +252,76 @@ class ApuestasTest : public QObject {
         QVERIFY(CuadroMensaje::Mostrados().size() == 1);
     }
 
+    // A system of thousands of pages is drawn on a worker thread: the window's event loop keeps
+    // running and its progress moves while the file is made, the file has every page, and a stop
+    // leaves the file that was there untouched and says why nothing was saved.
+    void pdfGrandeEnSegundoPlano() {
+        QTemporaryDir dir;
+        QWidget ventana;
+        ventana.show();
+        // 60000 bets: 12000 tickets of five, hundreds of pages.
+        orbimalla::TablaApuestas t(60000, 7);
+        for (int32_t fila = 1; fila <= t.Filas(); ++fila)
+            for (int c = 1; c <= 7; ++c)
+                t(fila, c) = static_cast<uint8_t>(c <= 5 ? 10 * (c - 1) + 1 + fila % 9 : c - 5);
+        orbimalla::DatosImpresion datos;
+        datos.nombre_base = "grande.xml";
+
+        // Ticks of the event loop while the save runs, and the largest progress the window showed.
+        int ticks = 0, mayorAvance = 0;
+        bool detener = false;
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            ++ticks;
+            auto* progreso = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!progreso || progreso->objectName() != "frmProgresoPdf") return;
+            const int avance = progreso->findChild<QProgressBar*>("barProgresoPdf")->value();
+            mayorAvance = std::max(mayorAvance, avance);
+            auto* boton = progreso->findChild<QPushButton*>("cmdDetenerPdf");
+            if (detener && avance > 0 && boton->isEnabled()) QTest::mouseClick(boton, Qt::LeftButton);
+        });
+        reloj.start(5);
+
+        const QString pdf = dir.filePath("grande.pdf");
+        ServicioDialogos::EncolarRuta(pdf);
+        QElapsedTimer cronometro;
+        cronometro.start();
+        QVERIFY(SalidaApuestas(&ventana, t, datos, orbimalla::kEspanol, nullptr).GuardarPdf());
+        qInfo("60000-bet PDF: %lld ms, %d ticks of the event loop",
+              static_cast<long long>(cronometro.elapsed()), ticks);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(mayorAvance > 0);
+        // Every page of the layout, counted by painting it again on a page that only records.
+        HojaA4 hoja;
+        int paginas;
+        {
+            QPainter p(&hoja);
+            const SalidaApuestas s(&ventana, t, datos, orbimalla::kEspanol, nullptr);
+            paginas = PintarImpresion(p, QSizeF(hoja.width(), hoja.height()), hoja.dpi, s.Contenido(),
+                                      [&] { hoja.motor.paginas.append(QStringList()); });
+        }
+        QVERIFY(paginas > 500);
+        QCOMPARE(PaginasPdf(pdf), paginas);
+        QVERIFY(CuadroMensaje::Mostrados().isEmpty());
+
+        // Stopped halfway: the complete file from before stays as it was.
+        QFile viejo(pdf);
+        QVERIFY(viejo.open(QIODevice::ReadOnly));
+        const QByteArray antes = viejo.readAll();
+        viejo.close();
+        detener = true;
+        mayorAvance = 0;
+        ServicioDialogos::EncolarRuta(pdf);
+        QVERIFY(!SalidaApuestas(&ventana, t, datos, orbimalla::kEspanol, nullptr).GuardarPdf());
+        QVERIFY(mayorAvance > 0 && mayorAvance < 100);
+        QVERIFY(viejo.open(QIODevice::ReadOnly));
+        QVERIFY(viejo.readAll() == antes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"grande.pdf"});  // no temporary left
+        QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
+        QVERIFY(CuadroMensaje::Mostrados()[0].texto.startsWith("Detenido: no se ha guardado el PDF"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // 10 numbers, 2 stars: 252 bets, 51 tickets. The PDF and the printer give the same pages;
     // what is painted on them: the heading on page 1, every bet once and in order, five a ticket.
     void pdfEImpresora() {

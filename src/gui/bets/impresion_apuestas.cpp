@@ -53,7 +53,7 @@ Medidas Medir(QPainter& p, double dpi, int digitos) {
 }  // namespace
 
 int PintarImpresion(QPainter& p, const QSizeF& area, double dpi, const ContenidoImpresion& c,
-                    const std::function<void()>& nuevaPagina) {
+                    const std::function<void()>& nuevaPagina, orbimalla::Progreso* progreso) {
     const int32_t total = c.apuestas ? c.apuestas->Filas() : 0;
     const int digitos = std::max(2, static_cast<int>(QString::number(total).size()));
     const Medidas m = Medir(p, dpi, digitos);
@@ -85,6 +85,10 @@ int PintarImpresion(QPainter& p, const QSizeF& area, double dpi, const Contenido
 
     int boleto = 0;
     for (int pag = 1; pag <= paginas; ++pag) {
+        if (progreso) {
+            if (progreso->Detener()) return pag - 1;
+            progreso->Avance(static_cast<int>(100LL * (pag - 1) / paginas));
+        }
         if (pag > 1) nuevaPagina();
         double y;
         if (pag == 1) {
@@ -139,7 +143,8 @@ void PrepararPagina(QPagedPaintDevice& dispositivo) {
                                           QPageLayout::Millimeter));
 }
 
-bool ImprimirEn(QPagedPaintDevice& dispositivo, const ContenidoImpresion& c, QString* error) {
+bool ImprimirEn(QPagedPaintDevice& dispositivo, const ContenidoImpresion& c, QString* error,
+                orbimalla::Progreso* progreso) {
     PrepararPagina(dispositivo);
     QPainter p;
     if (!p.begin(&dispositivo)) {
@@ -147,6 +152,9 @@ bool ImprimirEn(QPagedPaintDevice& dispositivo, const ContenidoImpresion& c, QSt
         return false;
     }
     const QSizeF area(dispositivo.width(), dispositivo.height());
-    PintarImpresion(p, area, dispositivo.logicalDpiY(), c, [&] { dispositivo.newPage(); });
-    return p.end();
+    PintarImpresion(
+        p, area, dispositivo.logicalDpiY(), c, [&] { dispositivo.newPage(); }, progreso);
+    // A stop asked for at any time before the end discards the document, even a finished one.
+    const bool detenido = progreso && progreso->Detener();
+    return p.end() && !detenido;
 }

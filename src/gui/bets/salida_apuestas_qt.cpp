@@ -1,9 +1,17 @@
 #include "bets/salida_apuestas_qt.h"
 
 #include <QBuffer>
+#include <QDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <optional>
 
 #include "bets/impresion_apuestas.h"
 #include "comun/texto_idioma.h"
@@ -15,6 +23,7 @@
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_impresion.h"
 #include "platform/rutas_qt.h"
+#include "platform/trabajo.h"
 
 SalidaApuestas::SalidaApuestas(QWidget* padre, const orbimalla::TablaApuestas& apuestas,
                                orbimalla::DatosImpresion datos, int16_t idioma, Ajustes* ajustes)
@@ -82,6 +91,56 @@ ContenidoImpresion SalidaApuestas::Contenido() const {
     return c;
 }
 
+namespace {
+
+// How a PDF job ended: stopped, written, or failed with its reason.
+struct PdfHecho {
+    bool detenido = false;
+    orbimalla::ResultadoEscritura escritura;
+};
+
+// The small modal window in front of a PDF job: its progress and a stop button. Escape or the
+// window's close button stop the job too; the window closes when the job has ended.
+class VentanaProgresoPdf : public QDialog {
+  public:
+    VentanaProgresoPdf(QWidget* padre, int16_t idioma) : QDialog(padre) {
+        setObjectName("frmProgresoPdf");
+        setWindowTitle(::Texto(idioma, "Guardando en PDF", "Saving as PDF"));
+        setModal(true);
+        auto* raiz = new QVBoxLayout(this);
+        auto* rotulo =
+            new QLabel(::Texto(idioma, "Preparando las páginas ...", "Laying out the pages ..."), this);
+        rotulo->setObjectName("lblProgresoPdf");
+        raiz->addWidget(rotulo);
+        barra = new QProgressBar(this);
+        barra->setObjectName("barProgresoPdf");
+        barra->setRange(0, 100);
+        barra->setMinimumWidth(320);
+        raiz->addWidget(barra);
+        detener = new QPushButton(::Texto(idioma, "&Detener", "&Stop"), this);
+        detener->setObjectName("cmdDetenerPdf");
+        detener->setAutoDefault(false);
+        raiz->addWidget(detener, 0, Qt::AlignRight);
+        connect(detener, &QPushButton::clicked, this, [this] {
+            detener->setEnabled(false);
+            trabajo.Detener();
+        });
+        trabajo.alAvance = [this](int v) { barra->setValue(v); };
+    }
+    void reject() override {
+        if (trabajo.EnCurso())
+            detener->click();
+        else
+            QDialog::reject();
+    }
+
+    QProgressBar* barra;
+    QPushButton* detener;
+    Trabajo trabajo;
+};
+
+}  // namespace
+
 bool SalidaApuestas::GuardarPdf() {
     DialogoFichero d;
     d.titulo = T("Guardar apuestas en PDF", "Save bets as PDF");
@@ -91,20 +150,76 @@ bool SalidaApuestas::GuardarPdf() {
     d.nombre = NombrePropuesto("pdf");
     const QString ruta = ServicioDialogos::MostrarDialogoGuardar(padre_, d, ajustes_);
     if (ruta.isEmpty()) return false;
-    // Drawn in memory first, then written like every other file: a failure leaves no half PDF.
-    QBuffer memoria;
-    memoria.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&memoria);
-        pdf.setTitle(T("Apuestas del sistema", "Bets of the system"));
-        pdf.setCreator(QStringLiteral("ORBIMALLA"));
-        QString error;
-        if (!ImprimirEn(pdf, Contenido(), &error)) {
-            Fallo(error);
-            return false;
-        }
+
+    // A large system makes thousands of pages: they are drawn on a worker thread, from a copy of
+    // the bets (the window behind may change its own while this runs), in memory first and then
+    // written like every other file, so that a failure or a stop leaves no half PDF.
+    auto apuestas = std::make_shared<const orbimalla::TablaApuestas>(apuestas_);
+    ContenidoImpresion contenido = Contenido();
+    contenido.apuestas = nullptr;
+    const QString titulo = T("Apuestas del sistema", "Bets of the system");
+    const auto destino = RutaDesdeQString(ruta);
+    const int16_t idioma = idioma_;
+
+    VentanaProgresoPdf ventana(padre_, idioma_);
+    std::optional<PdfHecho> hecho;
+    std::optional<FalloTrabajo> fallo;
+    ventana.trabajo.Iniciar<PdfHecho>(
+        [apuestas, contenido, titulo, destino, idioma](Trabajo& t) {
+            ContenidoImpresion c = contenido;
+            c.apuestas = apuestas.get();
+            QBuffer memoria;
+            memoria.open(QIODevice::WriteOnly);
+            PdfHecho h;
+            QString error;
+            bool pintado;
+            {
+                QPdfWriter pdf(&memoria);
+                pdf.setTitle(titulo);
+                pdf.setCreator(QStringLiteral("ORBIMALLA"));
+                pintado = ImprimirEn(pdf, c, &error, &t.Progreso());
+            }
+            if (t.Detenido()) {
+                h.detenido = true;
+            } else if (!pintado) {
+                h.escritura = {false, error.toStdString()};
+            } else {
+                const QByteArray& bytes = memoria.data();
+                h.escritura = orbimalla::EscribirFicheroSeguro(
+                    destino, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    idioma);
+            }
+            return h;
+        },
+        [&](PdfHecho&& h) {
+            hecho = std::move(h);
+            ventana.accept();
+        },
+        [&](const FalloTrabajo& f) {
+            fallo = f;
+            ventana.accept();
+        });
+    ventana.exec();
+    // Closed by the program while the job ran (it is quitting): stop and wait, nothing written.
+    if (ventana.trabajo.EnCurso()) ventana.trabajo.DetenerYEsperar();
+
+    if (fallo) {
+        Fallo(QString::fromStdString(fallo->Descripcion(idioma_)));
+        return false;
     }
-    return Escribir(ruta, memoria.data().toStdString());
+    if (!hecho || hecho->detenido) {
+        CuadroMensaje::Mostrar(padre_,
+                               T("Detenido: no se ha guardado el PDF (", "Stopped: the PDF was not saved (") +
+                                   QDir::toNativeSeparators(ruta) + ")",
+                               orbimalla::EstiloMensaje::Informacion);
+        return false;
+    }
+    if (!hecho->escritura.ok) {
+        Fallo(QString::fromStdString(hecho->escritura.descripcion));
+        return false;
+    }
+    ConfirmarGuardado(padre_, ruta, idioma_);
+    return true;
 }
 
 bool SalidaApuestas::Imprimir() {
