@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "datos_bench.h"
 #include "engine/reduction/sistemas_prueba.h"
+#include "optimization/busqueda_pesos.h"
 #include "optimization/comprobacion_cobertura.h"
 #include "optimization/optimizar.h"
 #include "reduction/reducir.h"
@@ -33,25 +35,36 @@ double Entorno(const char* nombre, double defecto) {
     return v != nullptr && *v != '\0' ? std::atof(v) : defecto;
 }
 
+// The greedy reduction's system (one pass, identity order) in base positions, and its time.
+TablaApuestas Voraz(EstadoPrograma& e, int16_t tipo, double& segundos) {
+    ConfigReduccion cfg;
+    cfg.Tipo = tipo;
+    cfg.Porcentaje = "100";
+    cfg.ActivarCiclos = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    Reducir(e, cfg, SinObservadorReduccion());
+    segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // The greedy result holds numbers; the optimiser works on base positions.
+    uint8_t posicion[51] = {};
+    for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
+    TablaApuestas voraz(e.NumApuestasReducidas, 5);
+    for (int32_t r = 1; r <= voraz.Filas(); ++r)
+        for (int k = 1; k <= 5; ++k) voraz(r, k) = posicion[e.TablaReducidas(r, k)];
+    return voraz;
+}
+
+EstadoPrograma Sistema(const Caso& c) {
+    return c.quedan >= 1.0 ? prueba::SistemaCompleto(c.n)
+                           : prueba::SistemaAleatorio(c.n, c.quedan, false, 2024);
+}
+
 void Optimizacion(benchmark::State& st, Caso c) {
     const double segundos = Entorno("ORBIMALLA_BENCH_SEGUNDOS", 60);
     const int hilos = static_cast<int>(Entorno("ORBIMALLA_BENCH_HILOS", 0));
     for (auto _ : st) {
-        EstadoPrograma e = c.quedan >= 1.0 ? prueba::SistemaCompleto(c.n)
-                                           : prueba::SistemaAleatorio(c.n, c.quedan, false, 2024);
-        ConfigReduccion cfg;
-        cfg.Tipo = c.tipo;
-        cfg.Porcentaje = "100";
-        cfg.ActivarCiclos = false;
-        const auto t0 = std::chrono::steady_clock::now();
-        Reducir(e, cfg, SinObservadorReduccion());
-        const double tVoraz = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        // The greedy result holds numbers; the optimiser works on base positions.
-        uint8_t posicion[51] = {};
-        for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
-        TablaApuestas voraz(e.NumApuestasReducidas, 5);
-        for (int32_t r = 1; r <= voraz.Filas(); ++r)
-            for (int k = 1; k <= 5; ++k) voraz(r, k) = posicion[e.TablaReducidas(r, k)];
+        EstadoPrograma e = Sistema(c);
+        double tVoraz = 0;
+        const TablaApuestas voraz = Voraz(e, c.tipo, tVoraz);
 
         PeticionOptimizacion p;
         p.n = c.n;
@@ -78,6 +91,38 @@ void Optimizacion(benchmark::State& st, Caso c) {
         st.counters["exceso_pct"] =
             c.mejorConocido > 0 ? 100.0 * (r.apuestas.Filas() - c.mejorConocido) / c.mejorConocido : 0;
         st.counters["movimientos"] = static_cast<double>(r.movimientos);
+    }
+}
+
+// Steps of one weighted search over the bets of a filtered system, from the greedy's system, per
+// second of its thread's processor time (steady under a loaded machine, unlike the wall clock).
+void PasosPesos(benchmark::State& st, Caso c) {
+    using namespace optimizacion;
+    EstadoPrograma e = Sistema(c);
+    double tVoraz = 0;
+    const TablaApuestas voraz = Voraz(e, c.tipo, tVoraz);
+    Universo u;
+    Instancia x;
+    if (!u.Construir(e.TablaCondicionadas, c.n, 5 - c.tipo) || !InstanciaPlana(u, int64_t{1} << 26, x)) {
+        st.SkipWithError("no lists");
+        return;
+    }
+    std::vector<int32_t> inicio;
+    for (int32_t r = 1; r <= voraz.Filas(); ++r) {
+        uint64_t mascara = 0;
+        for (int k = 0; k < 5; ++k) mascara |= uint64_t{1} << (voraz.Fila(r)[k] - 1);
+        inicio.push_back(u.Indice(mascara));
+    }
+    const auto pasos = static_cast<int64_t>(Entorno("ORBIMALLA_BENCH_PASOS", 300000));
+    for (auto _ : st) {
+        BusquedaPesos b(x, 1, 0, true);
+        b.Iniciar(inicio);
+        std::atomic<bool> parar{false};
+        const double t0 = bench::SegundosCpu();
+        b.Ejecutar(pasos, parar);
+        const double cpu = bench::SegundosCpu() - t0;
+        st.counters["pasos_por_s_cpu"] = static_cast<double>(b.Movimientos()) / cpu;
+        st.counters["tamano"] = b.TamanoActual();
     }
 }
 
@@ -122,6 +167,13 @@ const bool registrados = [] {
         {35, 2, 0, 0.2},
         {40, 3, 0, 0.1},
     };
+    for (const Caso& c : {Caso{25, 1, 0, 0.4}, Caso{40, 1, 0, 0.4}})
+        benchmark::RegisterBenchmark(
+            ("PasosPesos/" + std::to_string(c.n) + "/filtrado" + std::to_string(std::lround(c.quedan * 100)))
+                .c_str(),
+            PasosPesos, c)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     for (const Caso& c : casos) {
         // "4(n-1)/16": the type as the main window lists it, then n.
         std::string tipo = kTiposReduccion[c.tipo];

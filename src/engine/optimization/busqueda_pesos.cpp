@@ -70,27 +70,26 @@ BusquedaPesos::BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMe
     gen_.Sembrar(static_cast<int64_t>(semilla));
 }
 
-void BusquedaPesos::Iniciar(const std::vector<int32_t>& inicio) {
+void BusquedaPesos::Vaciar() {
     const auto K = Z(x_.K()), H = Z(x_.H());
-    elegido_.assign(K, 0);
-    posElegido_.assign(K, -1);
-    edad_.assign(K, 0);
-    puntos_.assign(K, 0);
-    cuenta_.assign(H, 0);
-    suma_.assign(H, 0);
-    peso_.assign(H, 1);
+    cand_.assign(K, Candidato{});
+    obj_.assign(H, Objetivo{});
+    reloj_ = 0;
     descubiertos_.resize(H);
-    posDescubierto_.resize(H);
     for (std::size_t h = 0; h < H; ++h) {
         descubiertos_[h] = static_cast<int32_t>(h);
-        posDescubierto_[h] = static_cast<int32_t>(h);
+        obj_[h].pos = static_cast<int32_t>(h);
     }
-    for (std::size_t c = 0; c < K; ++c) puntos_[c] = x_.inicioC[c + 1] - x_.inicioC[c];
-    elegidos_.clear();
+    for (std::size_t c = 0; c < K; ++c) cand_[c].a = cand_[c].u = x_.inicioC[c + 1] - x_.inicioC[c];
+    elegidos_.Reiniciar(x_.K());
     tamano_ = 0;
+}
+
+void BusquedaPesos::Iniciar(const std::vector<int32_t>& inicio) {
+    Vaciar();
     if (conInicio_)
         for (int32_t c : inicio)
-            if (!elegido_[Z(c)]) Anadir(c);
+            if (!cand_[Z(c)].elegido) Anadir(c);
     while (!descubiertos_.empty()) {
         const int32_t h = descubiertos_[Z(static_cast<int32_t>(gen_.SiguienteBits() % descubiertos_.size()))];
         const int32_t c = MejorPara(h, -1);
@@ -106,7 +105,7 @@ void BusquedaPesos::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar
     while (!parar.load(std::memory_order_relaxed) && (presupuesto <= 0 || hechos < presupuesto)) {
         if (descubiertos_.empty()) {
             Registrar();
-            if (elegidos_.empty()) break;
+            if (elegidos_.Vacio()) break;
             Quitar(MejorElegido(-1));
             tamanoActual_.store(tamano_, std::memory_order_relaxed);
             continue;
@@ -124,68 +123,86 @@ void BusquedaPesos::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar
 }
 
 void BusquedaPesos::Anadir(int32_t c) {
-    puntos_[Z(c)] = -puntos_[Z(c)];
+    Candidato& nuevo = cand_[Z(c)];
+    // Its score was what it would cover alone; now it is minus what it alone covers: the same targets.
+    nuevo.a = -Puntos(c);
+    nuevo.u = 0;
     for (int32_t i = x_.inicioC[Z(c)]; i < x_.inicioC[Z(c) + 1]; ++i) {
         const int32_t h = x_.listaC[Z(i)];
-        const int32_t antes = cuenta_[Z(h)]++;
+        Objetivo& o = obj_[Z(h)];
+        const int32_t antes = o.cuenta++;
         if (antes == 0) {
-            for (int32_t k = x_.inicioT[Z(h)]; k < x_.inicioT[Z(h) + 1]; ++k)
-                if (x_.listaT[Z(k)] != c) puntos_[Z(x_.listaT[Z(k)])] -= peso_[Z(h)];
-            const int32_t p = posDescubierto_[Z(h)], ultimo = descubiertos_.back();
-            descubiertos_[Z(p)] = ultimo;
-            posDescubierto_[Z(ultimo)] = p;
+            const int64_t base = o.peso;
+            for (int32_t k = x_.inicioT[Z(h)]; k < x_.inicioT[Z(h) + 1]; ++k) {
+                const int32_t otro = x_.listaT[Z(k)];
+                if (otro == c) continue;
+                cand_[Z(otro)].a -= base;
+                --cand_[Z(otro)].u;
+            }
+            o.peso = base + reloj_;  // its weight stops growing
+            const int32_t ultimo = descubiertos_.back();
+            descubiertos_[Z(o.pos)] = ultimo;
+            obj_[Z(ultimo)].pos = o.pos;
             descubiertos_.pop_back();
-            posDescubierto_[Z(h)] = -1;
+            o.pos = -1;
         } else if (antes == 1) {
-            puntos_[Z(static_cast<int32_t>(suma_[Z(h)]))] += peso_[Z(h)];  // no longer alone
+            const auto solo = static_cast<int32_t>(o.suma);
+            cand_[Z(solo)].a += o.peso;  // no longer alone
+            elegidos_.Recolocar(solo, antes_);
         }
-        suma_[Z(h)] += c;
+        o.suma += c;
     }
-    elegido_[Z(c)] = 1;
-    posElegido_[Z(c)] = static_cast<int32_t>(elegidos_.size());
-    elegidos_.push_back(c);
+    nuevo.elegido = 1;
+    nuevo.edad = pasos_;
     tamano_ += Tamano(c);
-    edad_[Z(c)] = pasos_;
+    elegidos_.Insertar(c, antes_);
 }
 
 void BusquedaPesos::Quitar(int32_t c) {
-    puntos_[Z(c)] = -puntos_[Z(c)];
+    elegidos_.Quitar(c, antes_);
+    Candidato& viejo = cand_[Z(c)];
+    // Its score becomes what it alone covered, every target of which opens below (c counted there).
+    viejo.a = 0;
+    viejo.u = 0;
     for (int32_t i = x_.inicioC[Z(c)]; i < x_.inicioC[Z(c) + 1]; ++i) {
         const int32_t h = x_.listaC[Z(i)];
-        suma_[Z(h)] -= c;
-        const int32_t despues = --cuenta_[Z(h)];
+        Objetivo& o = obj_[Z(h)];
+        o.suma -= c;
+        const int32_t despues = --o.cuenta;
         if (despues == 0) {
-            for (int32_t k = x_.inicioT[Z(h)]; k < x_.inicioT[Z(h) + 1]; ++k)
-                if (x_.listaT[Z(k)] != c) puntos_[Z(x_.listaT[Z(k)])] += peso_[Z(h)];
-            posDescubierto_[Z(h)] = static_cast<int32_t>(descubiertos_.size());
+            const int64_t base = o.peso - reloj_;  // its weight grows from here
+            o.peso = base;
+            for (int32_t k = x_.inicioT[Z(h)]; k < x_.inicioT[Z(h) + 1]; ++k) {
+                Candidato& otro = cand_[Z(x_.listaT[Z(k)])];
+                otro.a += base;
+                ++otro.u;
+            }
+            o.pos = static_cast<int32_t>(descubiertos_.size());
             descubiertos_.push_back(h);
         } else if (despues == 1) {
-            puntos_[Z(static_cast<int32_t>(suma_[Z(h)]))] -= peso_[Z(h)];  // alone now
+            const auto solo = static_cast<int32_t>(o.suma);
+            cand_[Z(solo)].a -= o.peso;  // alone now
+            elegidos_.Recolocar(solo, antes_);
         }
     }
-    elegido_[Z(c)] = 0;
-    const int32_t p = posElegido_[Z(c)], ultimo = elegidos_.back();
-    elegidos_[Z(p)] = ultimo;
-    posElegido_[Z(ultimo)] = p;
-    elegidos_.pop_back();
-    posElegido_[Z(c)] = -1;
+    viejo.elegido = 0;
+    viejo.edad = pasos_;
     tamano_ -= Tamano(c);
-    edad_[Z(c)] = pasos_;
 }
 
-// Higher score first, then the one unchanged longest.
+// Higher score first, then the one unchanged longest, then the lower number.
 bool BusquedaPesos::Preferible(int32_t c, int32_t actual) const {
     if (actual < 0) return true;
-    if (puntos_[Z(c)] != puntos_[Z(actual)]) return puntos_[Z(c)] > puntos_[Z(actual)];
-    return edad_[Z(c)] < edad_[Z(actual)];
+    const int64_t pc = Puntos(c), pa = Puntos(actual);
+    if (pc != pa) return pc > pa;
+    const int64_t ec = cand_[Z(c)].edad, ea = cand_[Z(actual)].edad;
+    if (ec != ea) return ec < ea;
+    return c < actual;
 }
 
 // The picked candidate whose loss costs least, other than `excepto` when there is another.
 int32_t BusquedaPesos::MejorElegido(int32_t excepto) const {
-    int32_t mejor = -1;
-    for (int32_t c : elegidos_)
-        if (c != excepto && Preferible(c, mejor)) mejor = c;
-    return mejor >= 0 ? mejor : elegidos_.front();
+    return elegidos_.PrimeroSalvo(excepto, antes_);
 }
 
 // The candidate covering target h that gains most, other than `excepto` (-1 when none).
@@ -200,7 +217,7 @@ int32_t BusquedaPesos::MejorPara(int32_t h, int32_t excepto) const {
 
 void BusquedaPesos::Paso() {
     int32_t quitado = -1;
-    if (!elegidos_.empty()) {
+    if (!elegidos_.Vacio()) {
         quitado = MejorElegido(ultimoAnadido_);
         Quitar(quitado);
     }
@@ -210,10 +227,7 @@ void BusquedaPesos::Paso() {
     if (entra < 0) return;
     Anadir(entra);
     ultimoAnadido_ = entra;
-    for (int32_t u : descubiertos_) {
-        ++peso_[Z(u)];
-        for (int32_t k = x_.inicioT[Z(u)]; k < x_.inicioT[Z(u) + 1]; ++k) ++puntos_[Z(x_.listaT[Z(k)])];
-    }
+    ++reloj_;  // every open target's weight grows by one
 }
 
 void BusquedaPesos::Registrar() {
@@ -221,7 +235,7 @@ void BusquedaPesos::Registrar() {
     mejorTamano_ = tamano_;
     pasoMejor_ = pasos_;
     salida_.clear();
-    for (int32_t c : elegidos_)
+    for (int32_t c : elegidos_.Elementos())
         salida_.insert(salida_.end(), x_.salida.begin() + x_.inicioS[Z(c)],
                        x_.salida.begin() + x_.inicioS[Z(c) + 1]);
     Guardar(salida_, 0);

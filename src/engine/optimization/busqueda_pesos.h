@@ -4,9 +4,17 @@
 // of a picked candidate is minus the weight it alone covers, that of any other candidate the
 // weight of the uncovered targets it covers. A step drops the picked candidate whose loss costs
 // least and takes, among the candidates covering a random uncovered target, the one that gains
-// most (ties: the one left alone longest). Every full cover is recorded before the search goes on
-// with one candidate fewer. The weights steer it away from the targets it keeps leaving open, so
-// it needs no temperature to tune.
+// most (ties: the one left alone longest, then the lowest number). Every full cover is recorded before the
+// search goes on with one candidate fewer. The weights steer it away from the targets it keeps leaving open,
+// so it needs no temperature to tune.
+//
+// The weights grow lazily: an uncovered target keeps the step it was left open at, and its weight is
+// what it had then plus the steps since. A candidate's score is held as a + steps x u, u the open
+// targets it covers, so a step costs nothing per open target. Large filtered systems leave
+// thousands of targets open at a time, and raising each of them and its neighbours' scores on every
+// step took 80 % of the time. With the picked candidates in a heap (below) a step went from 1,100
+// to 62,000 a second of processor time (40 numbers, 40 % kept, 100,000 steps from the greedy's
+// 8,360 bets; 25 numbers at 40 %: 243,000 to 309,000; bench_optimizacion PasosPesos, same run).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -14,6 +22,7 @@
 
 #include "core/aleatorio.h"
 #include "optimization/buscador.h"
+#include "optimization/monticulo.h"
 #include "optimization/orbitas.h"
 #include "optimization/universo.h"
 
@@ -53,24 +62,47 @@ class BusquedaPesos : public Buscador {
 
   private:
     std::size_t Z(int32_t i) const { return static_cast<std::size_t>(i); }
+    void Vaciar();
     void Anadir(int32_t c);
     void Quitar(int32_t c);
     bool Preferible(int32_t c, int32_t actual) const;
+    struct Antes {  // the heap's order: the preferable drop first
+        const BusquedaPesos* b;
+        bool operator()(int32_t c, int32_t d) const { return b->Preferible(c, d); }
+    };
     int32_t MejorElegido(int32_t excepto) const;
     int32_t MejorPara(int32_t h, int32_t excepto) const;
     void Paso();
     void Registrar();
     int32_t Tamano(int32_t c) const { return x_.inicioS[Z(c) + 1] - x_.inicioS[Z(c)]; }
+    int64_t Puntos(int32_t c) const { return cand_[Z(c)].a + reloj_ * cand_[Z(c)].u; }
+
+    // What a step reads and writes together sits together: one cache line per candidate or target
+    // touched (large sets do not fit in the cache).
+    struct Candidato {
+        int64_t a = 0;     // score: a + reloj_ x u
+        int64_t edad = 0;  // step of its last change
+        int32_t u = 0;     // open targets it covers (0 when picked)
+        uint8_t elegido = 0;
+    };
+    struct Objetivo {
+        int64_t peso = 1;  // while covered, its weight; while open, its weight minus reloj_
+        int64_t suma = 0;  // sum of the picked candidates covering it (the one, when alone)
+        int32_t cuenta = 0;
+        int32_t pos = -1;  // in descubiertos_ (-1: covered)
+    };
 
     const Instancia& x_;
     Aleatorio gen_;
-    std::vector<uint8_t> elegido_;
-    std::vector<int32_t> posElegido_, elegidos_;
-    std::vector<int64_t> edad_, puntos_;
-    std::vector<int32_t> cuenta_;
-    std::vector<int64_t> suma_;  // per target: sum of the picked candidates covering it (the one, when alone)
-    std::vector<int64_t> peso_;
-    std::vector<int32_t> descubiertos_, posDescubierto_;
+    std::vector<Candidato> cand_;
+    std::vector<Objetivo> obj_;
+    // The picked candidates, the one whose loss costs least on top: the drop takes it in O(1) and
+    // a changed score moves it in O(log size). Scanning every picked candidate on every step was
+    // most of a step's time on large sets (40 numbers, 40 % kept: 8,346 picked).
+    Monticulo elegidos_;
+    Antes antes_{this};
+    int64_t reloj_ = 0;  // steps that raised the weights
+    std::vector<int32_t> descubiertos_;
     std::vector<int32_t> salida_;  // scratch for Guardar
     int32_t tamano_ = 0;           // bets the picked candidates stand for
     int32_t ultimoAnadido_ = -1;

@@ -212,7 +212,12 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    of the picked bets for the drop (in place of the full scan) made more steps but worse
 //    systems there (20 s: 25 numbers 1000 against 965; 30: 1902 against 1847), and so did
 //    taking only candidates whose surroundings changed since they were dropped (no gain
-//    beyond noise): neither was kept.
+//    beyond noise): neither was kept. Nor were, on 40 numbers at 40 % (20 s, one thread, against
+//    8,345 in the same conditions): a greedy cover of the search's own as its start (the bet
+//    covering most open bets each time: 8,400, where the reduction's gives 8,360; 30 numbers at
+//    20 %: 2,012 against 2,006), dropping the picked bet that the added one relieved most (8,358),
+//    or adding without dropping while more than 20 or 100 bets are open (the working size grew
+//    to about 9,000; 8,345).
 //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
 //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
 //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
