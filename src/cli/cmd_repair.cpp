@@ -83,7 +83,7 @@ int Ejecutar(const OpcionesRepair& o) {
             {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
             {"added_bets", ofrecida ? Filas(r.Anadidas) : nlohmann::json::array()}};
         if (!ofrecida) j["error"] = motivo;
-        if (r.Fin == FinReparacion::Detenida) j["stopped"] = true;
+        if (r.Fin == FinReparacion::Detenida || r.detenidaAlOptimizar) j["stopped"] = true;
         ImprimirJson(j);
     } else {
         std::cout << (es ? "Apuestas antes: " : "Tickets before: ") << r.ApuestasAntes << "\n"
@@ -104,8 +104,9 @@ int Ejecutar(const OpcionesRepair& o) {
             }
         }
     }
-    if (ofrecida) return kHecho;
+    if (ofrecida && !r.detenidaAlOptimizar) return kHecho;
     std::cerr << motivo << "\n";
+    if (ofrecida) return kDetenido;
     return r.Fin == FinReparacion::Detenida ? kDetenido : kRechazado;
 }
 

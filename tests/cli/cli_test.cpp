@@ -224,9 +224,16 @@ TEST(CliSenal, DetenerSaleConTresYLoDiceEnElJson) {
                                     std::chrono::milliseconds(1500));
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
     EXPECT_EQ(r.salida, 3) << r.err;
-    EXPECT_EQ(r.Json()["stopped"], true);
-    EXPECT_EQ(r.Json()["before"], 1);
+    const json jr = r.Json();
+    EXPECT_EQ(jr["stopped"], true);
+    EXPECT_EQ(jr["before"], 1);
     EXPECT_NE(r.err.find("stopped"), std::string::npos) << r.err;
+    // Its greedy cover was complete long before the signal: it comes back checked, not thrown away.
+    ASSERT_FALSE(jr["after"].is_null()) << r.out << r.err;
+    EXPECT_EQ(jr["holes_after"], 0);
+    EXPECT_GT(jr["added"].get<int>(), 0);
+    EXPECT_EQ(jr["added_bets"].size(), jr["added"].get<std::size_t>());
+    EXPECT_EQ(jr["after"], 1 + jr["added"].get<int>());
 }
 
 // Going on from a saved system: every round starts from the last one's bet file and never comes

@@ -73,6 +73,17 @@ class Plazo : public Progreso {
     bool agotado_ = false;
 };
 
+// The caller's reports, without its stop: for the check that must finish once it has started.
+class SinParada : public Progreso {
+  public:
+    explicit SinParada(Progreso& base) : base_(base) {}
+    void Fase(const std::string& t) override { base_.Fase(t); }
+    void Avance(int p) override { base_.Avance(p); }
+
+  private:
+    Progreso& base_;
+};
+
 // The open holes and what each candidate would close.
 class CubiertaHuecos {
   public:
@@ -361,7 +372,8 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
         r.AnadidasSinOptimizar = static_cast<int32_t>(elegidos.size());
 
         // The optimiser searches the added bets only: the current ones stay as they are and
-        // count as cover. Running out of time ends it with its best; a stop ends the repair.
+        // count as cover. Running out of time or a stop ends it with its best, and the cover
+        // already found is kept: a stop here throws away no work that can still be checked.
         if (p.Optimizar && elegidos.size() > 1) {
             optimizacion.candidatos.reserve(validos.size());
             for (const auto& b : validos)
@@ -379,7 +391,7 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
                                            : "Optimising the added tickets");
             ObservadorPlazo observador(plazo);
             const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
-            if (plazo.Detenido()) return cortado();
+            r.detenidaAlOptimizar = plazo.Detenido();
             if (o.mejorado && o.cubre) {
                 elegidos = o.elegidos;
                 r.Optimizada = true;
@@ -403,8 +415,11 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
     for (int32_t i = 1; i <= A; ++i) std::memcpy(sistema.Fila(R + i), r.Anadidas.Fila(i), kNumerosPorApuesta);
 
     // The new system is judged by the guarantee engine itself, whatever the search believed. Only
-    // the caller's stop ends this evaluation: the time budget was for the search.
-    if (!EvaluarGarantias(escenarios, T, k, sistema, R + A, progreso, r.Despues, &mejores)) {
+    // the caller's stop ends this evaluation: the time budget was for the search. After a stop in
+    // the search the cover is still judged, to the end: that is what the stop keeps.
+    SinParada sinParada(progreso);
+    Progreso& evaluacion = r.detenidaAlOptimizar ? static_cast<Progreso&>(sinParada) : progreso;
+    if (!EvaluarGarantias(escenarios, T, k, sistema, R + A, evaluacion, r.Despues, &mejores)) {
         r.Fin = FinReparacion::Detenida;
         return r;
     }
@@ -423,6 +438,9 @@ std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     switch (r.Fin) {
         case FinReparacion::Reparada:
+            if (!r.detenidaAlOptimizar) return {};
+            return es ? "Optimización detenida: se ofrece la cubierta comprobada que ya había"
+                      : "Optimisation stopped: the checked cover found before it is offered";
         case FinReparacion::SinHuecos:
             return {};
         case FinReparacion::Imposible:

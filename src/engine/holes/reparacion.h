@@ -58,13 +58,17 @@ struct ResultadoReparacion {
     int32_t AnadidasVoraz = 0;         // added by the greedy cover, before redundant ones were dropped
     int32_t AnadidasSinOptimizar = 0;  // after they were dropped: what the optimiser started from
     bool Optimizada = false;           // the optimiser found fewer added bets than the greedy cover
-    ResultadoGarantias Antes;          // the guarantee tables of the system before and after
+    // Stopped by the caller while the optimiser ran: the cover found so far (the greedy one, or the
+    // search's best when it covers) was still checked and, with no hole left, is offered.
+    bool detenidaAlOptimizar = false;
+    ResultadoGarantias Antes;  // the guarantee tables of the system before and after
     ResultadoGarantias Despues;
 };
 
 ResultadoReparacion RepararSistema(const PeticionReparacion& peticion, Progreso& progreso);
 
-// What the caller shows for an outcome that offers nothing (empty for Reparada and SinHuecos).
+// What the caller shows for an outcome that offers nothing, or for a repair whose optimiser was
+// stopped (empty for any other Reparada and for SinHuecos).
 std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma);
 
 }  // namespace orbimalla

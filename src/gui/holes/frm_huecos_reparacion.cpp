@@ -91,8 +91,12 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
             anadidas +=
                 (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1"))
                     .arg(cuenta(x.AnadidasSinOptimizar));
-        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas +
-                             QStringLiteral(")"));
+        anadidas += QStringLiteral(")");
+        // Stopped while optimising: the checked cover is offered, and the label says so.
+        if (x.detenidaAlOptimizar)
+            anadidas += QStringLiteral(". ") +
+                        QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma));
+        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas);
     } else {
         lblDespues_->setText(QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma)));
         reparacion_.reset();

@@ -141,7 +141,9 @@ TEST(Reparacion, HuecosQueNingunCandidatoCierra) {
     EXPECT_EQ(TextoFinReparacion(r, kIngles), "No available ticket closes 1 holes");
 }
 
-TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
+// A stop before the cover is complete, or a budget spent before it, offers nothing; a stop while
+// the optimiser shrinks a complete cover offers that cover.
+TEST(Reparacion, ParadaYPlazo) {
     EstadoPrograma e;
     std::vector<int> veinte;
     for (int x = 1; x <= 20; ++x) veinte.push_back(x * 2);
@@ -165,10 +167,14 @@ TEST(Reparacion, ParadaYPlazoNoOfrecenNada) {
     } tras_la_voraz;
     p.Idioma = kIngles;
     const ResultadoReparacion enOptimizacion = RepararSistema(p, tras_la_voraz);
-    EXPECT_EQ(enOptimizacion.Fin, FinReparacion::Detenida);
     EXPECT_TRUE(tras_la_voraz.optimizando);
-    EXPECT_TRUE(enOptimizacion.Sistema.Vacia());
     EXPECT_GT(enOptimizacion.AnadidasSinOptimizar, 1);  // the optimiser had work to do
+    // The cover found before the search is kept, checked like any other, and said to be stopped.
+    EXPECT_TRUE(enOptimizacion.detenidaAlOptimizar);
+    ComprobarReparacion(p, enOptimizacion);
+    EXPECT_EQ(enOptimizacion.Anadidas.Filas(), enOptimizacion.AnadidasSinOptimizar);
+    EXPECT_EQ(TextoFinReparacion(enOptimizacion, kIngles),
+              "Optimisation stopped: the checked cover found before it is offered");
 
     // Without the optimiser every question comes at a fixed point, so they can be counted.
     p.Optimizar = false;
