@@ -1,28 +1,20 @@
 #include "bets/modelo_apuestas.h"
 
 #include <QColor>
-#include <algorithm>
-#include <numeric>
 
-#include "comun/orden_filas.h"
 #include "core/constantes.h"
 
 void ModeloApuestas::Poner(const orbimalla::TablaApuestas* apuestas, int16_t idioma) {
     beginResetModel();
     apuestas_ = apuestas && apuestas->Columnas() >= 7 ? apuestas : nullptr;
     idioma_ = idioma;
-    orden_.resize(apuestas_ ? static_cast<std::size_t>(apuestas_->Filas()) : 0);
-    std::iota(orden_.begin(), orden_.end(), 0);
+    Reiniciar(apuestas_ ? static_cast<std::size_t>(apuestas_->Filas()) : 0);
     endResetModel();
 }
 
 void ModeloApuestas::PonerIdioma(int16_t idioma) {
     idioma_ = idioma;
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-}
-
-int ModeloApuestas::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : static_cast<int>(orden_.size());
 }
 
 int ModeloApuestas::columnCount(const QModelIndex& padre) const {
@@ -38,7 +30,7 @@ QVariant ModeloApuestas::data(const QModelIndex& indice, int rol) const {
     if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (rol == Qt::ForegroundRole && indice.column() >= 6) return QColor(0x8a, 0x5a, 0x00);
     if (rol != Qt::DisplayRole) return {};
-    const int v = Valor(orden_[static_cast<std::size_t>(indice.row())], indice.column());
+    const int v = Valor(Origen(indice.row()), indice.column());
     return indice.column() == 0 ? QVariant(v) : QVariant(QString::asprintf("%02d", v));
 }
 
@@ -49,11 +41,4 @@ QVariant ModeloApuestas::headerData(int seccion, Qt::Orientation orientacion, in
     if (seccion == 0) return es ? QStringLiteral("Nº") : QStringLiteral("No.");
     if (seccion <= 5) return QStringLiteral("N%1").arg(seccion);
     return (es ? QStringLiteral("E%1") : QStringLiteral("S%1")).arg(seccion - 5);
-}
-
-void ModeloApuestas::sort(int columna, Qt::SortOrder orden) {
-    if (!apuestas_ || columna < 0 || columna > 7) return;
-    emit layoutAboutToBeChanged();
-    OrdenarFilas(orden_, orden == Qt::AscendingOrder, [&](int32_t i) { return Valor(i, columna); });
-    emit layoutChanged();
 }

@@ -337,6 +337,66 @@ QPushButton* DialogoFiltro::CrearBotonModificar(const QString& nombre, const QSt
     return b;
 }
 
+void DialogoFiltro::AnadirFilaAciertos(QGridLayout* rejilla, int fila, const QString& texto,
+                                       const QString& nombre, const QString& sufijo,
+                                       ConjuntoAciertos& conjunto) {
+    auto* etiqueta = new QLabel(texto, this);
+    etiqueta->setObjectName(nombre);
+    auto* caja = CrearListaAciertos("txtAciertos" + sufijo, conjunto);
+    auto* boton = CrearBotonModificar("cmdModificar" + sufijo, "M", caja, conjunto);
+    rejilla->addWidget(etiqueta, fila, 0);
+    rejilla->addWidget(caja, fila, 1);
+    rejilla->addWidget(boton, fila, 2);
+}
+
+void DialogoFiltro::AnadirTitulo(QBoxLayout* principal, const QString& texto, const char* nombre) {
+    auto* titulo = new QLabel(texto, this);
+    titulo->setObjectName(nombre);
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    principal->addWidget(titulo, 0, Qt::AlignHCenter);
+}
+
+void DialogoFiltro::AnadirConFiguras(QBoxLayout* principal, QGridLayout* rejilla,
+                                     const ConjuntoFiguras& figuras) {
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addLayout(rejilla);
+    cuerpo->addSpacing(16);
+    cuerpo->addWidget(CrearFiguras(figuras), 0, Qt::AlignTop);
+    principal->addLayout(cuerpo);
+}
+
+void DialogoFiltro::CrearPaginacion(QHBoxLayout* fila, int16_t& pagina, int paginas,
+                                    std::function<void()> mostrar,
+                                    const std::function<QPushButton*()>& volver) {
+    pagina_ = &pagina;
+    paginas_ = paginas;
+    menosPagina_ = new QPushButton("-", this);
+    menosPagina_->setObjectName("cmdMENOSBloque");
+    masPagina_ = new QPushButton("+", this);
+    masPagina_->setObjectName("cmdMASBloque");
+    for (auto* b : {menosPagina_, masPagina_}) {
+        b->setFixedWidth(36);
+        b->setAutoDefault(false);
+        const int paso = b == menosPagina_ ? -1 : +1;
+        connect(b, &QPushButton::clicked, this, [this, paso, mostrar] {
+            const int nueva = *pagina_ + paso;
+            if (nueva < 1 || nueva > paginas_) return;
+            *pagina_ = static_cast<int16_t>(nueva);
+            mostrar();
+        });
+        fila->addWidget(b);
+    }
+    fila->addStretch(1);
+    fila->addWidget(volver());
+}
+
+void DialogoFiltro::ActualizarPaginacion() {
+    menosPagina_->setEnabled(*pagina_ > 1);
+    masPagina_->setEnabled(*pagina_ < paginas_);
+}
+
 QWidget* DialogoFiltro::CrearFiguras(const ConjuntoFiguras& figuras) {
     auto* marco = new QWidget(this);
     auto* rejilla = new QGridLayout(marco);
@@ -407,7 +467,8 @@ void CentrarSobrePadre(QWidget* ventana) {
     ventana->move(zona.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
 }
 
-BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWidget* padre) {
+BloqueGrupo DialogoFiltro::CrearBloqueGrupo(int k, std::function<ConjuntoNumeros&()> conjunto) {
+    QWidget* padre = this;
     BloqueGrupo b{};
     b.disposicion = new QVBoxLayout;
     auto* cabecera = new QHBoxLayout;
@@ -424,7 +485,41 @@ BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWid
     b.disposicion->addLayout(cabecera);
     b.rejilla =
         new RejillaNumeros(k == 0 ? QString("lblNumero") : QString("lblNumero_G%1").arg(k + 1), padre);
-    b.rejilla->Habilitar(base);
+    b.rejilla->Habilitar(base_);
     b.disposicion->addWidget(b.rejilla);
+    RejillaNumeros* rejilla = b.rejilla;
+    connect(rejilla, &RejillaNumeros::numeroPulsado, this, [this, rejilla, conjunto] {
+        conjunto() = rejilla->Leer();
+        ActivarFiltro();
+    });
+    connect(b.limpiar, &EtiquetaClic::clic, this, [rejilla, conjunto] {
+        rejilla->Limpiar();
+        conjunto() = {};
+    });
     return b;
+}
+
+QPushButton* DialogoFiltro::CrearAciertosGrupo(int k, int ancho, QLineEdit*& caja,
+                                               std::function<ConjuntoAciertos&()> conjunto) {
+    caja = new QLineEdit(this);
+    caja->setObjectName(QString("txtAciertos_%1").arg(k));
+    caja->setReadOnly(true);
+    caja->setFixedWidth(ancho);
+    auto* modificar = new QPushButton(T("Modificar", "Modify"), this);
+    modificar->setObjectName(QString("cmdModificar_%1").arg(k));
+    modificar->setAutoDefault(false);
+    QLineEdit* muestra = caja;
+    connect(modificar, &QPushButton::clicked, this, [this, muestra, conjunto] {
+        EditarAciertos(this, idioma_, conjunto(), muestra);
+        ActivarFiltro();
+    });
+    return modificar;
+}
+
+int DialogoFiltro::AnadirFilasAciertos(QGridLayout* rejilla, std::initializer_list<FilaAciertos> filas) {
+    int r = 0;
+    for (const auto& f : filas)
+        AnadirFilaAciertos(rejilla, r++, T(f.espanol, f.ingles), QString("lbl") + f.sufijo, f.sufijo,
+                           f.conjunto);
+    return r;
 }

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -15,7 +17,9 @@
 #include "messages/catalogo_mensajes.h"
 
 class QCheckBox;
+class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 class QTimer;
 class Trabajo;
@@ -117,7 +121,6 @@ struct BloqueGrupo {
     ImagenBoton* limpiar;
     RejillaNumeros* rejilla;
 };
-BloqueGrupo CrearBloqueGrupo(int k, const orbimalla::CombinacionBase& base, QWidget* padre);
 
 // The frame of every filter dialog: fixed size, no maximise button, modal, centred on the
 // window that opened it, texts chosen from the language when it loads. A close, by the button
@@ -157,6 +160,40 @@ class DialogoFiltro : public QDialog {
     QLineEdit* CrearListaAciertos(const QString& nombre_caja, orbimalla::ConjuntoAciertos& conjunto);
     QPushButton* CrearBotonModificar(const QString& nombre, const QString& texto, QLineEdit* caja,
                                      orbimalla::ConjuntoAciertos& conjunto, int16_t minimo = 0);
+    // Block k of the group dialogs, editing the set `conjunto()` returns (the current page's): a
+    // click on a number stores the grid and ticks the filter; the clearing image empties both.
+    BloqueGrupo CrearBloqueGrupo(int k, std::function<orbimalla::ConjuntoNumeros&()> conjunto);
+    // The allowed counts of block k of the group dialogs: the read-only box txtAciertos_k, `ancho`
+    // wide, and its "Modificar" button cmdModificar_k, which edits `conjunto()` and ticks the filter.
+    QPushButton* CrearAciertosGrupo(int k, int ancho, QLineEdit*& caja,
+                                    std::function<orbimalla::ConjuntoAciertos&()> conjunto);
+    // A row of a list of allowed counts, named by its suffix, with its caption in both languages.
+    struct FilaAciertos {
+        const char* sufijo;
+        const char* espanol;
+        const char* ingles;
+        orbimalla::ConjuntoAciertos& conjunto;
+    };
+    // The rows in `rejilla` from row 0 on, each named "lbl<sufijo>" and AnadirFilaAciertos' names;
+    // returns the row after the last.
+    int AnadirFilasAciertos(QGridLayout* rejilla, std::initializer_list<FilaAciertos> filas);
+    // One row of a list of allowed counts, at row `fila` of `rejilla`: its caption `texto` (named
+    // `etiqueta`), the read-only box "txtAciertos<sufijo>" and its "M" picker "cmdModificar<sufijo>".
+    void AnadirFilaAciertos(QGridLayout* rejilla, int fila, const QString& texto, const QString& etiqueta,
+                            const QString& sufijo, orbimalla::ConjuntoAciertos& conjunto);
+    // The dialogs that are a list of counts beside the figures: their bold title first, then (once
+    // the rows are in `rejilla`) the rows on the left and the figure boxes on the right.
+    void AnadirTitulo(QBoxLayout* principal, const QString& texto, const char* nombre);
+    void AnadirConFiguras(QBoxLayout* principal, QGridLayout* rejilla,
+                          const orbimalla::ConjuntoFiguras& figuras);
+    // The "-" and "+" buttons of the group dialogs (cmdMENOSBloque, cmdMASBloque), a stretch and
+    // the button `volver` makes, in `fila` and in that tab order: they step `pagina` (a field of the
+    // settings) through 1..paginas and run `mostrar` after each step, which calls
+    // ActualizarPaginacion().
+    void CrearPaginacion(QHBoxLayout* fila, int16_t& pagina, int paginas, std::function<void()> mostrar,
+                         const std::function<QPushButton*()>& volver);
+    // Greys out "-" on the first page and "+" on the last.
+    void ActualizarPaginacion();
     // The seven figure check boxes with their title, read from `figuras`; a click ticks the filter.
     QWidget* CrearFiguras(const orbimalla::ConjuntoFiguras& figuras);
     orbimalla::ConjuntoFiguras LeerFiguras() const;
@@ -183,6 +220,10 @@ class DialogoFiltro : public QDialog {
     void Vigilar();
 
     std::array<QCheckBox*, 7> figuras_{};
+    QPushButton* menosPagina_ = nullptr;
+    QPushButton* masPagina_ = nullptr;
+    int16_t* pagina_ = nullptr;
+    int paginas_ = 1;
     bool centrado_ = false;
     QLabel* lblConserva_ = nullptr;
     QTimer* vigia_ = nullptr;

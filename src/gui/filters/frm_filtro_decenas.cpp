@@ -11,45 +11,17 @@ frmFiltroDECENAS::frmFiltroDECENAS(orbimalla::ConfigFiltros& config, orbimalla::
     setObjectName("frmFiltroDECENAS");
     setWindowTitle(T("DECENAS", "TENS"));
     auto* principal = new QVBoxLayout(this);
-    auto* titulo = new QLabel(T("DECENAS", "TENS"), this);
-    titulo->setObjectName("lblTitDecenas");
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    principal->addWidget(titulo, 0, Qt::AlignHCenter);
-
-    auto* cuerpo = new QHBoxLayout;
+    AnadirTitulo(principal, T("DECENAS", "TENS"), "lblTitDecenas");
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(6);
-    struct Fila {
-        const char* sufijo;
-        const char* espanol;
-        const char* ingles;
-        orbimalla::ConjuntoAciertos& conjunto;
-    };
-    const Fila filas[] = {
-        {"0109", "del 01 al 09 : ", "from 01 to 09 : ", config_.Decena0109},
-        {"1019", "del 10 al 19 : ", "from 10 to 19 : ", config_.Decena1019},
-        {"2029", "del 20 al 29 : ", "from 20 to 29 : ", config_.Decena2029},
-        {"3039", "del 30 al 39 : ", "from 30 to 39 : ", config_.Decena3039},
-        {"4050", "del 40 al 50 : ", "from 40 to 50 : ", config_.Decena4050},
-    };
-    int r = 0;
-    for (const auto& f : filas) {
-        auto* etiqueta = new QLabel(T(f.espanol, f.ingles), this);
-        etiqueta->setObjectName(QString("lbl") + f.sufijo);
-        auto* caja = CrearListaAciertos(QString("txtAciertos") + f.sufijo, f.conjunto);
-        rejilla->addWidget(etiqueta, r, 0);
-        rejilla->addWidget(caja, r, 1);
-        rejilla->addWidget(CrearBotonModificar(QString("cmdModificar") + f.sufijo, "M", caja, f.conjunto), r,
-                           2);
-        ++r;
-    }
+    const int r =
+        AnadirFilasAciertos(rejilla, {{"0109", "del 01 al 09 : ", "from 01 to 09 : ", config_.Decena0109},
+                                      {"1019", "del 10 al 19 : ", "from 10 to 19 : ", config_.Decena1019},
+                                      {"2029", "del 20 al 29 : ", "from 20 to 29 : ", config_.Decena2029},
+                                      {"3039", "del 30 al 39 : ", "from 30 to 39 : ", config_.Decena3039},
+                                      {"4050", "del 40 al 50 : ", "from 40 to 50 : ", config_.Decena4050}});
     rejilla->setRowStretch(r, 1);
-    cuerpo->addLayout(rejilla);
-    cuerpo->addSpacing(16);
-    cuerpo->addWidget(CrearFiguras(config_.FigurasDecenas), 0, Qt::AlignTop);
-    principal->addLayout(cuerpo);
+    AnadirConFiguras(principal, rejilla, config_.FigurasDecenas);
     principal->addWidget(CrearBotonVolver(), 0, Qt::AlignRight);
     FijarTamano();
 }

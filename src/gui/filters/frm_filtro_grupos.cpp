@@ -25,33 +25,16 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(orbimalla::ConfigFiltros& config, orbimalla::Fi
     fila->setSpacing(18);
     for (int k = 0; k < kPorPagina; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const BloqueGrupo b = CrearBloqueGrupo(k, base_, this);
+        const BloqueGrupo b = CrearBloqueGrupo(
+            k, [this, k]() -> orbimalla::ConjuntoNumeros& { return GrupoDeRejilla(k).Numeros; });
         auto* bloque = b.disposicion;
-        auto* limpiar = b.limpiar;
         titulos_[i] = b.titulo;
         rejillas_[i] = b.rejilla;
 
-        connect(rejillas_[i], &RejillaNumeros::numeroPulsado, this, [this, k, i] {
-            GrupoDeRejilla(k).Numeros = rejillas_[i]->Leer();
-            ActivarFiltro();
-        });
-        connect(limpiar, &EtiquetaClic::clic, this, [this, k, i] {
-            rejillas_[i]->Limpiar();
-            GrupoDeRejilla(k).Numeros = {};
-        });
-
         auto* pie = new QHBoxLayout;
-        aciertos_[i] = new QLineEdit(this);
-        aciertos_[i]->setObjectName(QString("txtAciertos_%1").arg(k));
-        aciertos_[i]->setReadOnly(true);
-        aciertos_[i]->setFixedWidth(90);
-        auto* modificar = new QPushButton(T("Modificar", "Modify"), this);
-        modificar->setObjectName(QString("cmdModificar_%1").arg(k));
-        modificar->setAutoDefault(false);
-        connect(modificar, &QPushButton::clicked, this, [this, k, i] {
-            EditarAciertos(this, idioma_, GrupoDeRejilla(k).Aciertos, aciertos_[i]);
-            ActivarFiltro();
-        });
+        auto* modificar = CrearAciertosGrupo(
+            k, 90, aciertos_[i],
+            [this, k]() -> orbimalla::ConjuntoAciertos& { return GrupoDeRejilla(k).Aciertos; });
         pie->addWidget(aciertos_[i]);
         pie->addWidget(modificar);
         pie->addStretch(1);
@@ -61,20 +44,9 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(orbimalla::ConfigFiltros& config, orbimalla::Fi
     principal->addLayout(fila);
 
     auto* botones = new QHBoxLayout;
-    menos_ = new QPushButton("-", this);
-    menos_->setObjectName("cmdMENOSBloque");
-    mas_ = new QPushButton("+", this);
-    mas_->setObjectName("cmdMASBloque");
-    for (auto* b : {menos_, mas_}) {
-        b->setFixedWidth(36);
-        b->setAutoDefault(false);
-    }
-    connect(menos_, &QPushButton::clicked, this, [this] { Paginar(-1); });
-    connect(mas_, &QPushButton::clicked, this, [this] { Paginar(+1); });
-    botones->addWidget(menos_);
-    botones->addWidget(mas_);
-    botones->addStretch(1);
-    botones->addWidget(CrearBotonVolver());
+    CrearPaginacion(
+        botones, config_.PaginaGrupos, kPaginas, [this] { MostrarPagina(); },
+        [this] { return CrearBotonVolver(); });
     principal->addLayout(botones);
 
     MostrarPagina();
@@ -89,15 +61,7 @@ void frmFiltroGRUPOS::MostrarPagina() {
         aciertos_[i]->setText(TextoAciertos(grupo.Aciertos));
         titulos_[i]->setText(T("GRUPO ", "GROUP ") + QString::number(Desplazamiento() + k + 1));
     }
-    menos_->setEnabled(config_.PaginaGrupos > 1);
-    mas_->setEnabled(config_.PaginaGrupos < kPaginas);
-}
-
-void frmFiltroGRUPOS::Paginar(int paso) {
-    const int pagina = config_.PaginaGrupos + paso;
-    if (pagina < 1 || pagina > kPaginas) return;
-    config_.PaginaGrupos = static_cast<int16_t>(pagina);
-    MostrarPagina();
+    ActualizarPaginacion();
 }
 
 bool frmFiltroGRUPOS::AlCerrar() {

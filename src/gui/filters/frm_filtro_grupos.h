@@ -22,11 +22,8 @@ class frmFiltroGRUPOS : public DialogoFiltro {
         return config_.Grupos[static_cast<std::size_t>(Desplazamiento() + k)];
     }
     void MostrarPagina();
-    void Paginar(int paso);
 
     std::array<QLabel*, kPorPagina> titulos_{};
     std::array<RejillaNumeros*, kPorPagina> rejillas_{};
     std::array<QLineEdit*, kPorPagina> aciertos_{};
-    QPushButton* mas_ = nullptr;
-    QPushButton* menos_ = nullptr;
 };

@@ -37,19 +37,11 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(orbimalla::ConfigFiltros& con
     subgrupos->setVerticalSpacing(8);
     for (int k = 0; k < kPorPagina; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const BloqueGrupo b = CrearBloqueGrupo(k, base_, this);
+        const BloqueGrupo b =
+            CrearBloqueGrupo(k, [this, i]() -> orbimalla::ConjuntoNumeros& { return Actual().Subgrupos[i]; });
         auto* bloque = b.disposicion;
-        auto* limpiar = b.limpiar;
         titulos_[i] = b.titulo;
         rejillas_[i] = b.rejilla;
-        connect(rejillas_[i], &RejillaNumeros::numeroPulsado, this, [this, i] {
-            Actual().Subgrupos[i] = rejillas_[i]->Leer();
-            ActivarFiltro();
-        });
-        connect(limpiar, &EtiquetaClic::clic, this, [this, i] {
-            rejillas_[i]->Limpiar();
-            Actual().Subgrupos[i] = {};
-        });
         subgrupos->addLayout(bloque, k / 2, k % 2);
     }
     principal->addLayout(subgrupos);
@@ -65,17 +57,9 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(orbimalla::ConfigFiltros& con
     auto* condiciones = new QHBoxLayout;
     for (int k = 0; k < kPorPagina; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        condiciones_[i] = new QLineEdit(this);
-        condiciones_[i]->setObjectName(QString("txtAciertos_%1").arg(k));
-        condiciones_[i]->setReadOnly(true);
-        condiciones_[i]->setFixedWidth(80);
-        auto* modificar = new QPushButton(T("Modificar", "Modify"), this);
-        modificar->setObjectName(QString("cmdModificar_%1").arg(k));
-        modificar->setAutoDefault(false);
-        connect(modificar, &QPushButton::clicked, this, [this, i] {
-            EditarAciertos(this, idioma_, Actual().Condiciones[i], condiciones_[i]);
-            ActivarFiltro();
-        });
+        auto* modificar = CrearAciertosGrupo(
+            k, 80, condiciones_[i],
+            [this, i]() -> orbimalla::ConjuntoAciertos& { return Actual().Condiciones[i]; });
         condiciones->addWidget(condiciones_[i]);
         condiciones->addWidget(modificar);
         if (k + 1 < kPorPagina) condiciones->addSpacing(12);
@@ -83,24 +67,16 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(orbimalla::ConfigFiltros& con
     principal->addLayout(condiciones);
 
     auto* botones = new QHBoxLayout;
-    menos_ = new QPushButton("-", this);
-    menos_->setObjectName("cmdMENOSBloque");
-    mas_ = new QPushButton("+", this);
-    mas_->setObjectName("cmdMASBloque");
-    for (auto* b : {menos_, mas_}) {
-        b->setFixedWidth(36);
-        b->setAutoDefault(false);
-    }
-    connect(menos_, &QPushButton::clicked, this, [this] { Paginar(-1); });
-    connect(mas_, &QPushButton::clicked, this, [this] { Paginar(+1); });
-    auto* volver = new QPushButton(T("&Volver", "&Back"), this);
-    volver->setObjectName("cmdVolver");
-    volver->setAutoDefault(false);
-    connect(volver, &QPushButton::clicked, this, &frmFiltroGRURELACIONADOS::Volver);
-    botones->addWidget(menos_);
-    botones->addWidget(mas_);
-    botones->addStretch(1);
-    botones->addWidget(volver);
+    CrearPaginacion(
+        botones, config_.GrupoRelacionadoActual, orbimalla::kNumGruposRelacionados,
+        [this] { MostrarPagina(); },
+        [this] {
+            auto* volver = new QPushButton(T("&Volver", "&Back"), this);
+            volver->setObjectName("cmdVolver");
+            volver->setAutoDefault(false);
+            connect(volver, &QPushButton::clicked, this, &frmFiltroGRURELACIONADOS::Volver);
+            return volver;
+        });
     principal->addLayout(botones);
 
     MostrarPagina();
@@ -118,15 +94,7 @@ void frmFiltroGRURELACIONADOS::MostrarPagina() {
         titulos_[i]->setText(T("SUBGRUPO ", "SUBGROUP ") +
                              QString::number(desplazamiento + static_cast<int>(i) + 1));
     }
-    menos_->setEnabled(grupo > 1);
-    mas_->setEnabled(grupo < orbimalla::kNumGruposRelacionados);
-}
-
-void frmFiltroGRURELACIONADOS::Paginar(int paso) {
-    const int grupo = config_.GrupoRelacionadoActual + paso;
-    if (grupo < 1 || grupo > orbimalla::kNumGruposRelacionados) return;
-    config_.GrupoRelacionadoActual = static_cast<int16_t>(grupo);
-    MostrarPagina();
+    ActualizarPaginacion();
 }
 
 void frmFiltroGRURELACIONADOS::Volver() {

@@ -26,14 +26,11 @@ class frmFiltroGRURELACIONADOS : public DialogoFiltro {
         return config_.GruposRelacionados[static_cast<std::size_t>(config_.GrupoRelacionadoActual - 1)];
     }
     void MostrarPagina();
-    void Paginar(int paso);
     void Volver();
 
     QLabel* numero_grupo_ = nullptr;
     std::array<QLabel*, kPorPagina> titulos_{};
     std::array<RejillaNumeros*, kPorPagina> rejillas_{};
     std::array<QLineEdit*, kPorPagina> condiciones_{};
-    QPushButton* mas_ = nullptr;
-    QPushButton* menos_ = nullptr;
     bool cierre_permitido_ = false;
 };

@@ -15,30 +15,15 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(orbimalla::ConfigFiltros& config,
     setObjectName("frmFiltroTERMINACIONES");
     setWindowTitle(T("TERMINACIONES", "COMPLETIONS"));
     auto* principal = new QVBoxLayout(this);
-    auto* titulo = new QLabel(T("TERMINACIONES", "COMPLETIONS"), this);
-    titulo->setObjectName("lblTitTerminaciones");
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    principal->addWidget(titulo, 0, Qt::AlignHCenter);
-
-    auto* cuerpo = new QHBoxLayout;
+    AnadirTitulo(principal, T("TERMINACIONES", "COMPLETIONS"), "lblTitTerminaciones");
     auto* rejilla = new QGridLayout;
     rejilla->setHorizontalSpacing(6);
     rejilla->setVerticalSpacing(3);
-    for (int d = 0; d <= 9; ++d) {
-        auto& conjunto = config_.TerminadosEn[static_cast<std::size_t>(d)];
-        auto* etiqueta = new QLabel(T("Terminados en ", "Completions to ") + QString::number(d) + " :", this);
-        etiqueta->setObjectName(QString("lblTitTerminados_%1").arg(d));
-        auto* caja = CrearListaAciertos(QString("txtAciertos_%1").arg(d), conjunto);
-        rejilla->addWidget(etiqueta, d, 0);
-        rejilla->addWidget(caja, d, 1);
-        rejilla->addWidget(CrearBotonModificar(QString("cmdModificar_%1").arg(d), "M", caja, conjunto), d, 2);
-    }
-    cuerpo->addLayout(rejilla);
-    cuerpo->addSpacing(16);
-    cuerpo->addWidget(CrearFiguras(config_.FigurasTerminaciones), 0, Qt::AlignTop);
-    principal->addLayout(cuerpo);
+    for (int d = 0; d <= 9; ++d)
+        AnadirFilaAciertos(rejilla, d, T("Terminados en ", "Completions to ") + QString::number(d) + " :",
+                           QString("lblTitTerminados_%1").arg(d), QString("_%1").arg(d),
+                           config_.TerminadosEn[static_cast<std::size_t>(d)]);
+    AnadirConFiguras(principal, rejilla, config_.FigurasTerminaciones);
 
     auto* suma = new QHBoxLayout;
     auto* tit_suma =

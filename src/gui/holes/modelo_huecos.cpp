@@ -1,9 +1,5 @@
 #include "holes/modelo_huecos.h"
 
-#include <algorithm>
-#include <numeric>
-
-#include "comun/orden_filas.h"
 #include "core/constantes.h"
 
 void ModeloHuecos::Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::ListaHuecos huecos,
@@ -12,13 +8,8 @@ void ModeloHuecos::Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::
     escenarios_ = escenarios;
     huecos_ = std::move(huecos);
     idioma_ = idioma;
-    orden_.resize(huecos_.Filas.size());
-    std::iota(orden_.begin(), orden_.end(), 0);
+    Reiniciar(escenarios_ ? huecos_.Filas.size() : 0);
     endResetModel();
-}
-
-int ModeloHuecos::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() || !escenarios_ ? 0 : static_cast<int>(orden_.size());
 }
 
 int ModeloHuecos::columnCount(const QModelIndex& padre) const {
@@ -36,7 +27,7 @@ QVariant ModeloHuecos::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || indice.row() >= rowCount()) return {};
     if (rol == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (rol != Qt::DisplayRole) return {};
-    const int v = Valor(static_cast<int32_t>(Indice(indice.row())), indice.column());
+    const int v = Valor(Origen(indice.row()), indice.column());
     // A place of a conditioned row beyond the current base holds no number.
     if (indice.column() < huecos_.Nivel && (v < 1 || v > orbimalla::kNumeros)) return QStringLiteral("-");
     return v;
@@ -47,11 +38,4 @@ QVariant ModeloHuecos::headerData(int seccion, Qt::Orientation orientacion, int 
     if (orientacion == Qt::Vertical) return seccion + 1;
     if (seccion < huecos_.Nivel) return QStringLiteral("N%1").arg(seccion + 1);
     return orbimalla::EsEspanol(idioma_) ? QStringLiteral("Aciertos") : QStringLiteral("Hits");
-}
-
-void ModeloHuecos::sort(int columna, Qt::SortOrder orden) {
-    if (!escenarios_ || columna < 0 || columna > huecos_.Nivel) return;
-    emit layoutAboutToBeChanged();
-    OrdenarFilas(orden_, orden == Qt::AscendingOrder, [&](int32_t i) { return Valor(i, columna); });
-    emit layoutChanged();
 }
