@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "core/combinatoria.h"
 #include "filters/filtrar_apuestas.h"
@@ -114,6 +115,129 @@ bool CargarInicio(EstadoPrograma& e, const TablaApuestas& inicio) {
     return true;
 }
 
+// The calculation's refusals before anything is touched: too few numbers (9) or stars (11).
+std::optional<ResultadoCalculo> Rechazo(const EstadoPrograma& e) {
+    ResultadoCalculo res;
+    auto mensaje = [&](FinCalculo fin, int numero) {
+        res.fin = fin;
+        res.mensaje = numero;
+        res.texto = TextoMensaje(numero, e.Idioma);
+        return res;
+    };
+    if (e.Base.ContarNumeros() < 5) return mensaje(FinCalculo::FaltanNumeros, 9);
+    if (e.Base.ContarEstrellas() < 2) return mensaje(FinCalculo::FaltanEstrellas, 11);
+    return std::nullopt;
+}
+
+// Starting bets stand for a reduction's result that the optimiser goes on from: they need the
+// optimiser and a reduction of type 4 (n-1), 3 (n-2) or 2 (n-3). The refusal, or nothing.
+std::optional<ResultadoCalculo> RechazoInicio(const ConfigReduccion& reduccion,
+                                              const OpcionesOptimizacion& opciones) {
+    if (opciones.inicio == nullptr ||
+        (!SinReduccion(reduccion) && reduccion.Tipo >= 1 && reduccion.Tipo <= 3 && reduccion.Optimizar &&
+         reduccion.SegundosOptimizacion > 0))
+        return std::nullopt;
+    ResultadoCalculo res;
+    res.fin = FinCalculo::Error;
+    res.texto = "ERROR: starting bets need the optimiser and a reduction of type 4 (n-1), 3 (n-2) or 2 (n-3)";
+    return res;
+}
+
+// The initial system: every combination of the base's positions, or the imported bets in
+// positions. Its size, or nothing when an imported number is outside the base.
+std::optional<int32_t> SistemaInicial(EstadoPrograma& e) {
+    int32_t N;
+    if (e.Modo == ModoBase::DesdeFichero) {
+        if (!ConstruirDesdeImportadas(e)) return std::nullopt;
+        N = e.NumApuestasImportadas;
+    } else {
+        N = GenerarCombinaciones(e.Base.ContarNumeros(), 5, 5, e.TablaIniciales);
+    }
+    e.NumApuestasIniciales = N;
+    e.Marcas.Crear(N);
+    return N;
+}
+
+// The filters over the initial system; returns the conditioned bets' count C.
+int32_t Filtrar(EstadoPrograma& e, const ConfigFiltros& filtros, const FiltrosActivados& activados,
+                ObservadorCalculo& observador) {
+    ProgresoFiltros progreso(observador);
+    const int32_t E = FiltrarApuestas(e, filtros, activados, progreso);
+    e.SistemaCompleto = e.Modo != ModoBase::DesdeFichero && E == 0;
+    const int32_t C = e.NumApuestasIniciales - E;
+    e.NumApuestasCondicionadas = C;
+    return C;
+}
+
+// No bet passed the filters: message 12, and the initial system is not kept.
+void SinCondicionadas(EstadoPrograma& e, ResultadoCalculo& res) {
+    e.TablaIniciales.Liberar();
+    e.Marcas.Liberar();
+    res.fin = FinCalculo::SinCondicionadas;
+    res.mensaje = 12;
+    res.texto = TextoMensaje(12, e.Idioma);
+    res.iniciales = e.NumApuestasIniciales;
+}
+
+// A finished calculation's counts.
+void Completo(const EstadoPrograma& e, ResultadoCalculo& res) {
+    res.fin = FinCalculo::Completo;
+    res.iniciales = e.NumApuestasIniciales;
+    res.condicionadas = e.NumApuestasCondicionadas;
+    res.reducidas = e.NumApuestasReducidas;
+}
+
+// The C bets no filter removed, in their order, become the conditioned system; the initial
+// table and the marks are released.
+void GuardarCondicionadas(EstadoPrograma& e, int32_t N, int32_t C) {
+    TablaApuestas condicionadas(C, 5, TablaApuestas::Inicio::SinInicializar);
+    int32_t destino = 1;
+    for (int32_t r = 1; r <= N; ++r)
+        if (e.Marcas[r] == 0) std::memcpy(condicionadas.Fila(destino++), e.TablaIniciales.Fila(r), 5);
+    e.TablaCondicionadas = std::move(condicionadas);
+    e.Marcas.Liberar();
+    e.TablaIniciales.Liberar();
+}
+
+// With no reduction the conditioned system, in numbers, is the result.
+void ReducidasSinReducir(EstadoPrograma& e, int32_t C) {
+    TablaApuestas reducidas(C, 7);
+    for (int32_t r = 1; r <= C; ++r) e.PosicionesANumeros(e.TablaCondicionadas.Fila(r), reducidas.Fila(r));
+    e.TablaReducidas = std::move(reducidas);
+    e.NumApuestasReducidas = C;
+}
+
+// The reduction (or the caller's bets in place of its result), then the optimiser when asked.
+// Returns the reason of a failure, empty when it went through.
+std::string ReducirYOptimizar(EstadoPrograma& e, ConfigReduccion& reduccion,
+                              const OpcionesOptimizacion& opciones, ObservadorCalculo& observador, int32_t C,
+                              ResultadoCalculo& res) {
+    ResultadoReduccion rr;
+    if (opciones.inicio != nullptr) {
+        // The caller's bets stand for the reduction's result.
+        ValidarConfigReduccion(reduccion);
+        if (!CargarInicio(e, *opciones.inicio))
+            return "the starting bets are empty or use numbers outside the base";
+        observador.MostrarInicio(kTiposReduccion[reduccion.Tipo], C);
+        observador.PublicarResultado(e.NumApuestasReducidas, 0);
+        rr.publicado = true;
+    } else {
+        rr = Reducir(e, reduccion, observador);
+    }
+    if (rr.publicado) e.ObjetivoReducidas = ObjetivoDe(reduccion);
+    // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
+    if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado && reduccion.Tipo >= 1 &&
+        reduccion.Tipo <= 3) {
+        const std::string error = OptimizarReducidas(e, reduccion, opciones, observador, res);
+        if (!error.empty()) return error;
+    }
+    res.reduccionEjecutada = true;
+    res.detenido = rr.detenido;
+    res.cicloResultado = rr.cicloResultado;
+    res.ciclos = rr.ciclos;
+    return {};
+}
+
 std::string DescripcionError(const std::exception& ex, int16_t idioma) {
     if (dynamic_cast<const std::bad_alloc*>(&ex) != nullptr)
         return EsEspanol(idioma) ? "Memoria insuficiente" : "Out of memory";
@@ -137,21 +261,9 @@ void DescartarCalculoFallido(EstadoPrograma& estado) {
 ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros& filtros,
                                      const FiltrosActivados& activados, ConfigReduccion& reduccion,
                                      ObservadorCalculo& observador, const OpcionesOptimizacion& opciones) {
+    if (auto rechazo = Rechazo(estado)) return std::move(*rechazo);
     ResultadoCalculo res;
-    const int n = estado.Base.ContarNumeros();
     const int estrellas = estado.Base.ContarEstrellas();
-    if (n < 5) {
-        res.fin = FinCalculo::FaltanNumeros;
-        res.mensaje = 9;
-        res.texto = TextoMensaje(9, estado.Idioma);
-        return res;
-    }
-    if (estrellas < 2) {
-        res.fin = FinCalculo::FaltanEstrellas;
-        res.mensaje = 11;
-        res.texto = TextoMensaje(11, estado.Idioma);
-        return res;
-    }
     const bool desdeFichero = estado.Modo == ModoBase::DesdeFichero;
     // From file the star list is forced to "Secuential".
     const int16_t tipoEstrellas = desdeFichero ? kEstrellasSecuential : reduccion.Estrellas;
@@ -166,14 +278,7 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
     estado.NumApuestasReducidas = 0;
     estado.OptimizadaDesde = 0;
     estado.ObjetivoReducidas = {};
-    const bool conInicio = opciones.inicio != nullptr;
-    if (conInicio && (SinReduccion(reduccion) || reduccion.Tipo < 1 || reduccion.Tipo > 3 ||
-                      !reduccion.Optimizar || reduccion.SegundosOptimizacion <= 0)) {
-        res.fin = FinCalculo::Error;
-        res.texto =
-            "ERROR: starting bets need the optimiser and a reduction of type 4 (n-1), 3 (n-2) or 2 (n-3)";
-        return res;
-    }
+    if (auto rechazo = RechazoInicio(reduccion, opciones)) return std::move(*rechazo);
     bool esperaVisible = false;
     bool ventanaAbierta = false;
     // Nothing half-built stays behind, and the windows the calculation opened are closed.
@@ -194,21 +299,9 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
         observador.MostrarEspera(true);
         esperaVisible = true;
 
-        int32_t N;
-        if (desdeFichero) {
-            if (!ConstruirDesdeImportadas(estado)) return fallo("imported number outside the base selection");
-            N = estado.NumApuestasImportadas;
-        } else {
-            N = GenerarCombinaciones(n, 5, 5, estado.TablaIniciales);
-        }
-        estado.NumApuestasIniciales = N;
-        estado.Marcas.Crear(N);
-
-        ProgresoFiltros progresoFiltros(observador);
-        const int32_t E = FiltrarApuestas(estado, filtros, activados, progresoFiltros);
-        estado.SistemaCompleto = !desdeFichero && E == 0;
-        const int32_t C = N - E;
-        estado.NumApuestasCondicionadas = C;
+        const auto N = SistemaInicial(estado);
+        if (!N) return fallo("imported number outside the base selection");
+        const int32_t C = Filtrar(estado, filtros, activados, observador);
         res.eliminadasPorFiltro = estado.EliminadasPorFiltro;
 
         observador.MostrarEspera(false);
@@ -216,68 +309,25 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
         observador.MostrarCondicionadas(C, estado.EliminadasPorFiltro, activados);
 
         if (C == 0) {
-            estado.TablaIniciales.Liberar();
-            estado.Marcas.Liberar();
-            res.fin = FinCalculo::SinCondicionadas;
-            res.mensaje = 12;
-            res.texto = TextoMensaje(12, estado.Idioma);
-            res.iniciales = N;
+            SinCondicionadas(estado, res);
             res.totales = totales();
             return res;
         }
-
-        {
-            TablaApuestas condicionadas(C, 5, TablaApuestas::Inicio::SinInicializar);
-            int32_t destino = 1;
-            for (int32_t r = 1; r <= N; ++r)
-                if (estado.Marcas[r] == 0)
-                    std::memcpy(condicionadas.Fila(destino++), estado.TablaIniciales.Fila(r), 5);
-            estado.TablaCondicionadas = std::move(condicionadas);
-        }
-        estado.Marcas.Liberar();
-        estado.TablaIniciales.Liberar();
+        GuardarCondicionadas(estado, *N, C);
 
         if (SinReduccion(reduccion)) {
-            TablaApuestas reducidas(C, 7);
-            for (int32_t r = 1; r <= C; ++r)
-                estado.PosicionesANumeros(estado.TablaCondicionadas.Fila(r), reducidas.Fila(r));
-            estado.TablaReducidas = std::move(reducidas);
-            estado.NumApuestasReducidas = C;
+            ReducidasSinReducir(estado, C);
         } else {
             observador.AbrirVentanaReduccion();
             ventanaAbierta = true;
-            ResultadoReduccion rr;
-            if (conInicio) {
-                // The caller's bets stand for the reduction's result.
-                ValidarConfigReduccion(reduccion);
-                if (!CargarInicio(estado, *opciones.inicio))
-                    return fallo("the starting bets are empty or use numbers outside the base");
-                observador.MostrarInicio(kTiposReduccion[reduccion.Tipo], C);
-                observador.PublicarResultado(estado.NumApuestasReducidas, 0);
-                rr.publicado = true;
-            } else {
-                rr = Reducir(estado, reduccion, observador);
-            }
-            if (rr.publicado) estado.ObjetivoReducidas = ObjetivoDe(reduccion);
-            // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
-            if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado &&
-                reduccion.Tipo >= 1 && reduccion.Tipo <= 3) {
-                const std::string error = OptimizarReducidas(estado, reduccion, opciones, observador, res);
-                if (!error.empty()) return fallo(error);
-            }
+            const std::string error = ReducirYOptimizar(estado, reduccion, opciones, observador, C, res);
+            if (!error.empty()) return fallo(error);
             ventanaAbierta = false;
             observador.CerrarVentanaReduccion();
-            res.reduccionEjecutada = true;
-            res.detenido = rr.detenido;
-            res.cicloResultado = rr.cicloResultado;
-            res.ciclos = rr.ciclos;
         }
 
         AplicarEstrellas(estado, tipoEstrellas);
-        res.fin = FinCalculo::Completo;
-        res.iniciales = estado.NumApuestasIniciales;
-        res.condicionadas = estado.NumApuestasCondicionadas;
-        res.reducidas = estado.NumApuestasReducidas;
+        Completo(estado, res);
         res.totales = totales();
         return res;
     } catch (const std::exception& ex) {

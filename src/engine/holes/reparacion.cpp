@@ -307,21 +307,138 @@ void QuitarSobrantes(const CubiertaHuecos& cubierta, const std::vector<std::arra
     elegidos.resize(d);
 }
 
+// The request's tables and sizes, clamped to what the tables hold.
+struct Datos {
+    explicit Datos(const PeticionReparacion& p)
+        : escenarios(p.Escenarios ? *p.Escenarios : vacia),
+          apuestas(p.Apuestas ? *p.Apuestas : vacia),
+          candidatos(p.Candidatos ? *p.Candidatos : vacia),
+          k(std::clamp(p.Nivel, 1, kNumerosPorApuesta)),
+          J(std::clamp(p.MinAciertos, 1, k)),
+          T(std::clamp(p.NumEscenarios, 0, escenarios.Filas())),
+          R(std::clamp(p.NumApuestas, 0, apuestas.Filas())),
+          C(std::clamp(p.NumCandidatos, 0, candidatos.Filas())) {}
+
+    const TablaApuestas vacia;
+    const TablaApuestas& escenarios;
+    const TablaApuestas& apuestas;
+    const TablaApuestas& candidatos;
+    int k, J;
+    int32_t T, R, C;
+};
+
+// The holes: counted from the best matches rather than the table's rows, since with no bets at
+// all the table classifies no scenario, yet every one of them is a hole.
+int32_t Huecos(const std::vector<uint8_t>& mejores, int J) {
+    return static_cast<int32_t>(
+        std::count_if(mejores.begin(), mejores.end(), [J](uint8_t x) { return x < J; }));
+}
+
+// Puts every scenario that misses J into the cover; returns them as the optimiser's targets.
+std::vector<uint64_t> AnadirHuecos(const Datos& d, const std::vector<uint8_t>& mejores,
+                                   CubiertaHuecos& cubierta) {
+    std::vector<uint64_t> objetivos;
+    const int columnas = std::min(d.escenarios.Columnas(), d.k);
+    uint8_t v[5];
+    for (int32_t i = 1; i <= d.T; ++i)
+        if (mejores[static_cast<std::size_t>(i - 1)] < d.J) {
+            const int m = Claves(d.escenarios.Fila(i), columnas, v);
+            cubierta.AnadirHueco(v, m);
+            objetivos.push_back(Mascara(v, m));
+        }
+    cubierta.Preparar();
+    return objetivos;
+}
+
+// The candidates that are bets: five distinct numbers, as keys.
+std::vector<std::array<uint8_t, 5>> CandidatosValidos(const Datos& d) {
+    std::vector<std::array<uint8_t, 5>> validos;
+    const int columnas = std::min(d.candidatos.Columnas(), kNumerosPorApuesta);
+    validos.reserve(static_cast<std::size_t>(d.C));
+    for (int32_t c = 1; c <= d.C; ++c) {
+        std::array<uint8_t, 5> b{};
+        if (Claves(d.candidatos.Fila(c), columnas, b.data()) == kNumerosPorApuesta) validos.push_back(b);
+    }
+    return validos;
+}
+
+// The optimiser searches the added bets only: the current ones stay as they are and count as
+// cover. Running out of time or a stop ends it with its best, and the cover already found is
+// kept: a stop here throws away no work that can still be checked.
+void OptimizarAnadidas(const PeticionReparacion& p, const Datos& d, const CubiertaHuecos& cubierta,
+                       const std::vector<std::array<uint8_t, 5>>& validos, std::vector<uint64_t> objetivos,
+                       Plazo& plazo, std::vector<int32_t>& elegidos, ResultadoReparacion& r) {
+    PeticionCubiertaFija optimizacion;
+    optimizacion.objetivos = std::move(objetivos);
+    optimizacion.candidatos.reserve(validos.size());
+    for (const auto& b : validos) optimizacion.candidatos.push_back(Mascara(b.data(), kNumerosPorApuesta));
+    const int columnasApuestas = std::min(d.apuestas.Columnas(), kNumerosPorApuesta);
+    uint8_t v[5];
+    for (int32_t f = 1; f <= d.R; ++f)
+        if (Claves(d.apuestas.Fila(f), columnasApuestas, v) == kNumerosPorApuesta)
+            optimizacion.fijas.push_back(Mascara(v, kNumerosPorApuesta));
+    optimizacion.inicio = elegidos;
+    optimizacion.J = d.J;
+    optimizacion.hilos = p.Hilos;
+    optimizacion.semilla = p.Semilla;
+    optimizacion.sinMejora = p.MovimientosSinMejora;
+    plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas" : "Optimising the added tickets");
+    ObservadorPlazo observador(plazo);
+    const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
+    r.detenidaAlOptimizar = plazo.Detenido();
+    if (o.mejorado && o.cubre) {
+        elegidos = o.elegidos;
+        r.Optimizada = true;
+        QuitarSobrantes(cubierta, validos, elegidos);  // a search stopped mid-way may hold one too many
+    }
+}
+
+// The current rows followed by the added bets (stars 0); the added bets also in r.Anadidas.
+TablaApuestas SistemaConAnadidas(const Datos& d, const std::vector<std::array<uint8_t, 5>>& validos,
+                                 const std::vector<int32_t>& elegidos, ResultadoReparacion& r) {
+    const auto A = static_cast<int32_t>(elegidos.size());
+    r.Anadidas.Redimensionar(A, kNumerosPorApuesta);
+    for (int32_t i = 0; i < A; ++i) {
+        const auto& b = validos[static_cast<std::size_t>(elegidos[static_cast<std::size_t>(i)])];
+        for (int c = 0; c < kNumerosPorApuesta; ++c)
+            r.Anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
+    }
+    TablaApuestas sistema(d.R + A, std::max(7, d.apuestas.Columnas()));
+    for (int32_t f = 1; f <= d.R; ++f)
+        std::memcpy(sistema.Fila(f), d.apuestas.Fila(f), static_cast<std::size_t>(d.apuestas.Columnas()));
+    for (int32_t i = 1; i <= A; ++i)
+        std::memcpy(sistema.Fila(d.R + i), r.Anadidas.Fila(i), kNumerosPorApuesta);
+    return sistema;
+}
+
+// The new system is judged by the guarantee engine itself, whatever the search believed. Only the
+// caller's stop ends this evaluation: the time budget was for the search. After a stop in the
+// search the cover is still judged, to the end: that is what the stop keeps.
+void Juzgar(const Datos& d, TablaApuestas sistema, Progreso& progreso, ResultadoReparacion& r) {
+    const int32_t filas = sistema.Filas();
+    SinParada sinParada(progreso);
+    Progreso& evaluacion = r.detenidaAlOptimizar ? static_cast<Progreso&>(sinParada) : progreso;
+    std::vector<uint8_t> mejores;
+    if (!EvaluarGarantias(d.escenarios, d.T, d.k, sistema, filas, evaluacion, r.Despues, &mejores)) {
+        r.Fin = FinReparacion::Detenida;
+        return;
+    }
+    r.HuecosDespues = Huecos(mejores, d.J);
+    r.ApuestasDespues = filas;
+    if (r.HuecosDespues != 0 || ContarHuecos(r.Despues, d.J) != 0) {
+        r.Fin = FinReparacion::Rechazada;
+        return;
+    }
+    r.Fin = filas == d.R ? FinReparacion::SinHuecos : FinReparacion::Reparada;
+    r.Sistema = std::move(sistema);
+}
+
 }  // namespace
 
 ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progreso) {
     ResultadoReparacion r;
-    const TablaApuestas vacia;
-    const TablaApuestas& escenarios = p.Escenarios ? *p.Escenarios : vacia;
-    const TablaApuestas& apuestas = p.Apuestas ? *p.Apuestas : vacia;
-    const TablaApuestas& candidatos = p.Candidatos ? *p.Candidatos : vacia;
-    const int k = std::clamp(p.Nivel, 1, kNumerosPorApuesta);
-    const int J = std::clamp(p.MinAciertos, 1, k);
-    const int32_t T = std::clamp(p.NumEscenarios, 0, escenarios.Filas());
-    const int32_t R = std::clamp(p.NumApuestas, 0, apuestas.Filas());
-    const int32_t C = std::clamp(p.NumCandidatos, 0, candidatos.Filas());
-    r.ApuestasAntes = R;
-
+    const Datos d(p);
+    r.ApuestasAntes = d.R;
     Plazo plazo(progreso, p.Segundos);
     auto cortado = [&] {
         r.Fin = plazo.Detenido() ? FinReparacion::Detenida : FinReparacion::SinTiempo;
@@ -329,37 +446,16 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
     };
 
     std::vector<uint8_t> mejores;
-    if (!EvaluarGarantias(escenarios, T, k, apuestas, R, plazo, r.Antes, &mejores)) return cortado();
-    // Counted from the best matches rather than the table's rows: with no bets at all the table
-    // classifies no scenario, yet every one of them is a hole.
-    auto huecos = [J](const std::vector<uint8_t>& m) {
-        return static_cast<int32_t>(std::count_if(m.begin(), m.end(), [J](uint8_t x) { return x < J; }));
-    };
-    r.HuecosAntes = huecos(mejores);
+    if (!EvaluarGarantias(d.escenarios, d.T, d.k, d.apuestas, d.R, plazo, r.Antes, &mejores))
+        return cortado();
+    r.HuecosAntes = Huecos(mejores, d.J);
 
     std::vector<int32_t> elegidos;
     std::vector<std::array<uint8_t, 5>> validos;
     if (r.HuecosAntes > 0) {
-        CubiertaHuecos cubierta(J, k);
-        PeticionCubiertaFija optimizacion;
-        const int columnas = std::min(escenarios.Columnas(), k);
-        uint8_t v[5];
-        for (int32_t i = 1; i <= T; ++i)
-            if (mejores[static_cast<std::size_t>(i - 1)] < J) {
-                const int m = Claves(escenarios.Fila(i), columnas, v);
-                cubierta.AnadirHueco(v, m);
-                optimizacion.objetivos.push_back(Mascara(v, m));
-            }
-        cubierta.Preparar();
-
-        const int columnasCand = std::min(candidatos.Columnas(), kNumerosPorApuesta);
-        validos.reserve(static_cast<std::size_t>(C));
-        for (int32_t c = 1; c <= C; ++c) {
-            std::array<uint8_t, 5> b{};
-            if (Claves(candidatos.Fila(c), columnasCand, b.data()) == kNumerosPorApuesta)
-                validos.push_back(b);
-        }
-
+        CubiertaHuecos cubierta(d.J, d.k);
+        std::vector<uint64_t> objetivos = AnadirHuecos(d, mejores, cubierta);
+        validos = CandidatosValidos(d);
         const Voraz voraz = CubrirHuecos(cubierta, validos, plazo, elegidos);
         if (voraz == Voraz::Cortado) return cortado();
         if (voraz == Voraz::Imposible) {
@@ -370,67 +466,10 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
         r.AnadidasVoraz = static_cast<int32_t>(elegidos.size());
         QuitarSobrantes(cubierta, validos, elegidos);
         r.AnadidasSinOptimizar = static_cast<int32_t>(elegidos.size());
-
-        // The optimiser searches the added bets only: the current ones stay as they are and
-        // count as cover. Running out of time or a stop ends it with its best, and the cover
-        // already found is kept: a stop here throws away no work that can still be checked.
-        if (p.Optimizar && elegidos.size() > 1) {
-            optimizacion.candidatos.reserve(validos.size());
-            for (const auto& b : validos)
-                optimizacion.candidatos.push_back(Mascara(b.data(), kNumerosPorApuesta));
-            const int columnasApuestas = std::min(apuestas.Columnas(), kNumerosPorApuesta);
-            for (int32_t f = 1; f <= R; ++f)
-                if (Claves(apuestas.Fila(f), columnasApuestas, v) == kNumerosPorApuesta)
-                    optimizacion.fijas.push_back(Mascara(v, kNumerosPorApuesta));
-            optimizacion.inicio = elegidos;
-            optimizacion.J = J;
-            optimizacion.hilos = p.Hilos;
-            optimizacion.semilla = p.Semilla;
-            optimizacion.sinMejora = p.MovimientosSinMejora;
-            plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas"
-                                           : "Optimising the added tickets");
-            ObservadorPlazo observador(plazo);
-            const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
-            r.detenidaAlOptimizar = plazo.Detenido();
-            if (o.mejorado && o.cubre) {
-                elegidos = o.elegidos;
-                r.Optimizada = true;
-                QuitarSobrantes(cubierta, validos,
-                                elegidos);  // a search stopped mid-way may hold one too many
-            }
-        }
+        if (p.Optimizar && elegidos.size() > 1)
+            OptimizarAnadidas(p, d, cubierta, validos, std::move(objetivos), plazo, elegidos, r);
     }
-
-    const auto A = static_cast<int32_t>(elegidos.size());
-    r.Anadidas.Redimensionar(A, kNumerosPorApuesta);
-    for (int32_t i = 0; i < A; ++i) {
-        const auto& b = validos[static_cast<std::size_t>(elegidos[static_cast<std::size_t>(i)])];
-        for (int c = 0; c < kNumerosPorApuesta; ++c)
-            r.Anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
-    }
-    const int columnasSistema = std::max(7, apuestas.Columnas());
-    TablaApuestas sistema(R + A, columnasSistema);
-    for (int32_t f = 1; f <= R; ++f)
-        std::memcpy(sistema.Fila(f), apuestas.Fila(f), static_cast<std::size_t>(apuestas.Columnas()));
-    for (int32_t i = 1; i <= A; ++i) std::memcpy(sistema.Fila(R + i), r.Anadidas.Fila(i), kNumerosPorApuesta);
-
-    // The new system is judged by the guarantee engine itself, whatever the search believed. Only
-    // the caller's stop ends this evaluation: the time budget was for the search. After a stop in
-    // the search the cover is still judged, to the end: that is what the stop keeps.
-    SinParada sinParada(progreso);
-    Progreso& evaluacion = r.detenidaAlOptimizar ? static_cast<Progreso&>(sinParada) : progreso;
-    if (!EvaluarGarantias(escenarios, T, k, sistema, R + A, evaluacion, r.Despues, &mejores)) {
-        r.Fin = FinReparacion::Detenida;
-        return r;
-    }
-    r.HuecosDespues = huecos(mejores);
-    r.ApuestasDespues = R + A;
-    if (r.HuecosDespues != 0 || ContarHuecos(r.Despues, J) != 0) {
-        r.Fin = FinReparacion::Rechazada;
-        return r;
-    }
-    r.Sistema = std::move(sistema);
-    r.Fin = A == 0 ? FinReparacion::SinHuecos : FinReparacion::Reparada;
+    Juzgar(d, SistemaConAnadidas(d, validos, elegidos, r), progreso, r);
     return r;
 }
 

@@ -50,91 +50,117 @@ Medidas Medir(QPainter& p, double dpi, int digitos) {
     return m;
 }
 
+// Where everything goes: the heading of the first page (its lines wrapped to the width), the
+// grid of tickets and how many fit on the first page and on the others.
+struct Disposicion {
+    Disposicion(QPainter& p, const QSizeF& area, double dpi, const ContenidoImpresion& c)
+        : total(c.apuestas ? c.apuestas->Filas() : 0),
+          digitos(std::max(2, static_cast<int>(QString::number(total).size()))),
+          m(Medir(p, dpi, digitos)),
+          hueco(kHuecoMm * m.mm),
+          ancho(area.width()),
+          alto(area.height()) {
+        altoCabecera = m.altoTitulo;
+        for (qsizetype i = 1; i < c.cabecera.size(); ++i) {
+            const QRectF r = QFontMetricsF(m.texto, p.device())
+                                 .boundingRect(QRectF(0, 0, ancho, 1e6), Qt::TextWordWrap, c.cabecera[i]);
+            lineas << QRectF(0, altoCabecera, ancho, r.height());
+            altoCabecera += r.height();
+        }
+        altoCabecera += hueco;
+        altoResto = m.altoTexto + hueco;  // later pages: the title in small type
+        columnas = std::max(1, static_cast<int>((ancho + hueco) / (m.anchoBoleto + hueco)));
+        anchoCaja = (ancho - (columnas - 1) * hueco) / columnas;
+        const double pie = kPieMm * m.mm;
+        auto filasEn = [&](double cabecera) {
+            return std::max(1, static_cast<int>((alto - cabecera - pie + hueco) / (m.altoCaja + hueco)));
+        };
+        porPrimera = columnas * filasEn(altoCabecera);
+        porPagina = columnas * filasEn(altoResto);
+        boletos = (total + orbimalla::kApuestasPorBoleto - 1) / orbimalla::kApuestasPorBoleto;
+        paginas = boletos <= porPrimera ? 1 : 1 + (boletos - porPrimera + porPagina - 1) / porPagina;
+    }
+
+    int32_t total;
+    int digitos;
+    Medidas m;
+    double hueco, ancho, alto;
+    double altoCabecera, altoResto;
+    QList<QRectF> lineas;  // the heading's lines after the title, on the first page
+    int columnas;
+    double anchoCaja;
+    int porPrimera, porPagina, boletos, paginas;
+};
+
+// The heading of page `pag` and the rule under it; returns where the tickets start.
+double PintarCabecera(QPainter& p, const Disposicion& d, const ContenidoImpresion& c, int pag) {
+    const Medidas& m = d.m;
+    double y;
+    if (pag == 1) {
+        p.setFont(m.titulo);
+        p.drawText(QRectF(0, 0, d.ancho, m.altoTitulo), Qt::AlignLeft | Qt::AlignVCenter,
+                   c.cabecera.value(0));
+        p.setFont(m.texto);
+        for (qsizetype i = 0; i < d.lineas.size(); ++i)
+            p.drawText(d.lineas[i], Qt::TextWordWrap, c.cabecera[i + 1]);
+        y = d.altoCabecera;
+    } else {
+        p.setFont(m.texto);
+        p.drawText(QRectF(0, 0, d.ancho, m.altoTexto), Qt::AlignLeft | Qt::AlignVCenter, c.cabecera.value(0));
+        y = d.altoResto;
+    }
+    p.setPen(QPen(Qt::gray, std::max(1.0, 0.2 * m.mm)));
+    p.drawLine(QPointF(0, y - d.hueco / 2), QPointF(d.ancho, y - d.hueco / 2));
+    return y;
+}
+
+// Ticket `boleto` (from 0) framed in `caja`: its caption and its five bets, numbered.
+void PintarBoleto(QPainter& p, const Disposicion& d, const ContenidoImpresion& c, int boleto,
+                  const QRectF& caja) {
+    const Medidas& m = d.m;
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.25 * m.mm)));
+    p.drawRect(caja);
+    const QRectF dentro = caja.adjusted(kRellenoMm * m.mm, kRellenoMm * m.mm, -kRellenoMm * m.mm, 0);
+    p.setFont(m.boleto);
+    p.drawText(QRectF(dentro.topLeft(), QSizeF(dentro.width(), m.altoBoleto)),
+               Qt::AlignLeft | Qt::AlignVCenter, c.boleto.arg(boleto + 1));
+    p.setFont(m.apuesta);
+    for (int a = 0; a < orbimalla::kApuestasPorBoleto; ++a) {
+        const int32_t fila = boleto * orbimalla::kApuestasPorBoleto + a + 1;
+        if (fila > d.total) break;
+        const QString linea = QString::number(fila).rightJustified(d.digitos) + "  " +
+                              QString::fromStdString(orbimalla::TextoApuesta(c.apuestas->Fila(fila)));
+        p.drawText(QRectF(dentro.left(), dentro.top() + m.altoBoleto + a * m.altoApuesta, dentro.width(),
+                          m.altoApuesta),
+                   Qt::AlignLeft | Qt::AlignVCenter, linea);
+    }
+}
+
 }  // namespace
 
 int PintarImpresion(QPainter& p, const QSizeF& area, double dpi, const ContenidoImpresion& c,
                     const std::function<void()>& nuevaPagina, orbimalla::Progreso* progreso) {
-    const int32_t total = c.apuestas ? c.apuestas->Filas() : 0;
-    const int digitos = std::max(2, static_cast<int>(QString::number(total).size()));
-    const Medidas m = Medir(p, dpi, digitos);
-    const double hueco = kHuecoMm * m.mm;
-    const double ancho = area.width();
-    const double pie = kPieMm * m.mm;
-
-    // The heading of the first page, its lines wrapped to the width.
-    double altoCabecera = m.altoTitulo;
-    QList<QRectF> lineas;
-    for (qsizetype i = 1; i < c.cabecera.size(); ++i) {
-        const QRectF r = QFontMetricsF(m.texto, p.device())
-                             .boundingRect(QRectF(0, 0, ancho, 1e6), Qt::TextWordWrap, c.cabecera[i]);
-        lineas << QRectF(0, altoCabecera, ancho, r.height());
-        altoCabecera += r.height();
-    }
-    altoCabecera += hueco;
-    const double altoResto = m.altoTexto + hueco;  // later pages: the title in small type
-
-    const int columnas = std::max(1, static_cast<int>((ancho + hueco) / (m.anchoBoleto + hueco)));
-    const double anchoCaja = (ancho - (columnas - 1) * hueco) / columnas;
-    auto filasEn = [&](double cabecera) {
-        return std::max(1, static_cast<int>((area.height() - cabecera - pie + hueco) / (m.altoCaja + hueco)));
-    };
-    const int porPrimera = columnas * filasEn(altoCabecera);
-    const int porPagina = columnas * filasEn(altoResto);
-    const int boletos = (total + orbimalla::kApuestasPorBoleto - 1) / orbimalla::kApuestasPorBoleto;
-    const int paginas = boletos <= porPrimera ? 1 : 1 + (boletos - porPrimera + porPagina - 1) / porPagina;
-
+    const Disposicion d(p, area, dpi, c);
     int boleto = 0;
-    for (int pag = 1; pag <= paginas; ++pag) {
+    for (int pag = 1; pag <= d.paginas; ++pag) {
         if (progreso) {
             if (progreso->Detener()) return pag - 1;
-            progreso->Avance(static_cast<int>(100LL * (pag - 1) / paginas));
+            progreso->Avance(static_cast<int>(100LL * (pag - 1) / d.paginas));
         }
         if (pag > 1) nuevaPagina();
-        double y;
-        if (pag == 1) {
-            p.setFont(m.titulo);
-            p.drawText(QRectF(0, 0, ancho, m.altoTitulo), Qt::AlignLeft | Qt::AlignVCenter,
-                       c.cabecera.value(0));
-            p.setFont(m.texto);
-            for (qsizetype i = 0; i < lineas.size(); ++i)
-                p.drawText(lineas[i], Qt::TextWordWrap, c.cabecera[i + 1]);
-            y = altoCabecera;
-        } else {
-            p.setFont(m.texto);
-            p.drawText(QRectF(0, 0, ancho, m.altoTexto), Qt::AlignLeft | Qt::AlignVCenter,
-                       c.cabecera.value(0));
-            y = altoResto;
+        const double y = PintarCabecera(p, d, c, pag);
+        const int cabe = pag == 1 ? d.porPrimera : d.porPagina;
+        for (int k = 0; k < cabe && boleto < d.boletos; ++k, ++boleto) {
+            const QRectF caja((k % d.columnas) * (d.anchoCaja + d.hueco),
+                              y + (k / d.columnas) * (d.m.altoCaja + d.hueco), d.anchoCaja, d.m.altoCaja);
+            PintarBoleto(p, d, c, boleto, caja);
         }
-        p.setPen(QPen(Qt::gray, std::max(1.0, 0.2 * m.mm)));
-        p.drawLine(QPointF(0, y - hueco / 2), QPointF(ancho, y - hueco / 2));
-
-        const int cabe = pag == 1 ? porPrimera : porPagina;
-        for (int k = 0; k < cabe && boleto < boletos; ++k, ++boleto) {
-            const QRectF caja((k % columnas) * (anchoCaja + hueco), y + (k / columnas) * (m.altoCaja + hueco),
-                              anchoCaja, m.altoCaja);
-            p.setPen(QPen(Qt::black, std::max(1.0, 0.25 * m.mm)));
-            p.drawRect(caja);
-            const QRectF dentro = caja.adjusted(kRellenoMm * m.mm, kRellenoMm * m.mm, -kRellenoMm * m.mm, 0);
-            p.setFont(m.boleto);
-            p.drawText(QRectF(dentro.topLeft(), QSizeF(dentro.width(), m.altoBoleto)),
-                       Qt::AlignLeft | Qt::AlignVCenter, c.boleto.arg(boleto + 1));
-            p.setFont(m.apuesta);
-            for (int a = 0; a < orbimalla::kApuestasPorBoleto; ++a) {
-                const int32_t fila = boleto * orbimalla::kApuestasPorBoleto + a + 1;
-                if (fila > total) break;
-                const QString linea = QString::number(fila).rightJustified(digitos) + "  " +
-                                      QString::fromStdString(orbimalla::TextoApuesta(c.apuestas->Fila(fila)));
-                p.drawText(QRectF(dentro.left(), dentro.top() + m.altoBoleto + a * m.altoApuesta,
-                                  dentro.width(), m.altoApuesta),
-                           Qt::AlignLeft | Qt::AlignVCenter, linea);
-            }
-        }
-        p.setFont(m.texto);
+        p.setFont(d.m.texto);
         p.setPen(Qt::black);
-        p.drawText(QRectF(0, area.height() - m.altoTexto, ancho, m.altoTexto),
-                   Qt::AlignRight | Qt::AlignVCenter, c.pagina.arg(pag).arg(paginas));
+        p.drawText(QRectF(0, d.alto - d.m.altoTexto, d.ancho, d.m.altoTexto),
+                   Qt::AlignRight | Qt::AlignVCenter, c.pagina.arg(pag).arg(d.paginas));
     }
-    return paginas;
+    return d.paginas;
 }
 
 void PrepararPagina(QPagedPaintDevice& dispositivo) {
