@@ -69,131 +69,145 @@ const char* Descripcion(const char* const* lista, int indice) {
     return indice >= 0 && indice <= 3 ? lista[indice] : "";
 }
 
-}  // namespace
+std::string N(int v) {
+    return std::to_string(v);
+}
 
-std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
-                           const FiltrosActivados& activados, const ConfigReduccion& red,
-                           const DatosXMLBase& datos) {
-    Documento d;
-    auto a = [](const std::string& s) { return Escapar(s); };
-    auto n = [](int v) { return std::to_string(v); };
+void DistanciasXML(Documento& d, const ConfigFiltros& f) {
+    auto n = N;
+    const std::pair<const char*, int16_t> campos[] = {
+        {"Distancia12Minima", f.Distancia12Minima},    {"Distancia12Maxima", f.Distancia12Maxima},
+        {"Distancia23Minima", f.Distancia23Minima},    {"Distancia23Maxima", f.Distancia23Maxima},
+        {"Distancia34Minima", f.Distancia34Minima},    {"Distancia34Maxima", f.Distancia34Maxima},
+        {"Distancia45Minima", f.Distancia45Minima},    {"Distancia45Maxima", f.Distancia45Maxima},
+        {"Distancia15Minima", f.Distancia15Minima},    {"Distancia15Maxima", f.Distancia15Maxima},
+        {"DistanciasOrdenadas", f.DistanciasOrdenadas}};
+    for (const auto& [nombre, valor] : campos)
+        d.Linea(std::string("<") + nombre + " valor='" + n(valor) + "' />");
+}
 
-    d.Linea("<XML>");
-    d.Linea("<BASE>");
-    d.Linea("<DatosGeneracionFicheroXML fecha='" + a(datos.fecha) + "' hora='" + a(datos.hora) + "'/>");
-    d.Linea(std::string("<Programa nombre='ORBIMALLA' version='") + kVersionPrograma + "' />");
+// Only the related groups with a subgroup are written, each with its non-empty subgroups
+// (numbered across the groups) and conditions.
+void GruposRelacionadosXML(Documento& d, const ConfigFiltros& f) {
+    auto n = N;
+    for (int g = 1; g <= kNumGruposRelacionados; ++g) {
+        const GrupoRelacionado& gr = f.GruposRelacionados[static_cast<std::size_t>(g - 1)];
+        bool alguno = false;
+        for (const auto& s : gr.Subgrupos) alguno = alguno || !s.Vacio();
+        if (!alguno) continue;
+        d.Linea("<grupo numero='" + n(g) + "'>");
+        d.Linea("<subgrupos>");
+        for (int k = 1; k <= kSubgruposPorGrupo; ++k) {
+            const ConjuntoNumeros& s = gr.Subgrupos[static_cast<std::size_t>(k - 1)];
+            if (s.Vacio()) continue;
+            d.Linea("<subgrupo numero='" + n(4 * (g - 1) + k) + "' numeros='" + Lista(s) + "' />");
+        }
+        d.Linea("</subgrupos>");
+        d.Linea("<condiciones>");
+        for (int k = 1; k <= kSubgruposPorGrupo; ++k) {
+            const ConjuntoAciertos& c = gr.Condiciones[static_cast<std::size_t>(k - 1)];
+            if (c.Vacio()) continue;
+            d.Linea("<aciertos bloque='" + n(k) + "' valores='" + Lista(c) + "' />");
+        }
+        d.Linea("</condiciones>");
+        d.Linea("</grupo>");
+    }
+}
+
+// The settings of filter i inside its <Filtro> element.
+void FiltroXML(Documento& d, int i, const ConfigFiltros& f) {
+    auto n = N;
+    switch (i) {
+        case kAltosBajos:
+            d.Linea("<Bajos valores='" + Lista(f.Bajos) + "' />");
+            d.Linea("<Altos valores='" + Lista(f.Altos) + "' />");
+            break;
+        case kDecenas:
+            d.Linea("<Decena0109 valores='" + Lista(f.Decena0109) + "' />");
+            d.Linea("<Decena1019 valores='" + Lista(f.Decena1019) + "' />");
+            d.Linea("<Decena2029 valores='" + Lista(f.Decena2029) + "' />");
+            d.Linea("<Decena3039 valores='" + Lista(f.Decena3039) + "' />");
+            d.Linea("<Decena4050 valores='" + Lista(f.Decena4050) + "' />");
+            d.Linea("<FigurasDecenas valores='" + Lista(f.FigurasDecenas) + "'/>");
+            break;
+        case kDistancias:
+            DistanciasXML(d, f);
+            break;
+        case kGrupos:
+            for (int g = 1; g <= kNumGrupos; ++g) {
+                const Grupo& grupo = f.Grupos[static_cast<std::size_t>(g - 1)];
+                if (grupo.Aciertos.Vacio()) continue;
+                d.Linea("<grupo numero='" + n(g) + "'>");
+                d.Linea("<numeros valores='" + Lista(grupo.Numeros) + "' />");
+                d.Linea("<aciertos valores='" + Lista(grupo.Aciertos) + "' />");
+                d.Linea("</grupo>");
+            }
+            break;
+        case kParesImpares:
+            d.Linea("<ParesActivos valores='" + Lista(f.ParesActivos) + "' />");
+            break;
+        case kSeguidos:
+            d.Linea("<NumerosSeguidos valores='" + Lista(f.NumerosSeguidos) + "' />");
+            d.Linea("<FigurasSeguidos valores='" + Lista(f.FigurasSeguidos) + "'/>");
+            break;
+        case kSumas:
+            d.Linea("<intervalos>");
+            for (int k = 1; k <= kNumIntervalos; ++k) {
+                const Intervalo& iv = f.Intervalos[static_cast<std::size_t>(k - 1)];
+                d.Linea("<intervalo numero='" + n(k) + "' suma='" + n(iv.SumaMinima) + "-" +
+                        n(iv.SumaMaxima) + "'/>");
+            }
+            d.Linea("</intervalos>");
+            break;
+        case kTerminaciones:
+            for (int t = 0; t <= 9; ++t)
+                d.Linea("<TerminadosEn id='" + n(t) + "' valores='" +
+                        Lista(f.TerminadosEn[static_cast<std::size_t>(t)]) + "' />");
+            d.Linea("<SumaTerminaciones suma='" + n(f.SumaTerminacionesMinimo) + "-" +
+                    n(f.SumaTerminacionesMaximo) + "'/>");
+            d.Linea("<FigurasTerminaciones valores='" + Lista(f.FigurasTerminaciones) + "'/>");
+            break;
+        case kGruposRelacionados:
+            GruposRelacionadosXML(d, f);
+            break;
+        case kPosiciones:
+            for (int p = 1; p <= kNumBolas; ++p)
+                d.Linea("<Bola id='" + n(p) + "' valores='" + Lista(f.Bola[static_cast<std::size_t>(p - 1)]) +
+                        "' />");
+            break;
+        default:
+            break;
+    }
+}
+
+// The base selection and the winning combination.
+void CombinacionXML(Documento& d, const EstadoPrograma& estado) {
+    // Comma-separated, the way every list of the file is written.
+    auto anadir = [](std::string& lista, int v) {
+        if (!lista.empty()) lista += ',';
+        lista += N(v);
+    };
     d.Linea("<Combinacion>");
     std::string numeros, estrellas;
     for (int i = 1; i <= kNumeros; ++i)
-        if (estado.Base.Numero(i)) numeros += (numeros.empty() ? "" : ",") + n(i);
+        if (estado.Base.Numero(i)) anadir(numeros, i);
     for (int i = 1; i <= kEstrellasMaximo; ++i)
-        if (estado.Base.Estrella(i)) estrellas += (estrellas.empty() ? "" : ",") + n(i);
+        if (estado.Base.Estrella(i)) anadir(estrellas, i);
     d.Linea("<Base_Numeros numeros='" + numeros + "'/>");
     d.Linea("<Base_Estrellas estrellas='" + estrellas + "'/>");
     d.Linea("</Combinacion>");
-    std::string ganadora;
-    for (std::size_t i = 0; i < 7; ++i) ganadora += (i ? "," : "") + n(estado.CombinacionGanadora[i]);
-    d.Linea("<CombinacionGanadora valor='" + ganadora + "' />");
-    d.Linea("<BaseASCII valor='" + a(datos.base_ascii) + "' />");
-    d.Linea("<Filtros>");
-    for (int i = 0; i < kNumFiltros; ++i) {
-        d.Linea(std::string("<Filtro nombre='") + kFiltros[static_cast<std::size_t>(i)].nombre +
-                "' activado='" + (activados[static_cast<std::size_t>(i)] ? "1" : "0") + "'>");
-        switch (i) {
-            case kAltosBajos:
-                d.Linea("<Bajos valores='" + Lista(f.Bajos) + "' />");
-                d.Linea("<Altos valores='" + Lista(f.Altos) + "' />");
-                break;
-            case kDecenas:
-                d.Linea("<Decena0109 valores='" + Lista(f.Decena0109) + "' />");
-                d.Linea("<Decena1019 valores='" + Lista(f.Decena1019) + "' />");
-                d.Linea("<Decena2029 valores='" + Lista(f.Decena2029) + "' />");
-                d.Linea("<Decena3039 valores='" + Lista(f.Decena3039) + "' />");
-                d.Linea("<Decena4050 valores='" + Lista(f.Decena4050) + "' />");
-                d.Linea("<FigurasDecenas valores='" + Lista(f.FigurasDecenas) + "'/>");
-                break;
-            case kDistancias: {
-                const std::pair<const char*, int16_t> campos[] = {
-                    {"Distancia12Minima", f.Distancia12Minima},    {"Distancia12Maxima", f.Distancia12Maxima},
-                    {"Distancia23Minima", f.Distancia23Minima},    {"Distancia23Maxima", f.Distancia23Maxima},
-                    {"Distancia34Minima", f.Distancia34Minima},    {"Distancia34Maxima", f.Distancia34Maxima},
-                    {"Distancia45Minima", f.Distancia45Minima},    {"Distancia45Maxima", f.Distancia45Maxima},
-                    {"Distancia15Minima", f.Distancia15Minima},    {"Distancia15Maxima", f.Distancia15Maxima},
-                    {"DistanciasOrdenadas", f.DistanciasOrdenadas}};
-                for (const auto& [nombre, valor] : campos)
-                    d.Linea(std::string("<") + nombre + " valor='" + n(valor) + "' />");
-                break;
-            }
-            case kGrupos:
-                for (int g = 1; g <= kNumGrupos; ++g) {
-                    const Grupo& grupo = f.Grupos[static_cast<std::size_t>(g - 1)];
-                    if (grupo.Aciertos.Vacio()) continue;
-                    d.Linea("<grupo numero='" + n(g) + "'>");
-                    d.Linea("<numeros valores='" + Lista(grupo.Numeros) + "' />");
-                    d.Linea("<aciertos valores='" + Lista(grupo.Aciertos) + "' />");
-                    d.Linea("</grupo>");
-                }
-                break;
-            case kParesImpares:
-                d.Linea("<ParesActivos valores='" + Lista(f.ParesActivos) + "' />");
-                break;
-            case kSeguidos:
-                d.Linea("<NumerosSeguidos valores='" + Lista(f.NumerosSeguidos) + "' />");
-                d.Linea("<FigurasSeguidos valores='" + Lista(f.FigurasSeguidos) + "'/>");
-                break;
-            case kSumas:
-                d.Linea("<intervalos>");
-                for (int k = 1; k <= kNumIntervalos; ++k) {
-                    const Intervalo& iv = f.Intervalos[static_cast<std::size_t>(k - 1)];
-                    d.Linea("<intervalo numero='" + n(k) + "' suma='" + n(iv.SumaMinima) + "-" +
-                            n(iv.SumaMaxima) + "'/>");
-                }
-                d.Linea("</intervalos>");
-                break;
-            case kTerminaciones:
-                for (int t = 0; t <= 9; ++t)
-                    d.Linea("<TerminadosEn id='" + n(t) + "' valores='" +
-                            Lista(f.TerminadosEn[static_cast<std::size_t>(t)]) + "' />");
-                d.Linea("<SumaTerminaciones suma='" + n(f.SumaTerminacionesMinimo) + "-" +
-                        n(f.SumaTerminacionesMaximo) + "'/>");
-                d.Linea("<FigurasTerminaciones valores='" + Lista(f.FigurasTerminaciones) + "'/>");
-                break;
-            case kGruposRelacionados:
-                for (int g = 1; g <= kNumGruposRelacionados; ++g) {
-                    const GrupoRelacionado& gr = f.GruposRelacionados[static_cast<std::size_t>(g - 1)];
-                    bool alguno = false;
-                    for (const auto& s : gr.Subgrupos) alguno = alguno || !s.Vacio();
-                    if (!alguno) continue;
-                    d.Linea("<grupo numero='" + n(g) + "'>");
-                    d.Linea("<subgrupos>");
-                    for (int k = 1; k <= kSubgruposPorGrupo; ++k) {
-                        const ConjuntoNumeros& s = gr.Subgrupos[static_cast<std::size_t>(k - 1)];
-                        if (s.Vacio()) continue;
-                        d.Linea("<subgrupo numero='" + n(4 * (g - 1) + k) + "' numeros='" + Lista(s) +
-                                "' />");
-                    }
-                    d.Linea("</subgrupos>");
-                    d.Linea("<condiciones>");
-                    for (int k = 1; k <= kSubgruposPorGrupo; ++k) {
-                        const ConjuntoAciertos& c = gr.Condiciones[static_cast<std::size_t>(k - 1)];
-                        if (c.Vacio()) continue;
-                        d.Linea("<aciertos bloque='" + n(k) + "' valores='" + Lista(c) + "' />");
-                    }
-                    d.Linea("</condiciones>");
-                    d.Linea("</grupo>");
-                }
-                break;
-            case kPosiciones:
-                for (int p = 1; p <= kNumBolas; ++p)
-                    d.Linea("<Bola id='" + n(p) + "' valores='" +
-                            Lista(f.Bola[static_cast<std::size_t>(p - 1)]) + "' />");
-                break;
-            default:
-                break;
-        }
-        d.Linea("</Filtro>");
+    std::string ganadora = N(estado.CombinacionGanadora[0]);
+    for (std::size_t i = 1; i < 7; ++i) {
+        ganadora += ',';
+        ganadora += N(estado.CombinacionGanadora[i]);
     }
-    d.Linea("</Filtros>");
+    d.Linea("<CombinacionGanadora valor='" + ganadora + "' />");
+}
+
+// The reduction's settings.
+void ReduccionXML(Documento& d, const ConfigReduccion& red) {
+    auto a = [](const std::string& s) { return Escapar(s); };
+    auto n = N;
     d.Linea("<Reduccion>");
     d.Linea(std::string("<Tipo descripcion='") + Descripcion(kTiposReduccion, red.Tipo) + "' valor='" +
             n(red.Tipo) + "' />");
@@ -208,6 +222,31 @@ std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
         d.Linea(std::string("<Optimizacion activado='") + (red.Optimizar ? "1" : "0") + "' segundos='" +
                 std::to_string(red.SegundosOptimizacion) + "' />");
     d.Linea("</Reduccion>");
+}
+
+}  // namespace
+
+std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
+                           const FiltrosActivados& activados, const ConfigReduccion& red,
+                           const DatosXMLBase& datos) {
+    Documento d;
+    auto a = [](const std::string& s) { return Escapar(s); };
+
+    d.Linea("<XML>");
+    d.Linea("<BASE>");
+    d.Linea("<DatosGeneracionFicheroXML fecha='" + a(datos.fecha) + "' hora='" + a(datos.hora) + "'/>");
+    d.Linea(std::string("<Programa nombre='ORBIMALLA' version='") + kVersionPrograma + "' />");
+    CombinacionXML(d, estado);
+    d.Linea("<BaseASCII valor='" + a(datos.base_ascii) + "' />");
+    d.Linea("<Filtros>");
+    for (int i = 0; i < kNumFiltros; ++i) {
+        d.Linea(std::string("<Filtro nombre='") + kFiltros[static_cast<std::size_t>(i)].nombre +
+                "' activado='" + (activados[static_cast<std::size_t>(i)] ? "1" : "0") + "'>");
+        FiltroXML(d, i, f);
+        d.Linea("</Filtro>");
+    }
+    d.Linea("</Filtros>");
+    ReduccionXML(d, red);
     d.Linea("</BASE>");
     d.Linea("</XML>");
     return std::move(d.texto_);

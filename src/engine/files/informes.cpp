@@ -56,6 +56,94 @@ std::string Rango(int minimo, int maximo) {
     return std::to_string(minimo) + "-" + std::to_string(maximo);
 }
 
+void BloqueDistancias(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro DISTANCIAS:", "Filter DISTANCES:");
+    t.Linea("Distancia entre números 1 y 2(Mín-Máx): ", "Numbers 1 and 2: ",
+            Rango(f.Distancia12Minima, f.Distancia12Maxima));
+    t.Linea("Distancia entre números 2 y 3(Mín-Máx): ", "Numbers 2 and 3: ",
+            Rango(f.Distancia23Minima, f.Distancia23Maxima));
+    t.Linea("Distancia entre números 3 y 4(Mín-Máx): ", "Numbers 3 and 4: ",
+            Rango(f.Distancia34Minima, f.Distancia34Maxima));
+    t.Linea("Distancia entre números 4 y 5(Mín-Máx): ", "Numbers 4 and 5: ",
+            Rango(f.Distancia45Minima, f.Distancia45Maxima));
+    t.Linea("Distancias ordenadas: ", "Ordered Distances: ", f.DistanciasOrdenadas ? t.T("Si", "Yes") : "No");
+    t.Linea("Distancia general números del 1 al 5(Mín-Máx): ", "General(Numbers from 1 to 5): ",
+            Rango(f.Distancia15Minima, f.Distancia15Maxima));
+}
+
+void BloqueGrupos(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro GRUPOS DE NUMEROS:", "Filter GROUPS OF NUMBERS:");
+    for (int g = 1; g <= kNumGrupos; ++g) {
+        const Grupo& grupo = f.Grupos[static_cast<std::size_t>(g - 1)];
+        if (grupo.Aciertos.Vacio()) continue;
+        t.Linea("Grupo ", "Group ", std::to_string(g));
+        t.Linea("Números en el grupo: ", "Numbers in the group: ", Lista(grupo.Numeros));
+        t.Linea("Aciertos en el grupo: ", "Success in the group: ", Lista(grupo.Aciertos));
+        t.Linea();
+    }
+}
+
+void BloqueParesImpares(Texto& t, const ConfigFiltros& f) {
+    std::string pares;
+    for (int k = 0; k <= 5; ++k) {
+        if (!f.ParesActivos.Permite(k)) continue;
+        if (!pares.empty()) pares += ',';
+        pares += Rango(k, 5 - k);
+    }
+    t.Linea("Filtro PARES E IMPARES:", "Filter ODD AND EVEN NUMBERS:");
+    t.Linea("Números jugados (Pares-Impares): ", "Numbers (Even-Odd): ", pares);
+}
+
+void BloqueSumas(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro SUMAS:", "Filter SUMS:");
+    for (int k = 1; k <= kNumIntervalos; ++k) {
+        const Intervalo& iv = f.Intervalos[static_cast<std::size_t>(k - 1)];
+        t.Linea(std::string(t.T("Intervalo ", "Interval ")) + std::to_string(k) +
+                t.T("(Suma Mín-Máx): ", "(Sum Min-Max): ") + Rango(iv.SumaMinima, iv.SumaMaxima));
+    }
+}
+
+void BloqueTerminaciones(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro TERMINACIONES:", "Filter COMPLETIONS:");
+    for (int d = 0; d <= 9; ++d)
+        t.Linea(std::string(t.T("Terminados en ", "Completions to ")) + std::to_string(d) + ": " +
+                Lista(f.TerminadosEn[static_cast<std::size_t>(d)]));
+    t.Linea("Figuras jugadas: ", "Figures: ", Lista(f.FigurasTerminaciones));
+    t.Linea("Suma de Terminaciones: ", "Sum of Completions: ",
+            Rango(f.SumaTerminacionesMinimo, f.SumaTerminacionesMaximo));
+}
+
+void BloqueGruposRelacionados(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro GRUPOS RELACIONADOS:", "Filter RELATED GROUPS:");
+    for (int g = 1; g <= kNumGruposRelacionados; ++g) {
+        const GrupoRelacionado& gr = f.GruposRelacionados[static_cast<std::size_t>(g - 1)];
+        int j = 0;
+        for (const auto& s : gr.Subgrupos) j += s.Vacio() ? 0 : 1;
+        if (j == 0) continue;
+        t.Linea("GRUPO ", "GROUP ", std::to_string(g));
+        for (int k = 1; k <= j; ++k) {
+            std::string numeros;
+            const ConjuntoNumeros& s = gr.Subgrupos[static_cast<std::size_t>(k - 1)];
+            for (int n = 1; n <= kNumeros; ++n)
+                if (s.Contiene(n)) numeros += std::to_string(n) + " ";
+            t.Linea(std::string(t.T("Números en Subgrupo ", "Numbers in Subgroup ")) +
+                    std::to_string(4 * (g - 1) + k) + ": " + numeros);
+        }
+        for (const auto& c : gr.Condiciones)
+            if (!c.Vacio())
+                t.Linea("Aciertos en algún Subgrupo: ", "Success in anyone of the Subgroups: ", Lista(c));
+    }
+}
+
+void BloquePosiciones(Texto& t, const ConfigFiltros& f) {
+    t.Linea("Filtro POSICIONES:", "Filter POSITIONS:");
+    t.Linea("Números seleccionados en cada bola:", "Selected numbers in balls:");
+    for (int p = 1; p <= kNumBolas; ++p) {
+        const ConjuntoNumeros& b = f.Bola[static_cast<std::size_t>(p - 1)];
+        t.Linea(std::string(t.T("BOLA ", "BALL ")) + std::to_string(p) + ": " + (b.Vacio() ? "-" : Lista(b)));
+    }
+}
+
 void BloqueFiltro(Texto& t, int i, const ConfigFiltros& f) {
     switch (i) {
         case kAltosBajos:
@@ -73,42 +161,14 @@ void BloqueFiltro(Texto& t, int i, const ConfigFiltros& f) {
             t.Linea("Figuras jugadas: ", "Figures: ", Lista(f.FigurasDecenas));
             break;
         case kDistancias:
-            t.Linea("Filtro DISTANCIAS:", "Filter DISTANCES:");
-            t.Linea("Distancia entre números 1 y 2(Mín-Máx): ", "Numbers 1 and 2: ",
-                    Rango(f.Distancia12Minima, f.Distancia12Maxima));
-            t.Linea("Distancia entre números 2 y 3(Mín-Máx): ", "Numbers 2 and 3: ",
-                    Rango(f.Distancia23Minima, f.Distancia23Maxima));
-            t.Linea("Distancia entre números 3 y 4(Mín-Máx): ", "Numbers 3 and 4: ",
-                    Rango(f.Distancia34Minima, f.Distancia34Maxima));
-            t.Linea("Distancia entre números 4 y 5(Mín-Máx): ", "Numbers 4 and 5: ",
-                    Rango(f.Distancia45Minima, f.Distancia45Maxima));
-            t.Linea("Distancias ordenadas: ", "Ordered Distances: ",
-                    f.DistanciasOrdenadas ? t.T("Si", "Yes") : "No");
-            t.Linea("Distancia general números del 1 al 5(Mín-Máx): ", "General(Numbers from 1 to 5): ",
-                    Rango(f.Distancia15Minima, f.Distancia15Maxima));
+            BloqueDistancias(t, f);
             break;
         case kGrupos:
-            t.Linea("Filtro GRUPOS DE NUMEROS:", "Filter GROUPS OF NUMBERS:");
-            for (int g = 1; g <= kNumGrupos; ++g) {
-                const Grupo& grupo = f.Grupos[static_cast<std::size_t>(g - 1)];
-                if (grupo.Aciertos.Vacio()) continue;
-                t.Linea("Grupo ", "Group ", std::to_string(g));
-                t.Linea("Números en el grupo: ", "Numbers in the group: ", Lista(grupo.Numeros));
-                t.Linea("Aciertos en el grupo: ", "Success in the group: ", Lista(grupo.Aciertos));
-                t.Linea();
-            }
+            BloqueGrupos(t, f);
             break;
-        case kParesImpares: {
-            std::string pares;
-            for (int k = 0; k <= 5; ++k) {
-                if (!f.ParesActivos.Permite(k)) continue;
-                if (!pares.empty()) pares += ',';
-                pares += Rango(k, 5 - k);
-            }
-            t.Linea("Filtro PARES E IMPARES:", "Filter ODD AND EVEN NUMBERS:");
-            t.Linea("Números jugados (Pares-Impares): ", "Numbers (Even-Odd): ", pares);
+        case kParesImpares:
+            BloqueParesImpares(t, f);
             break;
-        }
         case kSeguidos:
             t.Linea("Filtro SEGUIDOS:", "Filter FOLLOWED NUMBERS:");
             // A run is never shorter than 1: only the lengths 1..5 are meaningful.
@@ -116,52 +176,16 @@ void BloqueFiltro(Texto& t, int i, const ConfigFiltros& f) {
             t.Linea("Figuras jugadas: ", "Figures: ", Lista(f.FigurasSeguidos));
             break;
         case kSumas:
-            t.Linea("Filtro SUMAS:", "Filter SUMS:");
-            for (int k = 1; k <= kNumIntervalos; ++k) {
-                const Intervalo& iv = f.Intervalos[static_cast<std::size_t>(k - 1)];
-                t.Linea(std::string(t.T("Intervalo ", "Interval ")) + std::to_string(k) +
-                        t.T("(Suma Mín-Máx): ", "(Sum Min-Max): ") + Rango(iv.SumaMinima, iv.SumaMaxima));
-            }
+            BloqueSumas(t, f);
             break;
         case kTerminaciones:
-            t.Linea("Filtro TERMINACIONES:", "Filter COMPLETIONS:");
-            for (int d = 0; d <= 9; ++d)
-                t.Linea(std::string(t.T("Terminados en ", "Completions to ")) + std::to_string(d) + ": " +
-                        Lista(f.TerminadosEn[static_cast<std::size_t>(d)]));
-            t.Linea("Figuras jugadas: ", "Figures: ", Lista(f.FigurasTerminaciones));
-            t.Linea("Suma de Terminaciones: ", "Sum of Completions: ",
-                    Rango(f.SumaTerminacionesMinimo, f.SumaTerminacionesMaximo));
+            BloqueTerminaciones(t, f);
             break;
         case kGruposRelacionados:
-            t.Linea("Filtro GRUPOS RELACIONADOS:", "Filter RELATED GROUPS:");
-            for (int g = 1; g <= kNumGruposRelacionados; ++g) {
-                const GrupoRelacionado& gr = f.GruposRelacionados[static_cast<std::size_t>(g - 1)];
-                int j = 0;
-                for (const auto& s : gr.Subgrupos) j += s.Vacio() ? 0 : 1;
-                if (j == 0) continue;
-                t.Linea("GRUPO ", "GROUP ", std::to_string(g));
-                for (int k = 1; k <= j; ++k) {
-                    std::string numeros;
-                    const ConjuntoNumeros& s = gr.Subgrupos[static_cast<std::size_t>(k - 1)];
-                    for (int n = 1; n <= kNumeros; ++n)
-                        if (s.Contiene(n)) numeros += std::to_string(n) + " ";
-                    t.Linea(std::string(t.T("Números en Subgrupo ", "Numbers in Subgroup ")) +
-                            std::to_string(4 * (g - 1) + k) + ": " + numeros);
-                }
-                for (const auto& c : gr.Condiciones)
-                    if (!c.Vacio())
-                        t.Linea(
-                            "Aciertos en algún Subgrupo: ", "Success in anyone of the Subgroups: ", Lista(c));
-            }
+            BloqueGruposRelacionados(t, f);
             break;
         case kPosiciones:
-            t.Linea("Filtro POSICIONES:", "Filter POSITIONS:");
-            t.Linea("Números seleccionados en cada bola:", "Selected numbers in balls:");
-            for (int p = 1; p <= kNumBolas; ++p) {
-                const ConjuntoNumeros& b = f.Bola[static_cast<std::size_t>(p - 1)];
-                t.Linea(std::string(t.T("BOLA ", "BALL ")) + std::to_string(p) + ": " +
-                        (b.Vacio() ? "-" : Lista(b)));
-            }
+            BloquePosiciones(t, f);
             break;
         default:
             break;
