@@ -492,6 +492,9 @@ class Lector {
     void Reduccion(Nodo s);
     void Filtros(Nodo s);
     void Filtro(int i, Nodo f);
+    // One element of a filter's settings, by the filter; the related groups' own, by group.
+    void ElementoFiltro(int i, Nodo h, const std::string& n);
+    void GrupoRelacionadoLeido(Nodo h, GrupoRelacionado& g);
 
     const SituacionApertura& actual_;
     int16_t idioma_;
@@ -627,122 +630,125 @@ void Lector::Filtro(int i, Nodo f) {
         {"GRUPOSRELACIONADOS", "RELATEDGROUPS"},
         {"POSICIONES", "POSITIONS"},
     };
-    ConfigFiltros& c = r_.Filtros;
     long v = 0;
     if (AtributoEntero(f, "activado", 0, 1, v)) r_.Activados[static_cast<std::size_t>(i)] = v == 1;
 
-    Hijos(f, [&](Nodo h, const std::string& n) {
-        switch (i) {
-            case kAltosBajos:
-                if (n == "BAJOS")
-                    Aciertos(h, "valores", true, c.Bajos);
-                else if (n == "ALTOS")
-                    Aciertos(h, "valores", true, c.Altos);
-                break;
-            case kDecenas:
-                if (n == "DECENA0109")
-                    Aciertos(h, "valores", true, c.Decena0109);
-                else if (n == "DECENA1019")
-                    Aciertos(h, "valores", true, c.Decena1019);
-                else if (n == "DECENA2029")
-                    Aciertos(h, "valores", true, c.Decena2029);
-                else if (n == "DECENA3039")
-                    Aciertos(h, "valores", true, c.Decena3039);
-                else if (n == "DECENA4050")
-                    Aciertos(h, "valores", true, c.Decena4050);
-                else if (n == "FIGURASDECENAS")
-                    Figuras(h, c.FigurasDecenas);
-                break;
-            case kDistancias: {
-                const std::pair<const char*, int16_t*> campos[] = {
-                    {"DISTANCIA12MINIMA", &c.Distancia12Minima}, {"DISTANCIA12MAXIMA", &c.Distancia12Maxima},
-                    {"DISTANCIA23MINIMA", &c.Distancia23Minima}, {"DISTANCIA23MAXIMA", &c.Distancia23Maxima},
-                    {"DISTANCIA34MINIMA", &c.Distancia34Minima}, {"DISTANCIA34MAXIMA", &c.Distancia34Maxima},
-                    {"DISTANCIA45MINIMA", &c.Distancia45Minima}, {"DISTANCIA45MAXIMA", &c.Distancia45Maxima},
-                    {"DISTANCIA15MINIMA", &c.Distancia15Minima}, {"DISTANCIA15MAXIMA", &c.Distancia15Maxima}};
-                for (const auto& [nombre, campo] : campos)
-                    if (n == nombre && AtributoEntero(h, "valor", 0, 32767, v))
-                        *campo = static_cast<int16_t>(v);
-                if (n == "DISTANCIASORDENADAS" && AtributoEntero(h, "valor", 0, 1, v))
-                    c.DistanciasOrdenadas = static_cast<int16_t>(v);
-                break;
+    Hijos(f, [&](Nodo h, const std::string& n) { ElementoFiltro(i, h, n); });
+    Informar(kEtiquetas[i][0], kEtiquetas[i][1]);
+}
+
+void Lector::ElementoFiltro(int i, Nodo h, const std::string& n) {
+    ConfigFiltros& c = r_.Filtros;
+    long v = 0;
+    switch (i) {
+        case kAltosBajos:
+            if (n == "BAJOS")
+                Aciertos(h, "valores", true, c.Bajos);
+            else if (n == "ALTOS")
+                Aciertos(h, "valores", true, c.Altos);
+            break;
+        case kDecenas:
+            if (n == "DECENA0109")
+                Aciertos(h, "valores", true, c.Decena0109);
+            else if (n == "DECENA1019")
+                Aciertos(h, "valores", true, c.Decena1019);
+            else if (n == "DECENA2029")
+                Aciertos(h, "valores", true, c.Decena2029);
+            else if (n == "DECENA3039")
+                Aciertos(h, "valores", true, c.Decena3039);
+            else if (n == "DECENA4050")
+                Aciertos(h, "valores", true, c.Decena4050);
+            else if (n == "FIGURASDECENAS")
+                Figuras(h, c.FigurasDecenas);
+            break;
+        case kDistancias: {
+            const std::pair<const char*, int16_t*> campos[] = {
+                {"DISTANCIA12MINIMA", &c.Distancia12Minima}, {"DISTANCIA12MAXIMA", &c.Distancia12Maxima},
+                {"DISTANCIA23MINIMA", &c.Distancia23Minima}, {"DISTANCIA23MAXIMA", &c.Distancia23Maxima},
+                {"DISTANCIA34MINIMA", &c.Distancia34Minima}, {"DISTANCIA34MAXIMA", &c.Distancia34Maxima},
+                {"DISTANCIA45MINIMA", &c.Distancia45Minima}, {"DISTANCIA45MAXIMA", &c.Distancia45Maxima},
+                {"DISTANCIA15MINIMA", &c.Distancia15Minima}, {"DISTANCIA15MAXIMA", &c.Distancia15Maxima}};
+            for (const auto& [nombre, campo] : campos)
+                if (n == nombre && AtributoEntero(h, "valor", 0, 32767, v)) *campo = static_cast<int16_t>(v);
+            if (n == "DISTANCIASORDENADAS" && AtributoEntero(h, "valor", 0, 1, v))
+                c.DistanciasOrdenadas = static_cast<int16_t>(v);
+            break;
+        }
+        case kGrupos:
+            if (n == "GRUPO" && AtributoEntero(h, "numero", 1, kNumGrupos, v)) {
+                Grupo& g = c.Grupos[static_cast<std::size_t>(v - 1)];
+                Hijos(h, [&](Nodo x, const std::string& nx) {
+                    if (nx == "NUMEROS")
+                        Numeros(x, "valores", false, g.Numeros);
+                    else if (nx == "ACIERTOS")
+                        Aciertos(x, "valores", true, g.Aciertos);
+                });
             }
-            case kGrupos:
-                if (n == "GRUPO" && AtributoEntero(h, "numero", 1, kNumGrupos, v)) {
-                    Grupo& g = c.Grupos[static_cast<std::size_t>(v - 1)];
-                    Hijos(h, [&](Nodo x, const std::string& nx) {
-                        if (nx == "NUMEROS")
-                            Numeros(x, "valores", false, g.Numeros);
-                        else if (nx == "ACIERTOS")
-                            Aciertos(x, "valores", true, g.Aciertos);
-                    });
+            break;
+        case kParesImpares:
+            if (n == "PARESACTIVOS") Aciertos(h, "valores", true, c.ParesActivos);
+            break;
+        case kSeguidos:
+            if (n == "NUMEROSSEGUIDOS")
+                Aciertos(h, "valores", true, c.NumerosSeguidos);
+            else if (n == "FIGURASSEGUIDOS")
+                Figuras(h, c.FigurasSeguidos);
+            break;
+        case kSumas:
+            if (n == "INTERVALOS") {
+                for (Nodo x : h.children()) {
+                    if (x.type() != pugi::node_element) continue;
+                    if (!AtributoEntero(x, "numero", 1, kNumIntervalos, v)) continue;
+                    Intervalo& iv = c.Intervalos[static_cast<std::size_t>(v - 1)];
+                    Suma(x, 32767, iv.SumaMinima, iv.SumaMaxima);
                 }
-                break;
-            case kParesImpares:
-                if (n == "PARESACTIVOS") Aciertos(h, "valores", true, c.ParesActivos);
-                break;
-            case kSeguidos:
-                if (n == "NUMEROSSEGUIDOS")
-                    Aciertos(h, "valores", true, c.NumerosSeguidos);
-                else if (n == "FIGURASSEGUIDOS")
-                    Figuras(h, c.FigurasSeguidos);
-                break;
-            case kSumas:
-                if (n == "INTERVALOS") {
-                    for (Nodo x : h.children()) {
-                        if (x.type() != pugi::node_element) continue;
-                        if (!AtributoEntero(x, "numero", 1, kNumIntervalos, v)) continue;
-                        Intervalo& iv = c.Intervalos[static_cast<std::size_t>(v - 1)];
-                        Suma(x, 32767, iv.SumaMinima, iv.SumaMaxima);
-                    }
+            }
+            break;
+        case kTerminaciones:
+            if (n == "TERMINADOSEN") {
+                if (AtributoEntero(h, "id", 0, 9, v))
+                    Aciertos(h, "valores", true, c.TerminadosEn[static_cast<std::size_t>(v)]);
+            } else if (n == "SUMATERMINACIONES") {
+                Suma(h, 255, c.SumaTerminacionesMinimo, c.SumaTerminacionesMaximo);
+            } else if (n == "FIGURASTERMINACIONES") {
+                Figuras(h, c.FigurasTerminaciones);
+            }
+            break;
+        case kGruposRelacionados:
+            if (n == "GRUPO" && AtributoEntero(h, "numero", 1, kNumGruposRelacionados, v)) {
+                GrupoRelacionadoLeido(h, c.GruposRelacionados[static_cast<std::size_t>(v - 1)]);
+            }
+            break;
+        case kPosiciones:
+            if (n == "BOLA" && AtributoEntero(h, "id", 1, kNumBolas, v))
+                Numeros(h, "valores", true, c.Bola[static_cast<std::size_t>(v - 1)]);
+            break;
+        default:
+            break;
+    }
+}
+
+void Lector::GrupoRelacionadoLeido(Nodo h, GrupoRelacionado& g) {
+    Hijos(h, [&](Nodo x, const std::string& nx) {
+        if (nx == "SUBGRUPOS") {
+            // Slots follow document order; the subgroup's own number is not read.
+            int hueco = 0;
+            for (Nodo sg : x.children()) {
+                if (sg.type() != pugi::node_element) continue;
+                if (++hueco > kSubgruposPorGrupo) {
+                    Problema(es_ ? "Más de 4 subgrupos" : "More than 4 subgroups");
+                    break;
                 }
-                break;
-            case kTerminaciones:
-                if (n == "TERMINADOSEN") {
-                    if (AtributoEntero(h, "id", 0, 9, v))
-                        Aciertos(h, "valores", true, c.TerminadosEn[static_cast<std::size_t>(v)]);
-                } else if (n == "SUMATERMINACIONES") {
-                    Suma(h, 255, c.SumaTerminacionesMinimo, c.SumaTerminacionesMaximo);
-                } else if (n == "FIGURASTERMINACIONES") {
-                    Figuras(h, c.FigurasTerminaciones);
-                }
-                break;
-            case kGruposRelacionados:
-                if (n == "GRUPO" && AtributoEntero(h, "numero", 1, kNumGruposRelacionados, v)) {
-                    GrupoRelacionado& g = c.GruposRelacionados[static_cast<std::size_t>(v - 1)];
-                    Hijos(h, [&](Nodo x, const std::string& nx) {
-                        if (nx == "SUBGRUPOS") {
-                            // Slots follow document order; the subgroup's own number is not read.
-                            int hueco = 0;
-                            for (Nodo sg : x.children()) {
-                                if (sg.type() != pugi::node_element) continue;
-                                if (++hueco > kSubgruposPorGrupo) {
-                                    Problema(es_ ? "Más de 4 subgrupos" : "More than 4 subgroups");
-                                    break;
-                                }
-                                Numeros(sg, "numeros", false,
-                                        g.Subgrupos[static_cast<std::size_t>(hueco - 1)]);
-                            }
-                        } else if (nx == "CONDICIONES") {
-                            Hijos(x, [&](Nodo a, const std::string& na) {
-                                long b = 0;
-                                if (na == "ACIERTOS" && AtributoEntero(a, "bloque", 1, kSubgruposPorGrupo, b))
-                                    Aciertos(a, "valores", false,
-                                             g.Condiciones[static_cast<std::size_t>(b - 1)]);
-                            });
-                        }
-                    });
-                }
-                break;
-            case kPosiciones:
-                if (n == "BOLA" && AtributoEntero(h, "id", 1, kNumBolas, v))
-                    Numeros(h, "valores", true, c.Bola[static_cast<std::size_t>(v - 1)]);
-                break;
-            default:
-                break;
+                Numeros(sg, "numeros", false, g.Subgrupos[static_cast<std::size_t>(hueco - 1)]);
+            }
+        } else if (nx == "CONDICIONES") {
+            Hijos(x, [&](Nodo a, const std::string& na) {
+                long b = 0;
+                if (na == "ACIERTOS" && AtributoEntero(a, "bloque", 1, kSubgruposPorGrupo, b))
+                    Aciertos(a, "valores", false, g.Condiciones[static_cast<std::size_t>(b - 1)]);
+            });
         }
     });
-    Informar(kEtiquetas[i][0], kEtiquetas[i][1]);
 }
 
 ResultadoAperturaXML Abrir(const pugi::xml_document& doc, const pugi::xml_parse_result& p,
