@@ -68,6 +68,10 @@ fallos=0
 # On Windows the settings and the recovery folder live in the user's AppData\Local, which every
 # program of the prefix shares: each test program starts without what the one before left.
 ajustes_wine() { rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/ORBIMALLA; }
+# A host path as Wine's Z: drive shows it, without starting a Wine server (winepath would start one,
+# and a server started outside Xvfb has no display for the windows of the programs that follow).
+ruta_windows() { local p=$1; echo "Z:${p//\//\\}"; }
+ruta_wine="$(ruta_windows "$qt/bin");$(ruta_windows "$gcc_dll");$(ruta_windows "$pthread_dll")"
 
 if ((pruebas)); then
 echo "== GUI tests under Wine (offscreen platform)"
@@ -76,11 +80,16 @@ declare -A fuera=()
 export WINEPREFIX=$dir/wine-escritorio
 [[ -d $WINEPREFIX ]] || wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >/dev/null 2>&1
+# The offscreen platform reads its fonts from a folder, not from Windows: Wine's Tahoma, the
+# face Windows draws dialogs with, so that captions are measured as the windows platform draws them
+# (with no font at all every letter is a wide empty box).
+mkdir -p "$obra/tests/gui/fuentes"
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$obra/tests/gui/fuentes/"
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$(ruta_windows "$obra/tests/gui/fuentes")" /f >/dev/null 2>&1
 wineserver -w
 mkdir -p "$obra/tests/gui/translations"
 cp /usr/share/qt6/translations/qtbase_es.qm "$obra/tests/gui/translations/"
 cp tests/gui/BLACKLIST "$obra/tests/gui/BLACKLIST"
-ruta_wine="$(winepath -w "$qt/bin");$(winepath -w "$gcc_dll");$(winepath -w "$pthread_dll")"
 for t in "$obra"/tests/gui/gui_*.exe; do
   nombre=$(basename "$t" .exe)
   if [[ -n ${fuera[$nombre]:-} ]]; then echo "   $nombre: not run (${fuera[$nombre]})"; continue; fi
@@ -88,7 +97,7 @@ for t in "$obra"/tests/gui/gui_*.exe; do
   informe=$dir/informes-gui/$nombre.txt
   mkdir -p "$dir/informes-gui"; rm -f "$informe"
   if (cd "$obra/tests/gui" && WINEPATH="$ruta_wine" timeout 600 wine "$t" \
-        -o "$(winepath -w "$informe"),txt" >/dev/null 2>&1); then
+        -o "$(ruta_windows "$informe"),txt" >/dev/null 2>&1); then
     n=$(sed -n 's/^Totals: \([0-9]*\) passed.*/\1/p' "$informe" 2>/dev/null | tail -n 1)
     echo "   $nombre: ${n:-?} passed"
   else
@@ -103,17 +112,37 @@ if [[ -n $capturas ]]; then
   echo "== Screenshots on the real windows platform (Xvfb 1366x768) into $capturas"
   export WINEPREFIX=$dir/wine-escritorio
   [[ -d $WINEPREFIX ]] || wineboot --init >/dev/null 2>&1
+  # Windows draws dialogs with its message font (Segoe UI); Wine names "MS Shell Dlg" there, a
+  # substitute that Qt does not find among the installed faces, and Qt falls back to the first
+  # face it knows, a serif one. Tahoma, Wine's own, is the nearest to Windows that Wine has: put
+  # in the prefix's Fonts folder, where Windows keeps it (Wine does not offer it to Qt's font
+  # list from its own folder), and named as the message font.
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  for metrica in MessageFont MenuFont StatusFont SmCaptionFont IconFont CaptionFont; do
+    peso=90010000; [[ $metrica == CaptionFont ]] && peso=BC020000
+    cara=$(printf 'Tahoma' | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
+    cara=$cara$(printf '0%.0s' $(seq 1 $((128 - ${#cara}))))
+    wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v $metrica /t REG_BINARY \
+      /d "F5FFFFFF000000000000000000000000${peso}0000000000000022$cara" /f >/dev/null 2>&1
+  done
   # A server started without a display cannot show windows: a fresh one under Xvfb.
-  wineserver -k >/dev/null 2>&1 || true
+  wineserver -k >/dev/null 2>&1 || true; wineserver -w
   ajustes_wine
   mkdir -p "$capturas"
-  ruta_wine="$(winepath -w "$qt/bin");$(winepath -w "$gcc_dll");$(winepath -w "$pthread_dll")"
   informe=$dir/informes-gui/capturas-windows.txt
   mkdir -p "$dir/informes-gui"; rm -f "$informe"
-  (cd "$dir" && WINEPATH="$ruta_wine" ORBIMALLA_CAPTURAS="$(winepath -w "$capturas")" \
+  (cd "$dir" && WINEPATH="$ruta_wine" ORBIMALLA_CAPTURAS="$(ruta_windows "$capturas")" \
      xvfb-run -a -s "-screen 0 1366x768x24" timeout 900 wine "$obra/tests/gui/gui_capturas_test.exe" -platform windows \
-     -o "$(winepath -w "$informe"),txt" >/dev/null 2>&1) || fallos=$((fallos + 1))
+     -o "$(ruta_windows "$informe"),txt" >/dev/null 2>&1) || fallos=$((fallos + 1))
   grep -E 'FAIL|Totals' "$informe" 2>/dev/null | head -n 20 || true
+  # The bets printed to PDF by the program, as pictures of their first and last pages.
+  for pdf in "$capturas"/*.pdf; do
+    [[ -f $pdf ]] || continue
+    n=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    pdftoppm -png -r 60 -f 1 -l 1 "$pdf" "${pdf%.pdf}_pagina1"
+    ((n > 1)) && pdftoppm -png -r 60 -f "$n" -l "$n" "$pdf" "${pdf%.pdf}_pagina$n"
+    echo "   $(basename "$pdf"): $n pages"
+  done
   echo "   $(find "$capturas" -name '*.png' | wc -l) pictures"
 fi
 

@@ -3,14 +3,28 @@
 #   build-windows/orbimalla-<version>-setup.exe      (NSIS; per-user, no administrator rights)
 #   build-windows/orbimalla-<version>-windows-x64.zip
 # building Qt for Windows first when its cache is missing (scripts/qt-windows.sh).
-#   scripts/windows-package.sh [--probar]
+#   scripts/windows-package.sh [--probar] [--si-hay-qt]
 # --probar then installs the installer silently into a fresh Wine prefix, starts the installed
 # program, uninstalls it silently and checks that no installed file is left.
+# --si-hay-qt skips, saying so in one line, when the Qt for Windows cache is missing (CI).
 set -euo pipefail
+probar=0 si_hay_qt=0
+while (($#)); do
+  case $1 in
+    --probar) probar=1 ;;
+    --si-hay-qt) si_hay_qt=1 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 cd "$(dirname "$0")/.."
 raiz=$PWD
 dir=$raiz/${WINDOWS_BUILD_DIR:-build-windows}
 
+if ((si_hay_qt)) && [[ ! -f $(scripts/qt-windows.sh --prefijo)/.completo ]]; then
+  echo "windows-package: SKIPPED, no Qt for Windows in $(scripts/qt-windows.sh --prefijo); build it once with scripts/qt-windows.sh (about an hour on two cores), then the installer is made and tested under Wine on every run"
+  exit 0
+fi
 ./scripts/windows-desktop.sh --sin-pruebas
 origen=$dir/instalado
 version=$(sed -n 's/^project(ORBIMALLA VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -46,7 +60,7 @@ cp -r "$origen" "$gen/zip/ORBIMALLA-$version"
 echo "installer: $instalador ($(du -h "$instalador" | cut -f1))"
 echo "zip: $zip ($(du -h "$zip" | cut -f1))"
 
-[[ ${1:-} == --probar ]] || exit 0
+((probar)) || exit 0
 echo "== The installer under Wine"
 export WINEPREFIX=$(mktemp -d)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH

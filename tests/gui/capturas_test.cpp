@@ -12,6 +12,8 @@
 #include "main_window/panel_espera.h"
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
+#include "platform/dialogo_fichero.h"
+#include "platform/dialogo_impresion.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "rotulos_recortados.h"
 #include "settings/frm_preferencias.h"
@@ -331,7 +333,12 @@ class CapturasTest : public QObject {
                 vigia->stop();
                 vigia->deleteLater();
                 QTest::qWait(200);
-                Guardar(d, nombre);
+                // A native dialog (Windows' own file dialog) is not drawn by the widget, which
+                // stays off the screen: the screen is taken instead.
+                if (!d->testAttribute(Qt::WA_DontShowOnScreen))
+                    Guardar(d, nombre);
+                else if (Capturando())
+                    QVERIFY(d->screen()->grabWindow(0).save(QDir(carpeta_).filePath(nombre + ".png")));
                 d->reject();
             });
             vigia->start();
@@ -342,6 +349,53 @@ class CapturasTest : public QObject {
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);  // the unsaved base: go on
         f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
+    }
+
+    // A base saved under a folder and a name outside ASCII and opened again in a new window, whose
+    // bets are then printed to a PDF (kept beside the pictures when they are taken).
+    void baseConNombreNoAsciiEImpresion() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Año")));
+        const QString ruta = dir.filePath(QStringLiteral("Año/ñandú €.xml"));
+        {
+            Form1 f;
+            f.show();
+            for (int k : {2, 16, 41}) emit f.Seleccion()->lblNumero[k]->clic();
+            for (int k : {0, 10}) emit f.Seleccion()->lblEstrella[k]->clic();
+            ServicioDialogos::EncolarRuta(ruta);
+            f.findChild<QAction*>("menuGuardarBaseXML")->trigger();
+            QVERIFY(QFile::exists(ruta));
+        }
+        Form1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ServicioDialogos::EncolarRuta(ruta);
+        f.findChild<QAction*>("menuAbrirBaseXML")->trigger();
+        QCOMPARE(f.findChild<QLineEdit*>("txtFicheroBASE")->text(), QStringLiteral("ñandú €.xml"));
+        QList<int> numeros;
+        for (int n = 1; n <= 50; ++n)
+            if (f.Estado().Base.Numero(n)) numeros << n;
+        QCOMPARE(numeros, (QList<int>{3, 17, 42}));
+        QVERIFY(f.Estado().Base.Estrella(1) && f.Estado().Base.Estrella(11));
+        for (int k : {5, 9, 22, 30, 47}) emit f.Seleccion()->lblNumero[k]->clic();
+        QSignalSpy fin(&f, &Form1::trabajoTerminado);
+        f.CalcularCombinacion();
+        QVERIFY(fin.count() > 0 || fin.wait(20000));
+        QTest::qWait(50);
+        Guardar(&f, "form1_nandu_es");
+
+        const QString pdf = Capturando() ? QDir(carpeta_).filePath("impresion_windows_es.pdf")
+                                         : dir.filePath("impresion.pdf");
+        QFile::remove(pdf);
+        ServicioImpresion::EncolarRespuesta(pdf);
+        QTest::mouseClick(f.findChild<QWidget*>("imgImprimirApuestas"), Qt::LeftButton);
+        QCOMPARE(ServicioImpresion::Titulos().last(), QString("Imprimir apuestas"));
+        const auto cabecera = [&pdf] {
+            QFile impreso(pdf);
+            return impreso.open(QIODevice::ReadOnly) ? impreso.read(5) : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(cabecera(), QByteArray("%PDF-"), 20000);
+        f.Estado().BaseGuardada = true;
     }
 
     // The main window, the checker and the rules dialog under the 12-star rule, in both languages.

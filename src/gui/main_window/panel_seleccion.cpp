@@ -117,7 +117,11 @@ void PanelSeleccion::CrearEstrella(int k) {
         auto* l = new ControlClic(QString("lblEstrella_%1").arg(k), img);
         l->setText(QString::number(k + 1));
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(9, 11, 20, 18);
+        // Centred on the star, as wide as "12" in bold (every star is drawn bold) needs.
+        QFont negrita = l->font();
+        negrita.setBold(true);
+        const int ancho = std::max(20, QFontMetrics(negrita).horizontalAdvance(QStringLiteral("12")) + 4);
+        l->setGeometry((38 - ancho) / 2, 11, ancho, 18);
         l->setCursor(Qt::PointingHandCursor);
         lblEstrella[k] = l;
         rejillaEstrellas_->addWidget(img, k % 4, k / 4);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "rules/panel_reglas_juego.h"
 
@@ -33,7 +34,9 @@ frmReglasJuego::frmReglasJuego(const orbimalla::ReglasJuego& actuales, int16_t i
     connect(panel_, &PanelReglasJuego::cambiada, cmdAceptar_, &QPushButton::setEnabled);
     connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedWidth(420);
+    // The note below wraps within 420 px; a face wider than the one the dialog was drawn with
+    // widens it until the captions and the price box fit.
+    setFixedWidth(std::max(420, capa->minimumSize().width()));
 }
 
 orbimalla::ReglasJuego frmReglasJuego::Reglas() const {
