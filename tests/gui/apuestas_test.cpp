@@ -300,7 +300,8 @@ class ApuestasTest : public QObject {
             paginas = PintarImpresion(p, QSizeF(hoja.width(), hoja.height()), hoja.dpi, s.Contenido(),
                                       [&] { hoja.motor.paginas.append(QStringList()); });
         }
-        QVERIFY(paginas > 500);
+        // Hundreds of pages whatever the face: about 500 with the Linux fonts, fewer with Tahoma.
+        QVERIFY2(paginas > 200, qPrintable(QString::number(paginas)));
         QCOMPARE(PaginasPdf(pdf), paginas);
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
 

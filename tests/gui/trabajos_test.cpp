@@ -22,6 +22,7 @@
 #include "platform/ajustes.h"
 #include "platform/cuadro_mensaje.h"
 #include "platform/dialogo_fichero.h"
+#include "platform/hilos_trabajo.h"
 #include "platform/trabajo.h"
 #include "portal/frm_zolbek_conexion_sellado.h"
 #include "reduction/frm_ventana_proceso.h"
@@ -56,15 +57,21 @@ QString Escribir(const QTemporaryDir& dir, const QString& nombre, const QByteArr
     return f.fileName();
 }
 
-// Worker threads of the windows' jobs alive in this process, from the kernel's own list (each
-// Trabajo names its thread after itself: "trabajo...").
+// Worker threads of the windows' jobs alive in this process. On Linux from the kernel's own list
+// (each Trabajo names its thread after itself: "trabajo..."), which also sees a thread that
+// outlives its join; elsewhere the job helper's own count of the threads it started and has not
+// joined.
 int HilosDeTrabajo() {
+#ifdef Q_OS_LINUX
     int n = 0;
     for (const QString& t : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile nombre("/proc/self/task/" + t + "/comm");
         if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().startsWith("trabajo")) ++n;
     }
     return n;
+#else
+    return HilosDeTrabajoSinUnir();
+#endif
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "messages/catalogo_mensajes.h"
+#include "platform/hilos_trabajo.h"
 
 std::string FalloTrabajo::Descripcion(int16_t idioma) const {
     const bool es = orbimalla::EsEspanol(idioma);
@@ -62,6 +63,14 @@ class Trabajo::ProgresoCola : public orbimalla::ProgresoConCuenta {
     std::atomic<bool> leidasPendiente_{false};
 };
 
+namespace {
+std::atomic<int> hilosSinUnir{0};
+}  // namespace
+
+int HilosDeTrabajoSinUnir() {
+    return hilosSinUnir.load();
+}
+
 Trabajo::Trabajo(QObject* padre) : QObject(padre), progreso_(std::make_unique<ProgresoCola>(*this)) {}
 
 Trabajo::~Trabajo() {
@@ -99,6 +108,7 @@ bool Trabajo::IniciarSinResultado(std::function<void(Trabajo&)> trabajo, std::fu
             if (generacion == generacion_.load()) Acabado();
         },
         Qt::QueuedConnection);
+    hilosSinUnir.fetch_add(1);
     hilo_->start();
     emit iniciado();
     return true;
@@ -110,6 +120,7 @@ void Trabajo::Acabado() {
     acabado_.load(std::memory_order_acquire);
     delete hilo_;
     hilo_ = nullptr;
+    hilosSinUnir.fetch_sub(1);
     // Taken out first: a handler may start the next job on this same Trabajo.
     auto alTerminar = std::move(alTerminar_);
     auto alFallar = std::move(alFallar_);
@@ -130,6 +141,7 @@ void Trabajo::DetenerYEsperar() {
     acabado_.load(std::memory_order_acquire);
     delete hilo_;
     hilo_ = nullptr;
+    hilosSinUnir.fetch_sub(1);
     generacion_.fetch_add(1);
     alTerminar_ = nullptr;
     alFallar_ = nullptr;
