@@ -495,6 +495,7 @@ class Lector {
     // One element of a filter's settings, by the filter; the related groups' own, by group.
     void ElementoFiltro(int i, Nodo h, const std::string& n);
     void GrupoRelacionadoLeido(Nodo h, GrupoRelacionado& g);
+    void DistanciaLeida(Nodo h, const std::string& n);
 
     const SituacionApertura& actual_;
     int16_t idioma_;
@@ -661,19 +662,9 @@ void Lector::ElementoFiltro(int i, Nodo h, const std::string& n) {
             else if (n == "FIGURASDECENAS")
                 Figuras(h, c.FigurasDecenas);
             break;
-        case kDistancias: {
-            const std::pair<const char*, int16_t*> campos[] = {
-                {"DISTANCIA12MINIMA", &c.Distancia12Minima}, {"DISTANCIA12MAXIMA", &c.Distancia12Maxima},
-                {"DISTANCIA23MINIMA", &c.Distancia23Minima}, {"DISTANCIA23MAXIMA", &c.Distancia23Maxima},
-                {"DISTANCIA34MINIMA", &c.Distancia34Minima}, {"DISTANCIA34MAXIMA", &c.Distancia34Maxima},
-                {"DISTANCIA45MINIMA", &c.Distancia45Minima}, {"DISTANCIA45MAXIMA", &c.Distancia45Maxima},
-                {"DISTANCIA15MINIMA", &c.Distancia15Minima}, {"DISTANCIA15MAXIMA", &c.Distancia15Maxima}};
-            for (const auto& [nombre, campo] : campos)
-                if (n == nombre && AtributoEntero(h, "valor", 0, 32767, v)) *campo = static_cast<int16_t>(v);
-            if (n == "DISTANCIASORDENADAS" && AtributoEntero(h, "valor", 0, 1, v))
-                c.DistanciasOrdenadas = static_cast<int16_t>(v);
+        case kDistancias:
+            DistanciaLeida(h, n);
             break;
-        }
         case kGrupos:
             if (n == "GRUPO" && AtributoEntero(h, "numero", 1, kNumGrupos, v)) {
                 Grupo& g = c.Grupos[static_cast<std::size_t>(v - 1)];
@@ -726,6 +717,21 @@ void Lector::ElementoFiltro(int i, Nodo h, const std::string& n) {
         default:
             break;
     }
+}
+
+void Lector::DistanciaLeida(Nodo h, const std::string& n) {
+    ConfigFiltros& c = r_.Filtros;
+    long v = 0;
+    const std::pair<const char*, int16_t*> campos[] = {
+        {"DISTANCIA12MINIMA", &c.Distancia12Minima}, {"DISTANCIA12MAXIMA", &c.Distancia12Maxima},
+        {"DISTANCIA23MINIMA", &c.Distancia23Minima}, {"DISTANCIA23MAXIMA", &c.Distancia23Maxima},
+        {"DISTANCIA34MINIMA", &c.Distancia34Minima}, {"DISTANCIA34MAXIMA", &c.Distancia34Maxima},
+        {"DISTANCIA45MINIMA", &c.Distancia45Minima}, {"DISTANCIA45MAXIMA", &c.Distancia45Maxima},
+        {"DISTANCIA15MINIMA", &c.Distancia15Minima}, {"DISTANCIA15MAXIMA", &c.Distancia15Maxima}};
+    for (const auto& [nombre, campo] : campos)
+        if (n == nombre && AtributoEntero(h, "valor", 0, 32767, v)) *campo = static_cast<int16_t>(v);
+    if (n == "DISTANCIASORDENADAS" && AtributoEntero(h, "valor", 0, 1, v))
+        c.DistanciasOrdenadas = static_cast<int16_t>(v);
 }
 
 void Lector::GrupoRelacionadoLeido(Nodo h, GrupoRelacionado& g) {
