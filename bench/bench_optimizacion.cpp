@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ranking.h"
 #include "datos_bench.h"
 #include "engine/reduction/sistemas_prueba.h"
 #include "optimization/busqueda_pesos.h"
@@ -91,6 +92,12 @@ void Optimizacion(benchmark::State& st, Caso c) {
         st.counters["exceso_pct"] =
             c.mejorConocido > 0 ? 100.0 * (r.apuestas.Filas() - c.mejorConocido) / c.mejorConocido : 0;
         st.counters["movimientos"] = static_cast<double>(r.movimientos);
+        // The sphere bound: no system can be smaller than S divided by the most bets one bet covers.
+        int64_t vecindario = 0;
+        for (int k = 0; k <= c.tipo; ++k)
+            vecindario += CoeficienteBinomial(5, k) * CoeficienteBinomial(c.n - 5, k);
+        st.counters["esfera"] =
+            static_cast<double>((e.TablaCondicionadas.Filas() + vecindario - 1) / vecindario);
     }
 }
 
@@ -122,7 +129,7 @@ void PasosPesos(benchmark::State& st, Caso c) {
         b.Ejecutar(pasos, parar);
         const double cpu = bench::SegundosCpu() - t0;
         st.counters["pasos_por_s_cpu"] = static_cast<double>(b.Movimientos()) / cpu;
-        st.counters["tamano"] = b.TamanoActual();
+        st.counters["mejor"] = static_cast<double>(b.Mejor().apuestas.size());
     }
 }
 
@@ -151,6 +158,22 @@ const bool registrados = [] {
         {25, 2, 63},
         {20, 3, 4},
         {25, 3, 9},
+        // Beyond what is published: 26 to 35 numbers, held against the sphere bound and the greedy.
+        {26, 1, 0},
+        {28, 1, 0},
+        {30, 1, 0},
+        {32, 1, 0},
+        {35, 1, 0},
+        {26, 2, 0},
+        {28, 2, 0},
+        {30, 2, 0},
+        {32, 2, 0},
+        {35, 2, 0},
+        {26, 3, 0},
+        {28, 3, 0},
+        {30, 3, 0},
+        {32, 3, 0},
+        {35, 3, 0},
         // Filtered systems (random survivors standing for the player's filters): no known sizes.
         {22, 1, 0, 0.5},
         {25, 2, 0, 0.4},

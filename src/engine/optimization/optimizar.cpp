@@ -217,7 +217,9 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    covering most open bets each time: 8,400, where the reduction's gives 8,360; 30 numbers at
 //    20 %: 2,012 against 2,006), dropping the picked bet that the added one relieved most (8,358),
 //    or adding without dropping while more than 20 or 100 bets are open (the working size grew
-//    to about 9,000; 8,345).
+//    to about 9,000; 8,345). Scaling every weight down to 3/10 every 20,000 or 200,000 steps
+//    (as some weighted searches do) left worse systems (25 numbers at 40 %, 6 million steps from
+//    the greedy's system: 1,029 and 979 bets against 957 without).
 //  - otherwise (m = 3 and 2, percentage and number targets) the annealing from `inicio`,
 //    which beat the weighted search there (20 numbers, m = 3: 37 against 38; over orbits 40)
 //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
