@@ -118,7 +118,7 @@ void BM_LeerApuestasASCII(benchmark::State& state) {
     const double lectura = SegundosLectura();
     for (auto _ : state) {
         const LecturaASCII r = LeerApuestasASCII(ruta, kEspanol);
-        if (r.Leidas != kLimiteImportacion) state.SkipWithError("not every bet was read");
+        if (r.leidas != kLimiteImportacion) state.SkipWithError("not every bet was read");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(fs::file_size(ruta)));
@@ -134,7 +134,7 @@ void BM_ImportarFicheroASCII(benchmark::State& state) {
     const double lectura = SegundosLectura();
     for (auto _ : state) {
         const ImportacionASCII r = ImportarFicheroASCII(ruta, kEspanol);
-        if (r.Distintas != kLimiteImportacion) state.SkipWithError("not every bet was imported");
+        if (r.distintas != kLimiteImportacion) state.SkipWithError("not every bet was imported");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(fs::file_size(ruta)));
@@ -150,7 +150,7 @@ void BM_ImportarTextoASCII(benchmark::State& state) {
     const std::string texto = LeerEnMemoria(FicheroGrande());
     for (auto _ : state) {
         const ImportacionASCII r = ImportarTextoASCII(texto, kEspanol);
-        if (r.Distintas != kLimiteImportacion) state.SkipWithError("not every bet was imported");
+        if (r.distintas != kLimiteImportacion) state.SkipWithError("not every bet was imported");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(texto.size()));
 }

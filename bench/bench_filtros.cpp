@@ -43,7 +43,7 @@ void PasadasAntesDe(PasadasFiltros& pasadas, int filtro) {
 
 int32_t Conservadas(const EstadoPrograma& e) {
     int32_t n = 0;
-    for (int32_t b = 1; b <= e.NumApuestasIniciales; ++b) n += e.Marcas[b] == 0;
+    for (int32_t b = 1; b <= e.NumApuestasIniciales; ++b) n += e.marcas[b] == 0;
     return n;
 }
 
@@ -56,14 +56,14 @@ void BM_FiltrarApuestasCompleto(benchmark::State& s) {
         std::array<int32_t, kNumFiltros> cuentas_motor{};
         int32_t total = 0;
         for (int r = 0; r < 5; ++r) {
-            e.Marcas.Crear(e.NumApuestasIniciales);
+            e.marcas.Crear(e.NumApuestasIniciales);
             const auto t0 = Reloj::now();
             total = FiltrarApuestas(e, Config(), Todos(), SinProgreso());
             motor = std::min(motor, Milisegundos(t0));
             marcas_motor = Marcas(e);
             cuentas_motor = e.EliminadasPorFiltro;
         }
-        e.Marcas.Crear(e.NumApuestasIniciales);
+        e.marcas.Crear(e.NumApuestasIniciales);
         const auto t1 = Reloj::now();
         const auto cuentas_ref = FiltrarReferencia(e, Config(), Todos());
         const double ref = Milisegundos(t1);
@@ -93,8 +93,8 @@ void BM_Pasada(benchmark::State& s) {
         int32_t entran = 0;
         std::vector<uint8_t> marcas_motor;
         for (int r = 0; r < 5; ++r) {
-            e.Marcas.Crear(e.NumApuestasIniciales);
-            PasadasFiltros pasadas(e.TablaIniciales, e.NumerosBaseDatos, e.Marcas, Config(), SinProgreso());
+            e.marcas.Crear(e.NumApuestasIniciales);
+            PasadasFiltros pasadas(e.TablaIniciales, e.numerosBaseDatos, e.marcas, Config(), SinProgreso());
             PasadasAntesDe(pasadas, filtro);
             entran = Conservadas(e);
             const auto t0 = Reloj::now();
@@ -102,10 +102,10 @@ void BM_Pasada(benchmark::State& s) {
             motor = std::min(motor, Milisegundos(t0));
             marcas_motor = Marcas(e);
         }
-        e.Marcas.Crear(e.NumApuestasIniciales);
-        PasadasFiltros antes(e.TablaIniciales, e.NumerosBaseDatos, e.Marcas, Config(), SinProgreso());
+        e.marcas.Crear(e.NumApuestasIniciales);
+        PasadasFiltros antes(e.TablaIniciales, e.numerosBaseDatos, e.marcas, Config(), SinProgreso());
         PasadasAntesDe(antes, filtro);
-        referencia::Filtros literal(e.TablaIniciales, e.NumerosBaseDatos, e.Marcas, Config());
+        referencia::Filtros literal(e.TablaIniciales, e.numerosBaseDatos, e.marcas, Config());
         const auto t1 = Reloj::now();
         const int32_t cuenta_ref = literal.Pasada(filtro);
         const double ref = Milisegundos(t1);

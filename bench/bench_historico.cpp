@@ -92,7 +92,7 @@ static void BM_Razon(benchmark::State& s) {
         const double t1 = SegundosCpu();
         auto plano = referencia::EscrutarSorteoASorteo(d.sorteos, d.apuestas, d.apuestas.Filas());
         const double t2 = SegundosCpu();
-        if (rapido.PorSorteo != plano) s.SkipWithError("the back-test differs from the checker");
+        if (rapido.porSorteo != plano) s.SkipWithError("the back-test differs from the checker");
         s.counters["rapido_s"] = t1 - t0;
         s.counters["plano_s"] = t2 - t1;
         s.counters["razon"] = (t2 - t1) / (t1 - t0);

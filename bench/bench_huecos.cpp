@@ -55,15 +55,15 @@ BENCHMARK(BM_RazonHuecos)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 static void BM_Reparacion20(benchmark::State& s) {
     EstadoPrograma e;
-    for (int x = 1; x <= 20; ++x) e.Base.MarcarNumero(x * 2 + 5, true);
-    e.Base.MarcarEstrella(3, true);
-    e.Base.MarcarEstrella(8, true);
+    for (int x = 1; x <= 20; ++x) e.base.MarcarNumero(x * 2 + 5, true);
+    e.base.MarcarEstrella(3, true);
+    e.base.MarcarEstrella(8, true);
     ConfigFiltros filtros;
     ConfigReduccion reduccion;
     reduccion.Tipo = 2;  // "3 (n-2)"
     reduccion.ActivarCiclos = false;
     CalcularCombinacion(e, filtros, FiltrosActivados{}, reduccion, SinObservadorCalculo());
-    const int32_t R = e.NumApuestasReducidas;
+    const int32_t R = e.numApuestasReducidas;
     // Every fourth bet goes.
     TablaApuestas quedan(R - R / 4, 7);
     int32_t d = 0;
@@ -76,11 +76,11 @@ static void BM_Reparacion20(benchmark::State& s) {
         const ResultadoReparacion r = RepararSistema(p, SinProgreso());
         s.counters["reducidas"] = R;
         s.counters["quedan"] = quedan.Filas();
-        s.counters["huecos_antes"] = r.HuecosAntes;
-        s.counters["anadidas_voraz"] = r.AnadidasSinOptimizar;
-        s.counters["anadidas"] = r.Anadidas.Filas();
-        s.counters["huecos_despues"] = r.HuecosDespues;
-        s.counters["reparada"] = r.Fin == FinReparacion::Reparada;
+        s.counters["huecos_antes"] = r.huecosAntes;
+        s.counters["anadidas_voraz"] = r.anadidasSinOptimizar;
+        s.counters["anadidas"] = r.anadidas.Filas();
+        s.counters["huecos_despues"] = r.huecosDespues;
+        s.counters["reparada"] = r.fin == FinReparacion::Reparada;
     }
 }
 BENCHMARK(BM_Reparacion20)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -95,10 +95,10 @@ static void BM_Reparacion50(benchmark::State& s) {
                          &escenarios, escenarios.Filas(), 2};
     for (auto _ : s) {
         const ResultadoReparacion r = RepararSistema(p, SinProgreso());
-        s.counters["huecos_antes"] = r.HuecosAntes;
-        s.counters["anadidas_voraz"] = r.AnadidasSinOptimizar;
-        s.counters["anadidas"] = r.Anadidas.Filas();
-        s.counters["huecos_despues"] = r.HuecosDespues;
+        s.counters["huecos_antes"] = r.huecosAntes;
+        s.counters["anadidas_voraz"] = r.anadidasSinOptimizar;
+        s.counters["anadidas"] = r.anadidas.Filas();
+        s.counters["huecos_despues"] = r.huecosDespues;
     }
 }
 BENCHMARK(BM_Reparacion50)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -87,8 +87,8 @@ void Leer(benchmark::State& s, int forma) {
         const double t0 = SegundosCpu();
         const LecturaHistorico l = LeerHistoricoTexto(f, 12);
         const double t1 = SegundosCpu();
-        if (l.Sorteos.size() != static_cast<std::size_t>(kLineas))
-            s.SkipWithError(("draws read: " + std::to_string(l.Sorteos.size())).c_str());
+        if (l.sorteos.size() != static_cast<std::size_t>(kLineas))
+            s.SkipWithError(("draws read: " + std::to_string(l.sorteos.size())).c_str());
         s.counters["segundos"] = t1 - t0;
         s.counters["MiB"] = static_cast<double>(f.size()) / (1 << 20);
     }

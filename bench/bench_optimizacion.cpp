@@ -48,7 +48,7 @@ TablaApuestas Voraz(EstadoPrograma& e, int16_t tipo, double& segundos) {
     // The greedy result holds numbers; the optimiser works on base positions.
     uint8_t posicion[51] = {};
     for (int p = 1; p <= e.NumNumerosBase; ++p) posicion[e.NumeroBase(p)] = static_cast<uint8_t>(p);
-    TablaApuestas voraz(e.NumApuestasReducidas, 5);
+    TablaApuestas voraz(e.numApuestasReducidas, 5);
     for (int32_t r = 1; r <= voraz.Filas(); ++r)
         for (int k = 1; k <= 5; ++k) voraz(r, k) = posicion[e.TablaReducidas(r, k)];
     return voraz;

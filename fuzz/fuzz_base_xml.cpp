@@ -20,11 +20,11 @@ static bool SinBlancosEspeciales(const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t bytes) {
     const std::string_view texto(reinterpret_cast<const char*>(datos), bytes);
     SituacionApertura antes;
-    antes.Modo = bytes % 2 ? ModoBase::DesdeCero : ModoBase::DesdeFichero;
+    antes.modo = bytes % 2 ? ModoBase::DesdeCero : ModoBase::DesdeFichero;
     const int16_t idioma = bytes % 3 ? kEspanol : kIngles;
     const ResultadoAperturaXML r = AbrirBaseXMLTexto(texto, antes, idioma);
-    Comprobar(r.ErroresApertura.empty() == r.MensajeErrores.empty());
-    Comprobar(r.BaseDesdeASCII == !r.MensajeBaseASCII.empty());
+    Comprobar(r.ErroresApertura.empty() == r.mensajeErrores.empty());
+    Comprobar(r.BaseDesdeASCII == !r.mensajeBaseASCII.empty());
     for (int i = 0; i < 5; ++i) Comprobar(r.CombinacionGanadora[i] <= 50);
     for (int i = 5; i < 7; ++i) Comprobar(r.CombinacionGanadora[i] <= 11);
     if (!SinBlancosEspeciales(r.Reduccion.Porcentaje) || !SinBlancosEspeciales(r.Reduccion.NuApuestas))
@@ -32,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t bytes) {
 
     EstadoPrograma estado;
     estado.CombinacionGanadora = r.CombinacionGanadora;
-    estado.Base = r.Base;
-    const std::string xml = GenerarXMLBase(estado, r.Filtros, r.Activados, r.Reduccion, {});
+    estado.base = r.base;
+    const std::string xml = GenerarXMLBase(estado, r.Filtros, r.activados, r.Reduccion, {});
     SituacionApertura despues;
-    despues.Modo = ModoBase::DesdeCero;
+    despues.modo = ModoBase::DesdeCero;
     const ResultadoAperturaXML otra = AbrirBaseXMLTexto(xml, despues, idioma);
     Comprobar(otra.ErroresApertura.empty());
-    Comprobar(otra.Base.numeros == r.Base.numeros && otra.Base.estrellas == r.Base.estrellas);
+    Comprobar(otra.base.numeros == r.base.numeros && otra.base.estrellas == r.base.estrellas);
     Comprobar(otra.CombinacionGanadora == r.CombinacionGanadora);
-    Comprobar(otra.Activados == r.Activados);
+    Comprobar(otra.activados == r.activados);
     Comprobar(otra.Reduccion == r.Reduccion);
     // Subgroups are written packed, so a file with gaps reads back into the lowest slots; compare
     // the rest exactly and the related groups by their sets of subgroups.

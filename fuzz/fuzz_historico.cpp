@@ -20,28 +20,28 @@ static void Valido(const Sorteo& s) {
         Comprobar(s.Numeros[j] >= 1 && s.Numeros[j] <= kNumeros &&
                   (j == 0 || s.Numeros[j] > s.Numeros[j - 1]));
     Comprobar(s.Estrellas[0] >= 1 && s.Estrellas[0] < s.Estrellas[1] && s.Estrellas[1] <= kEstrellas);
-    if (s.Fecha != 0) Comprobar(FechaValida(s.Fecha % 100, s.Fecha / 100 % 100, s.Fecha / 10000));
+    if (s.fecha != 0) Comprobar(FechaValida(s.fecha % 100, s.fecha / 100 % 100, s.fecha / 10000));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t bytes) {
     const std::string_view texto(reinterpret_cast<const char*>(datos), bytes);
     const LecturaHistorico l = LeerHistoricoTexto(texto);
-    Comprobar(l.Ok);
-    for (const Sorteo& s : l.Sorteos) Valido(s);
+    Comprobar(l.ok);
+    for (const Sorteo& s : l.sorteos) Valido(s);
     int64_t anterior = 0;
-    for (const LineaErronea& e : l.Erroneas) {
-        Comprobar(e.Linea > anterior && e.Linea <= l.Lineas && e.Linea != l.LineaCabecera);
-        anterior = e.Linea;
+    for (const LineaErronea& e : l.erroneas) {
+        Comprobar(e.linea > anterior && e.linea <= l.lineas && e.linea != l.lineaCabecera);
+        anterior = e.linea;
         Comprobar(!TextoLineaErronea(e, kEspanol).empty() && !TextoLineaErronea(e, kIngles).empty());
     }
-    Comprobar(static_cast<int64_t>(l.Sorteos.size() + l.Erroneas.size()) + (l.LineaCabecera > 0) <= l.Lineas);
+    Comprobar(static_cast<int64_t>(l.sorteos.size() + l.erroneas.size()) + (l.lineaCabecera > 0) <= l.lineas);
 
     std::vector<Sorteo> h;
-    const ResultadoFusion f = FusionarSorteos(h, l.Sorteos);
-    Comprobar(f.Anadidos + f.YaPresentes == static_cast<int32_t>(l.Sorteos.size()));
+    const ResultadoFusion f = FusionarSorteos(h, l.sorteos);
+    Comprobar(f.anadidos + f.yaPresentes == static_cast<int32_t>(l.sorteos.size()));
     std::vector<Sorteo> copia = h;
-    Comprobar(FusionarSorteos(copia, l.Sorteos).Anadidos == 0);
+    Comprobar(FusionarSorteos(copia, l.sorteos).anadidos == 0);
     const LecturaHistorico vuelta = LeerHistoricoTexto(TextoAlmacen(h));
-    Comprobar(vuelta.Erroneas.empty() && vuelta.Sorteos == h);
+    Comprobar(vuelta.erroneas.empty() && vuelta.sorteos == h);
     return 0;
 }

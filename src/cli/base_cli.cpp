@@ -9,12 +9,12 @@ namespace orbimalla::cli {
 std::optional<std::string> CargarBase(const std::string& ruta, int16_t idioma, const ReglasJuego& reglas,
                                       BaseCargada& b) {
     SituacionApertura actual;
-    actual.Modo = ModoBase::DesdeCero;
+    actual.modo = ModoBase::DesdeCero;
     actual.Estrellas = reglas.Estrellas;
-    b.estado.Reglas = reglas;
+    b.estado.reglas = reglas;
     const ResultadoAperturaXML r = AbrirBaseXML(RutaDesdeUtf8(ruta), actual, idioma);
-    if (!r.MensajeErrores.empty()) b.avisos.push_back(r.MensajeErrores);
-    if (!r.MensajeBaseASCII.empty()) b.avisos.push_back(r.MensajeBaseASCII);
+    if (!r.mensajeErrores.empty()) b.avisos.push_back(r.mensajeErrores);
+    if (!r.mensajeBaseASCII.empty()) b.avisos.push_back(r.mensajeBaseASCII);
     b.estado.Idioma = idioma;
     AplicarAperturaXML(r, b.estado, b.filtros, b.activados, b.reduccion);
     return std::nullopt;

@@ -21,12 +21,12 @@ int Ejecutar(const OpcionesAnalisis& o) {
     CombinacionNueva lectura;
     if (const auto error = LeerApuestasCli(o.fichero, o.comunes, lectura)) return Rechazar(o.comunes, *error);
     const int pool = o.comunes.Estrellas();
-    const FrecuenciasAnalisis f = ContarFrecuencias(lectura.Apuestas, lectura.Leidas, pool);
+    const FrecuenciasAnalisis f = ContarFrecuencias(lectura.apuestas, lectura.leidas, pool);
     if (!o.comunes.json) {
         std::cout << TextoInformeAnalisis(f, o.porcentaje, idioma, Separadores());
         return kHecho;
     }
-    const ParejasEstrellasT parejas = ContarParejas(lectura.Apuestas, lectura.Leidas, pool);
+    const ParejasEstrellasT parejas = ContarParejas(lectura.apuestas, lectura.leidas, pool);
     nlohmann::json pares = nlohmann::json::array();
     // The order of the pairs list: first star, then second star, pairs that occur.
     for (int a = 1; a <= pool; ++a)
@@ -34,7 +34,7 @@ int Ejecutar(const OpcionesAnalisis& o) {
             const int32_t v = parejas[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
             if (v > 0) pares.push_back({a, b, v});
         }
-    ImprimirJson({{"bets", f.Apuestas},
+    ImprimirJson({{"bets", f.apuestas},
                   {"numbers", f.Numeros},
                   {"stars", std::vector<int32_t>(f.Estrellas.begin(), f.Estrellas.begin() + pool)},
                   {"pairs", pares}});

@@ -124,21 +124,21 @@ int Ejecutar(OpcionesCalc& o) {
     for (const auto& aviso : b.avisos) std::cerr << aviso << "\n";
     b.reduccion.ModoNuApuestas = o.modo == "bets";
     // The command line decides whether the optimiser runs, whatever the base file says.
-    b.reduccion.Optimizar = o.optimizar_segundos > 0;
-    if (b.reduccion.Optimizar)
-        b.reduccion.SegundosOptimizacion =
+    b.reduccion.optimizar = o.optimizar_segundos > 0;
+    if (b.reduccion.optimizar)
+        b.reduccion.segundosOptimizacion =
             static_cast<int32_t>(std::ceil(std::min<double>(o.optimizar_segundos, kMaxSegundosOptimizacion)));
     OpcionesOptimizacion opciones;
     opciones.semilla = o.semilla;
     opciones.hilos = o.hilos;
     CombinacionNueva inicio;
     if (!o.inicio.empty()) {
-        if (!b.reduccion.Optimizar)
+        if (!b.reduccion.optimizar)
             return Rechazar(o.comunes, EsEspanol(idioma) ? "--start-from necesita --optimize"
                                                          : "--start-from needs --optimize");
         if (const auto error = LeerApuestasCli(o.inicio, o.comunes, inicio))
             return Rechazar(o.comunes, *error);
-        opciones.inicio = &inicio.Apuestas;
+        opciones.inicio = &inicio.apuestas;
     }
 
     ObservadorCli observador(o);

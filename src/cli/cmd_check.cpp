@@ -35,16 +35,16 @@ int Ejecutar(const OpcionesCheck& o) {
     CombinacionNueva lectura;
     if (const auto error = LeerApuestasCli(o.fichero, o.comunes, lectura)) return Rechazar(o.comunes, *error);
 
-    const ResultadoEscrutinio r = Escrutar(lectura.Apuestas, lectura.Leidas, ganadora);
-    const std::string resumen = TextoPremios(r, idioma, Separadores(), o.comunes.Reglas().PrecioCentimos);
+    const ResultadoEscrutinio r = Escrutar(lectura.apuestas, lectura.leidas, ganadora);
+    const std::string resumen = TextoPremios(r, idioma, Separadores(), o.comunes.Reglas().precioCentimos);
     if (!o.comunes.json) {
         std::cout << resumen << "\n";
         return kHecho;
     }
-    ImprimirJson({{"tickets", BoletosDeApuestas(r.Apuestas)},
-                  {"bets", r.Apuestas},
-                  {"cost", o.comunes.Reglas().Coste(r.Apuestas)},
-                  {"categories", r.Contadores},
+    ImprimirJson({{"tickets", BoletosDeApuestas(r.apuestas)},
+                  {"bets", r.apuestas},
+                  {"cost", o.comunes.Reglas().Coste(r.apuestas)},
+                  {"categories", r.contadores},
                   {"summary", resumen}});
     return kHecho;
 }

@@ -28,19 +28,19 @@ class ProgresoCli : public Progreso {
 };
 
 nlohmann::json Fila(const ResultadoGarantias& r, int nivel, int16_t idioma) {
-    const FilaGarantia& f = r.Filas[static_cast<std::size_t>(nivel)];
+    const FilaGarantia& f = r.filas[static_cast<std::size_t>(nivel)];
     nlohmann::json minimos = nullptr, maximos = nullptr;
-    if (f.Escenarios > 0) {
+    if (f.escenarios > 0) {
         minimos = nlohmann::json::array();
         maximos = nlohmann::json::array();
         for (int j = nivel; j >= 0; --j) {
-            minimos.push_back(f.Minimo[static_cast<std::size_t>(j)]);
-            maximos.push_back(f.Maximo[static_cast<std::size_t>(j)]);
+            minimos.push_back(f.minimo[static_cast<std::size_t>(j)]);
+            maximos.push_back(f.maximo[static_cast<std::size_t>(j)]);
         }
     }
     return {{"level", nivel},
-            {"count", f.Escenarios},
-            {"percent", r.Porcentajes[static_cast<std::size_t>(nivel)]},
+            {"count", f.escenarios},
+            {"percent", r.porcentajes[static_cast<std::size_t>(nivel)]},
             {"percent_text", TextoPorcentajeGarantia(r, nivel, idioma, Separadores())},
             {"min", minimos},
             {"max", maximos}};
@@ -78,9 +78,9 @@ int Ejecutar(const OpcionesGarantias& o) {
     ProgresoCli progreso;
     ResultadoGarantias r;
     std::vector<uint8_t> mejores;
-    if (!EvaluarGarantias(e.Escenarios, e.Total, e.Nivel, apuestas.Apuestas, apuestas.Leidas, progreso, r,
+    if (!EvaluarGarantias(e.Escenarios, e.Total, e.Nivel, apuestas.apuestas, apuestas.leidas, progreso, r,
                           o.huecos > 0 ? &mejores : nullptr)) {
-        return Detenido(o.comunes, TextoGarantiasDetenidas(idioma), {{"scenarios", r.Escenarios}});
+        return Detenido(o.comunes, TextoGarantiasDetenidas(idioma), {{"scenarios", r.escenarios}});
     }
     ListaHuecos huecos;
     if (o.huecos > 0) {
@@ -96,7 +96,7 @@ int Ejecutar(const OpcionesGarantias& o) {
     }
     nlohmann::json filas = nlohmann::json::array();
     for (int nivel = 5; nivel >= 0; --nivel) filas.push_back(Fila(r, nivel, idioma));
-    nlohmann::json j{{"scenarios", r.Escenarios},
+    nlohmann::json j{{"scenarios", r.escenarios},
                      {"rows", filas},
                      {"summary", TextoResumenGarantias(r, idioma, Separadores())}};
     if (o.huecos > 0) j["holes"] = huecos.Cuenta();

@@ -63,7 +63,7 @@ nlohmann::json Fecha(FechaSorteo f) {
 }
 
 nlohmann::json JsonSorteo(const Sorteo& s) {
-    return {{"date", Fecha(s.Fecha)}, {"numbers", s.Numeros}, {"stars", s.Estrellas}};
+    return {{"date", Fecha(s.fecha)}, {"numbers", s.Numeros}, {"stars", s.Estrellas}};
 }
 
 nlohmann::json JsonFiltros(const PruebaFiltros& p, const FiltrosActivados& activados,
@@ -71,27 +71,27 @@ nlohmann::json JsonFiltros(const PruebaFiltros& p, const FiltrosActivados& activ
     nlohmann::json por_filtro = nlohmann::json::array();
     for (int i = 0; i < kNumFiltros; ++i) {
         if (!activados[static_cast<std::size_t>(i)]) continue;
-        const int32_t solo = p.EliminadosSolo[static_cast<std::size_t>(i)];
-        const int32_t primero = p.EliminadosPrimero[static_cast<std::size_t>(i)];
+        const int32_t solo = p.eliminadosSolo[static_cast<std::size_t>(i)];
+        const int32_t primero = p.eliminadosPrimero[static_cast<std::size_t>(i)];
         por_filtro.push_back({{"filter", i},
                               {"name", kFiltros[static_cast<std::size_t>(i)].nombre},
                               {"alone", solo},
-                              {"alone_percent", Porcentaje(solo, p.Sorteos)},
+                              {"alone_percent", Porcentaje(solo, p.sorteos)},
                               {"first", primero},
-                              {"first_percent", Porcentaje(primero, p.Sorteos)}});
+                              {"first_percent", Porcentaje(primero, p.sorteos)}});
     }
     nlohmann::json eliminados = nlohmann::json::array();
-    for (std::size_t i = 0; i < p.PrimerFiltro.size(); ++i) {
-        if (p.PrimerFiltro[i] == kNumFiltros) continue;
+    for (std::size_t i = 0; i < p.primerFiltro.size(); ++i) {
+        if (p.primerFiltro[i] == kNumFiltros) continue;
         nlohmann::json e = JsonSorteo(h[i]);
-        e["filter"] = static_cast<int>(p.PrimerFiltro[i]);
+        e["filter"] = static_cast<int>(p.primerFiltro[i]);
         eliminados.push_back(std::move(e));
     }
-    return {{"draws", p.Sorteos},
-            {"outside_base", p.FueraDeBase},
-            {"outside_base_percent", Porcentaje(p.FueraDeBase, p.Sorteos)},
-            {"survivors", p.Supervivientes},
-            {"survivors_percent", Porcentaje(p.Supervivientes, p.Sorteos)},
+    return {{"draws", p.sorteos},
+            {"outside_base", p.fueraDeBase},
+            {"outside_base_percent", Porcentaje(p.fueraDeBase, p.sorteos)},
+            {"survivors", p.supervivientes},
+            {"survivors_percent", Porcentaje(p.supervivientes, p.sorteos)},
             {"per_filter", por_filtro},
             {"eliminated", eliminados}};
 }
@@ -101,21 +101,21 @@ nlohmann::json JsonApuestas(const PruebaApuestas& p, const std::vector<Sorteo>& 
     for (const auto& c : kCategorias)
         categorias.push_back(std::to_string(c.Numeros) + "+" + std::to_string(c.Estrellas));
     nlohmann::json mejores = nlohmann::json::array();
-    for (int32_t i : p.SorteosMejor) mejores.push_back(JsonSorteo(h[static_cast<std::size_t>(i)]));
+    for (int32_t i : p.sorteosMejor) mejores.push_back(JsonSorteo(h[static_cast<std::size_t>(i)]));
     nlohmann::json por_sorteo = nlohmann::json::array();
-    for (std::size_t i = 0; i < p.PorSorteo.size(); ++i) {
+    for (std::size_t i = 0; i < p.porSorteo.size(); ++i) {
         nlohmann::json d = JsonSorteo(h[i]);
-        d["counts"] = p.PorSorteo[i];
-        d["winning_bets"] = ApuestasPremiadas(p.PorSorteo[i]);
+        d["counts"] = p.porSorteo[i];
+        d["winning_bets"] = ApuestasPremiadas(p.porSorteo[i]);
         por_sorteo.push_back(std::move(d));
     }
-    return {{"bets", p.Apuestas},
+    return {{"bets", p.apuestas},
             {"categories", categorias},
-            {"totals", p.Totales},
+            {"totals", p.totales},
             {"best",
-             {{"category", p.MejorCategoria < 0
+             {{"category", p.mejorCategoria < 0
                                ? nlohmann::json(nullptr)
-                               : nlohmann::json(categorias[static_cast<std::size_t>(p.MejorCategoria)])},
+                               : nlohmann::json(categorias[static_cast<std::size_t>(p.mejorCategoria)])},
               {"draws", mejores}}},
             {"per_draw", por_sorteo}};
 }
@@ -124,19 +124,19 @@ nlohmann::json JsonFrecuencias(const FrecuenciasHistorico& f, int32_t ultimos) {
     auto lista = [&](const auto& cuentas, const auto& ausencias, const char* clave) {
         nlohmann::json l = nlohmann::json::array();
         const std::size_t cuantos =
-            clave == std::string_view("star") ? static_cast<std::size_t>(f.PoolEstrellas) : cuentas.size();
+            clave == std::string_view("star") ? static_cast<std::size_t>(f.poolEstrellas) : cuentas.size();
         for (std::size_t k = 0; k < cuantos && k < cuentas.size(); ++k)
             l.push_back({{clave, k + 1},
                          {"count", cuentas[k]},
-                         {"percent", Porcentaje(cuentas[k], f.Sorteos)},
+                         {"percent", Porcentaje(cuentas[k], f.sorteos)},
                          {"since", ausencias[k] == kNuncaVisto ? nlohmann::json(nullptr)
                                                                : nlohmann::json(ausencias[k])}});
         return l;
     };
     return {{"last", ultimos > 0 ? nlohmann::json(ultimos) : nlohmann::json(nullptr)},
-            {"draws", f.Sorteos},
-            {"numbers", lista(f.Numeros, f.AusenciaNumeros, "number")},
-            {"stars", lista(f.Estrellas, f.AusenciaEstrellas, "star")}};
+            {"draws", f.sorteos},
+            {"numbers", lista(f.Numeros, f.ausenciaNumeros, "number")},
+            {"stars", lista(f.Estrellas, f.ausenciaEstrellas, "star")}};
 }
 
 const char* CodigoOrden(OrdenHistorico o) {
@@ -166,10 +166,10 @@ nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
                                                        : "text";
     j["zip_entry"] = l.zip.empty() ? nlohmann::json(nullptr) : nlohmann::json(l.zip);
     j["windows_1252"] = l.windows1252;
-    j["lines"] = l.Lineas;
-    j["read"] = l.Sorteos.size();
-    j["refused"] = l.Erroneas.size();
-    j["header_line"] = l.LineaCabecera > 0 ? nlohmann::json(l.LineaCabecera) : nlohmann::json(nullptr);
+    j["lines"] = l.lineas;
+    j["read"] = l.sorteos.size();
+    j["refused"] = l.erroneas.size();
+    j["header_line"] = l.lineaCabecera > 0 ? nlohmann::json(l.lineaCabecera) : nlohmann::json(nullptr);
     j["order"] = CodigoOrden(l.orden);
     j["order_text"] = TextoOrden(l.orden, idioma);
     if (l.columnas) {
@@ -189,21 +189,21 @@ nlohmann::json JsonLectura(const LecturaHistorico& l, int16_t idioma) {
         j["columns"] = nullptr;
     }
     nlohmann::json malas = nlohmann::json::array();
-    for (std::size_t i = 0; i < l.Erroneas.size() && i < kMalasJson; ++i) {
-        const auto& e = l.Erroneas[i];
-        malas.push_back({{"line", e.Linea},
+    for (std::size_t i = 0; i < l.erroneas.size() && i < kMalasJson; ++i) {
+        const auto& e = l.erroneas[i];
+        malas.push_back({{"line", e.linea},
                          {"column", e.columna > 0 ? nlohmann::json(e.columna) : nlohmann::json(nullptr)},
-                         {"reason", CodigoMotivo(e.Motivo)},
-                         {"detail", e.Detalle},
+                         {"reason", CodigoMotivo(e.motivo)},
+                         {"detail", e.detalle},
                          {"text", TextoLineaErronea(e, idioma, l.Estrellas, json)}});
     }
     j["bad_lines"] = malas;
-    j["bad_lines_more"] = l.Erroneas.size() > kMalasJson ? l.Erroneas.size() - kMalasJson : 0;
+    j["bad_lines_more"] = l.erroneas.size() > kMalasJson ? l.erroneas.size() - kMalasJson : 0;
     nlohmann::json resumen = nlohmann::json::array();
-    for (const auto& g : AgruparErroneas(l.Erroneas))
+    for (const auto& g : AgruparErroneas(l.erroneas))
         resumen.push_back({{"lines", g.lineas},
-                           {"first_line", g.primera.Linea},
-                           {"reason", CodigoMotivo(g.primera.Motivo)},
+                           {"first_line", g.primera.linea},
+                           {"reason", CodigoMotivo(g.primera.motivo)},
                            {"text", TextoGrupoErroneas(g, idioma, l.Estrellas, json)}});
     j["bad_line_summary"] = resumen;
     return j;
@@ -216,10 +216,10 @@ int Ejecutar(const OpcionesHistorico& o) {
     opciones.estrellas = o.comunes.Estrellas();
     opciones.masRecientesPrimero = o.mas_recientes_primero;
     const LecturaHistorico l = LeerHistorico(RutaDesdeUtf8(o.sorteos), opciones);
-    if (!l.Ok) return Rechazar(o.comunes, TextoErrorLectura(l, idioma));
+    if (!l.ok) return Rechazar(o.comunes, TextoErrorLectura(l, idioma));
     // stderr gets the refused lines summarised, and a bounded number of them.
     {
-        const auto grupos = AgruparErroneas(l.Erroneas);
+        const auto grupos = AgruparErroneas(l.erroneas);
         for (std::size_t i = 0; i < grupos.size() && i < kGruposStderr; ++i)
             std::cerr << TextoGrupoErroneas(grupos[i], idioma, l.Estrellas,
                                             l.formato == FormatoHistorico::Json)
@@ -228,14 +228,14 @@ int Ejecutar(const OpcionesHistorico& o) {
             std::cerr << (es ? "... y " : "... and ") << grupos.size() - kGruposStderr
                       << (es ? " motivos más\n" : " more reasons\n");
     }
-    if (l.orden == OrdenHistorico::ComoVienen && !l.Sorteos.empty())
+    if (l.orden == OrdenHistorico::ComoVienen && !l.sorteos.empty())
         std::cerr << (es ? "Orden: " : "Order: ") << TextoOrden(l.orden, idioma)
                   << (es ? "; --newest-first si el fichero empieza por el más reciente\n"
                          : "; --newest-first if the file starts with the newest\n");
     nlohmann::json j = JsonLectura(l, idioma);
     // The same order and merging as the desktop program's store.
     std::vector<Sorteo> h;
-    const ResultadoFusion fusion = FusionarSorteos(h, l.Sorteos);
+    const ResultadoFusion fusion = FusionarSorteos(h, l.sorteos);
     if (h.empty()) {
         const std::string mensaje = es ? "El fichero no tiene ningún sorteo que se pueda leer"
                                        : "The file holds no draw that can be read";
@@ -248,28 +248,28 @@ int Ejecutar(const OpcionesHistorico& o) {
     }
 
     const ResumenHistorico resumen = Resumir(h);
-    j["draws"] = resumen.Sorteos;
-    j["first_date"] = Fecha(resumen.Primera);
-    j["last_date"] = Fecha(resumen.Ultima);
-    j["undated"] = resumen.SinFecha;
-    j["repeated"] = fusion.YaPresentes;
-    j["date_conflicts"] = fusion.FechasEnConflicto;
+    j["draws"] = resumen.sorteos;
+    j["first_date"] = Fecha(resumen.primera);
+    j["last_date"] = Fecha(resumen.ultima);
+    j["undated"] = resumen.sinFecha;
+    j["repeated"] = fusion.yaPresentes;
+    j["date_conflicts"] = fusion.fechasEnConflicto;
     std::string texto = TextoResumen(resumen, idioma) + "\r\n\r\n";
 
     if (!o.base.empty()) {
         SituacionApertura actual;
-        actual.Modo = ModoBase::DesdeCero;
+        actual.modo = ModoBase::DesdeCero;
         actual.Estrellas = o.comunes.Estrellas();
         const ResultadoAperturaXML r = AbrirBaseXML(RutaDesdeUtf8(o.base), actual, idioma);
-        if (r.FicheroIlegible) return Rechazar(o.comunes, r.MensajeErrores);
-        if (!r.MensajeErrores.empty()) std::cerr << r.MensajeErrores << "\n";
+        if (r.ficheroIlegible) return Rechazar(o.comunes, r.mensajeErrores);
+        if (!r.mensajeErrores.empty()) std::cerr << r.mensajeErrores << "\n";
         BarraProgreso barra;
         barra.Fase(es ? "Filtros frente al histórico" : "Filters against the history");
-        const PruebaFiltros p = ProbarFiltros(h, r.Base, r.Filtros, r.Activados, barra);
+        const PruebaFiltros p = ProbarFiltros(h, r.base, r.Filtros, r.activados, barra);
         barra.Terminar();
-        if (p.Detenida) return Rechazar(o.comunes, es ? "Detenido" : "Stopped");
-        j["filters"] = JsonFiltros(p, r.Activados, h);
-        texto += InformePruebaFiltros(p, r.Activados, h, idioma, Separadores()) + "\r\n";
+        if (p.detenida) return Rechazar(o.comunes, es ? "Detenido" : "Stopped");
+        j["filters"] = JsonFiltros(p, r.activados, h);
+        texto += InformePruebaFiltros(p, r.activados, h, idioma, Separadores()) + "\r\n";
     }
     if (!o.apuestas.empty()) {
         CombinacionNueva lectura;
@@ -277,9 +277,9 @@ int Ejecutar(const OpcionesHistorico& o) {
             return Rechazar(o.comunes, *error);
         BarraProgreso barra;
         barra.Fase(es ? "Apuestas frente al histórico" : "Bets against the history");
-        const PruebaApuestas p = ProbarApuestas(h, lectura.Apuestas, lectura.Leidas, barra);
+        const PruebaApuestas p = ProbarApuestas(h, lectura.apuestas, lectura.leidas, barra);
         barra.Terminar();
-        if (p.Detenida) return Rechazar(o.comunes, es ? "Detenido" : "Stopped");
+        if (p.detenida) return Rechazar(o.comunes, es ? "Detenido" : "Stopped");
         j["bets"] = JsonApuestas(p, h);
         texto += InformePruebaApuestas(p, h, idioma, Separadores()) + "\r\n";
     }

@@ -31,37 +31,37 @@ int Ejecutar(const OpcionesImport& o) {
     progreso.barra.Terminar();
     switch (imp.estado) {
         case ImportacionASCII::Estado::Error:
-            return Rechazar(o.comunes, imp.MensajeError);
+            return Rechazar(o.comunes, imp.mensajeError);
         case ImportacionASCII::Estado::SinApuestas:
             return Rechazar(o.comunes, TextoMensaje(6, idioma));
         case ImportacionASCII::Estado::Detenida:
             return Detenido(
                 o.comunes,
                 EsEspanol(idioma) ? "Detenido: no se ha importado nada" : "Stopped: nothing was imported",
-                {{"read", imp.Leidas}});
+                {{"read", imp.leidas}});
         case ImportacionASCII::Estado::Importada:
             break;
     }
-    if (imp.LimiteAlcanzado) std::cerr << imp.AvisoLimite << "\n";
-    if (!imp.AvisoRepetidas.empty()) std::cerr << imp.AvisoRepetidas << "\n";
+    if (imp.limiteAlcanzado) std::cerr << imp.avisoLimite << "\n";
+    if (!imp.avisoRepetidas.empty()) std::cerr << imp.avisoRepetidas << "\n";
 
     nlohmann::json numeros = nlohmann::json::array(), estrellas = nlohmann::json::array();
     for (int k = 1; k <= kNumeros; ++k)
-        if (imp.Marcadas.Numero(k)) numeros.push_back(k);
+        if (imp.marcadas.Numero(k)) numeros.push_back(k);
     for (int k = 1; k <= o.comunes.Estrellas(); ++k)
-        if (imp.Marcadas.Estrella(k)) estrellas.push_back(k);
+        if (imp.marcadas.Estrella(k)) estrellas.push_back(k);
 
     if (o.comunes.json) {
         nlohmann::json combinaciones = nlohmann::json::array();
         const TablaApuestas& t = imp.TablaImportadas;
-        for (int32_t f = 1; f <= imp.Distintas; ++f) {
+        for (int32_t f = 1; f <= imp.distintas; ++f) {
             const uint8_t* a = t.Fila(f);
             combinaciones.push_back({a[0], a[1], a[2], a[3], a[4]});
         }
-        ImprimirJson({{"read", imp.Leidas},
-                      {"distinct", imp.Distintas},
-                      {"repeated", imp.Repetidas},
-                      {"limit_reached", imp.LimiteAlcanzado},
+        ImprimirJson({{"read", imp.leidas},
+                      {"distinct", imp.distintas},
+                      {"repeated", imp.repetidas},
+                      {"limit_reached", imp.limiteAlcanzado},
                       {"numbers", numeros},
                       {"stars", estrellas},
                       {"combinations", combinaciones}});
@@ -70,8 +70,8 @@ int Ejecutar(const OpcionesImport& o) {
     const bool es = EsEspanol(idioma);
     std::cout << numeros.size() << (es ? " Números y " : " Numbers and ") << estrellas.size()
               << (es ? " Estrellas" : " Stars") << "\n"
-              << (es ? "Apuestas leídas: " : "Tickets read: ") << imp.Leidas << "\n"
-              << (es ? "Apu. Iniciales : " : "Tickets : ") << FormatoMiles(imp.Distintas, Separadores())
+              << (es ? "Apuestas leídas: " : "Tickets read: ") << imp.leidas << "\n"
+              << (es ? "Apu. Iniciales : " : "Tickets : ") << FormatoMiles(imp.distintas, Separadores())
               << "\n";
     return kHecho;
 }

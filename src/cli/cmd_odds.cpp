@@ -54,7 +54,7 @@ int Ejecutar(const OpcionesOdds& o) {
     BarraProgreso barra;
     barra.Fase(EsEspanol(idioma) ? "Probabilidades" : "Odds");
     const ResultadoProbabilidades r =
-        CalcularProbabilidades(lectura.Apuestas, lectura.Leidas, reglas.Estrellas, barra);
+        CalcularProbabilidades(lectura.apuestas, lectura.leidas, reglas.Estrellas, barra);
     barra.Terminar();
     if (r.estado == ResultadoProbabilidades::Estado::Detenido)
         return Rechazar(o.comunes, EsEspanol(idioma) ? "Detenido" : "Stopped");
@@ -62,7 +62,7 @@ int Ejecutar(const OpcionesOdds& o) {
         return Rechazar(o.comunes, (EsEspanol(idioma) ? "Apuesta no válida en la línea de apuestas "
                                                       : "Invalid bet at bet number ") +
                                        std::to_string(r.filaNoValida));
-    const Rendimiento x = CalcularRendimiento(r, premios, reglas.PrecioCentimos);
+    const Rendimiento x = CalcularRendimiento(r, premios, reglas.precioCentimos);
     if (!o.comunes.json) {
         std::string t = TextoInformeProbabilidades(r, x, idioma, Separadores());
         std::string sinCr;

@@ -45,28 +45,28 @@ int Ejecutar(const OpcionesRepair& o) {
                            std::to_string(e.Nivel));
 
     PeticionReparacion p;
-    p.Escenarios = &e.Escenarios;
-    p.NumEscenarios = e.Total;
-    p.Nivel = e.Nivel;
-    p.Apuestas = &apuestas.Apuestas;
-    p.NumApuestas = apuestas.Leidas;
-    p.Candidatos = &e.Candidatos;
-    p.NumCandidatos = e.Candidatos.Filas();
-    p.MinAciertos = o.aciertos;
-    p.Segundos = o.segundos;
+    p.escenarios = &e.Escenarios;
+    p.numEscenarios = e.Total;
+    p.nivel = e.Nivel;
+    p.apuestas = &apuestas.apuestas;
+    p.numApuestas = apuestas.leidas;
+    p.candidatos = &e.Candidatos;
+    p.numCandidatos = e.Candidatos.Filas();
+    p.minAciertos = o.aciertos;
+    p.segundos = o.segundos;
     p.Idioma = idioma;
     BarraProgreso barra;
     barra.Fase(es ? "Reparando" : "Repairing");
     const ResultadoReparacion r = RepararSistema(p, barra);
     barra.Terminar();
 
-    const bool ofrecida = r.Fin == FinReparacion::Reparada || r.Fin == FinReparacion::SinHuecos;
+    const bool ofrecida = r.fin == FinReparacion::Reparada || r.fin == FinReparacion::SinHuecos;
     if (ofrecida && !o.salida_apuestas.empty()) {
         // The added bets have no stars: they take the given pair, or the first bet's.
-        std::array<uint8_t, 2> par{apuestas.Apuestas(1, 6), apuestas.Apuestas(1, 7)};
+        std::array<uint8_t, 2> par{apuestas.apuestas(1, 6), apuestas.apuestas(1, 7)};
         if (o.estrellas.size() == 2)
             par = {static_cast<uint8_t>(o.estrellas[0]), static_cast<uint8_t>(o.estrellas[1])};
-        const TextoExportado t = ApuestasComoASCII(r.Sistema, r.Sistema.Filas(), par, idioma);
+        const TextoExportado t = ApuestasComoASCII(r.sistema, r.sistema.Filas(), par, idioma);
         if (!t.ok) return Rechazar(o.comunes, t.texto);
         if (const auto error = EscribirTexto(o.salida_apuestas, t.texto, idioma))
             return Rechazar(o.comunes, *error);
@@ -74,30 +74,30 @@ int Ejecutar(const OpcionesRepair& o) {
     const std::string motivo = TextoFinReparacion(r, idioma);
     if (o.comunes.json) {
         nlohmann::json j{
-            {"before", r.ApuestasAntes},
-            {"added", r.Anadidas.Filas()},
-            {"greedy_added", r.AnadidasSinOptimizar},
-            {"optimized", r.Optimizada},
-            {"after", ofrecida ? nlohmann::json(r.ApuestasDespues) : nlohmann::json(nullptr)},
-            {"holes_before", r.HuecosAntes},
-            {"holes_after", r.HuecosDespues >= 0 ? nlohmann::json(r.HuecosDespues) : nlohmann::json(nullptr)},
-            {"added_bets", ofrecida ? Filas(r.Anadidas) : nlohmann::json::array()}};
+            {"before", r.apuestasAntes},
+            {"added", r.anadidas.Filas()},
+            {"greedy_added", r.anadidasSinOptimizar},
+            {"optimized", r.optimizada},
+            {"after", ofrecida ? nlohmann::json(r.apuestasDespues) : nlohmann::json(nullptr)},
+            {"holes_before", r.huecosAntes},
+            {"holes_after", r.huecosDespues >= 0 ? nlohmann::json(r.huecosDespues) : nlohmann::json(nullptr)},
+            {"added_bets", ofrecida ? Filas(r.anadidas) : nlohmann::json::array()}};
         if (!ofrecida) j["error"] = motivo;
-        if (r.Fin == FinReparacion::Detenida || r.detenidaAlOptimizar) j["stopped"] = true;
+        if (r.fin == FinReparacion::Detenida || r.detenidaAlOptimizar) j["stopped"] = true;
         ImprimirJson(j);
     } else {
-        std::cout << (es ? "Apuestas antes: " : "Tickets before: ") << r.ApuestasAntes << "\n"
-                  << (es ? "Huecos antes: " : "Holes before: ") << r.HuecosAntes << "\n";
+        std::cout << (es ? "Apuestas antes: " : "Tickets before: ") << r.apuestasAntes << "\n"
+                  << (es ? "Huecos antes: " : "Holes before: ") << r.huecosAntes << "\n";
         if (ofrecida) {
-            std::cout << (es ? "Añadidas: " : "Added: ") << r.Anadidas.Filas();
-            if (r.Optimizada)
-                std::cout << (es ? " (optimizadas desde " : " (optimised from ") << r.AnadidasSinOptimizar
+            std::cout << (es ? "Añadidas: " : "Added: ") << r.anadidas.Filas();
+            if (r.optimizada)
+                std::cout << (es ? " (optimizadas desde " : " (optimised from ") << r.anadidasSinOptimizar
                           << ")";
             std::cout << "\n"
-                      << (es ? "Apuestas después: " : "Tickets after: ") << r.ApuestasDespues << "\n"
-                      << (es ? "Huecos después: " : "Holes after: ") << r.HuecosDespues << "\n";
-            for (int32_t f = 1; f <= r.Anadidas.Filas(); ++f) {
-                const uint8_t* a = r.Anadidas.Fila(f);
+                      << (es ? "Apuestas después: " : "Tickets after: ") << r.apuestasDespues << "\n"
+                      << (es ? "Huecos después: " : "Holes after: ") << r.huecosDespues << "\n";
+            for (int32_t f = 1; f <= r.anadidas.Filas(); ++f) {
+                const uint8_t* a = r.anadidas.Fila(f);
                 char linea[24];
                 std::snprintf(linea, sizeof linea, "%02d %02d %02d %02d %02d", a[0], a[1], a[2], a[3], a[4]);
                 std::cout << linea << "\n";
@@ -107,7 +107,7 @@ int Ejecutar(const OpcionesRepair& o) {
     if (ofrecida && !r.detenidaAlOptimizar) return kHecho;
     std::cerr << motivo << "\n";
     if (ofrecida) return kDetenido;
-    return r.Fin == FinReparacion::Detenida ? kDetenido : kRechazado;
+    return r.fin == FinReparacion::Detenida ? kDetenido : kRechazado;
 }
 
 }  // namespace

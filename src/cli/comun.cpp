@@ -42,7 +42,7 @@ void AnadirReglas(CLI::App& app, ReglasJuego& reglas) {
         },
         "AMOUNT");
     app.add_option_function<std::string>(
-           "--price", [&reglas](const std::string& t) { reglas.PrecioCentimos = *LeerPrecioApuesta(t); },
+           "--price", [&reglas](const std::string& t) { reglas.precioCentimos = *LeerPrecioApuesta(t); },
            "Price of one bet (default 2.00; before the subcommand)")
         ->check(precio);
 }

@@ -32,14 +32,14 @@ std::optional<std::string> PrepararEscenarios(const OpcionesEscenarios& o, const
     if (!o.fichero.empty()) {
         CombinacionNueva lectura;
         if (auto error = LeerApuestasCli(o.fichero, c, lectura)) return error;
-        e.Escenarios = std::move(lectura.Apuestas);
-        e.Total = lectura.Leidas;
+        e.Escenarios = std::move(lectura.apuestas);
+        e.Total = lectura.leidas;
         e.Nivel = 5;
         if (con_candidatos) e.Candidatos = e.Escenarios;
         return std::nullopt;
     }
     EstadoPrograma estado;
-    for (int n : o.numeros) estado.Base.MarcarNumero(n, true);
+    for (int n : o.numeros) estado.base.MarcarNumero(n, true);
     estado.CargarNumerosBase();
     e.Nivel = o.nivel;
     GenerarEscenarios(estado, SistemaGarantias::Total, o.nivel, e.Escenarios);

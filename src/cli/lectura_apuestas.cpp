@@ -18,9 +18,9 @@ std::optional<std::string> LeerApuestasCli(const std::string& ruta, const Comune
             return std::string(EsEspanol(idioma) ? "Detenido" : "Stopped");
         case CombinacionNueva::Estado::SinApuestas:
         case CombinacionNueva::Estado::Error:
-            return lectura.Mensaje;
+            return lectura.mensaje;
     }
-    if (lectura.LimiteAlcanzado) std::cerr << lectura.AvisoLimite << "\n";
+    if (lectura.limiteAlcanzado) std::cerr << lectura.avisoLimite << "\n";
     return std::nullopt;
 }
 

@@ -14,7 +14,7 @@ std::string TextoResumenCalculo(const ResultadoCalculo& r, const FiltrosActivado
     std::ostringstream o;
     auto fila = [&](const char* titulo, int64_t combinaciones, int64_t total) {
         o << titulo << " " << FormatoMiles(combinaciones, sep) << " x " << r.totales.multiplicador << " = "
-          << FormatoMiles(total, sep) << " (" << FormatoPrecio(total, sep, e.Reglas.PrecioCentimos) << ")\n";
+          << FormatoMiles(total, sep) << " (" << FormatoPrecio(total, sep, e.reglas.precioCentimos) << ")\n";
     };
     fila(es ? "Apu. Iniciales :" : "Tickets :", r.iniciales, r.totales.iniciales);
     fila(es ? "Apu. Condicionadas :" : "Filter tickets :", r.condicionadas, r.totales.condicionadas);

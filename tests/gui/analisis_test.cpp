@@ -26,7 +26,7 @@ orbimalla::EstadoPrograma EstadoTresApuestas(int16_t idioma = 1) {
     e.TablaReducidas.Redimensionar(3, 7);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 7; ++c) e.TablaReducidas(r + 1, c + 1) = filas[r][c];
-    e.NumApuestasReducidas = 3;
+    e.numApuestasReducidas = 3;
     return e;
 }
 
@@ -194,7 +194,7 @@ class AnalisisTest : public QObject {
     void etiquetasYParejasSinTaparLosGraficos() {
         QFETCH(int, pool);
         auto e = EstadoTresApuestas();
-        e.Reglas.Estrellas = pool;
+        e.reglas.Estrellas = pool;
         frmAnalisis f(e);
         f.publicApuestasAnalizar = 3;
         QVERIFY(Abrir(f));

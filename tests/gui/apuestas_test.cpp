@@ -228,9 +228,9 @@ class ApuestasTest : public QObject {
         const orbimalla::LecturaASCII l =
             orbimalla::LeerApuestasASCII(RutaDesdeQString(ruta), orbimalla::kEspanol);
         QCOMPARE(int(l.estado), int(orbimalla::LecturaASCII::Estado::Completa));
-        QCOMPARE(l.Leidas, t.Filas());
+        QCOMPARE(l.leidas, t.Filas());
         for (int32_t r = 1; r <= t.Filas(); ++r)
-            for (int c = 1; c <= 7; ++c) QCOMPARE(int(l.Apuestas(r, c)), int(t(r, c)));
+            for (int c = 1; c <= 7; ++c) QCOMPARE(int(l.apuestas(r, c)), int(t(r, c)));
 
         const QString csv = dir.filePath("sistema.CSV");
         ServicioDialogos::EncolarRuta(csv);
@@ -265,7 +265,7 @@ class ApuestasTest : public QObject {
             for (int c = 1; c <= 7; ++c)
                 t(fila, c) = static_cast<uint8_t>(c <= 5 ? 10 * (c - 1) + 1 + fila % 9 : c - 5);
         orbimalla::DatosImpresion datos;
-        datos.nombre_base = "grande.xml";
+        datos.nombreBase = "grande.xml";
 
         // Ticks of the event loop while the save runs, and the largest progress the window showed.
         int ticks = 0, mayorAvance = 0;

@@ -145,7 +145,7 @@ class CalculoTest : public QObject {
         QTest::mouseClick(v->cmdDETENER, Qt::LeftButton);
         QVERIFY(fin.wait(15000));
         QVERIFY(!f.findChild<frmVentanaProceso*>() || !f.findChild<frmVentanaProceso*>()->isVisible());
-        const int32_t r = f.Estado().NumApuestasReducidas;
+        const int32_t r = f.Estado().numApuestasReducidas;
         QVERIFY(r > 0 && r < 220);
         QCOMPARE(Texto(f, "lblApuestasReducidas"), QString::number(r));
         QCOMPARE(f.Estado().TablaReducidas.Filas(), r);  // two stars: one pair
@@ -189,7 +189,7 @@ class CalculoTest : public QObject {
     void ventanaRespondeDuranteLaReduccion() {
         Form1 f;
         f.show();
-        for (int n = 1; n <= 30; ++n) f.Estado().Base.MarcarNumero(n, true);
+        for (int n = 1; n <= 30; ++n) f.Estado().base.MarcarNumero(n, true);
         Marcar(f, {}, {1, 2});
         f.findChild<QComboBox*>("cboTipoReduccion")->setCurrentIndex(1);
         f.findChild<QLineEdit*>("txtPorcentaje")->setText("99");

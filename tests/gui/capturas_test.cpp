@@ -46,7 +46,7 @@ orbimalla::EstadoPrograma SistemaRecortado(int n, int16_t idioma, int32_t cuanta
         t(r, 7) = static_cast<uint8_t>(std::max(a, b));
     }
     e.TablaReducidas = std::move(t);
-    e.NumApuestasReducidas = cuantas;
+    e.numApuestasReducidas = cuantas;
     return e;
 }
 
@@ -374,9 +374,9 @@ class CapturasTest : public QObject {
         QCOMPARE(f.findChild<QLineEdit*>("txtFicheroBASE")->text(), QStringLiteral("ñandú €.xml"));
         QList<int> numeros;
         for (int n = 1; n <= 50; ++n)
-            if (f.Estado().Base.Numero(n)) numeros << n;
+            if (f.Estado().base.Numero(n)) numeros << n;
         QCOMPARE(numeros, (QList<int>{3, 17, 42}));
-        QVERIFY(f.Estado().Base.Estrella(1) && f.Estado().Base.Estrella(11));
+        QVERIFY(f.Estado().base.Estrella(1) && f.Estado().base.Estrella(11));
         for (int k : {5, 9, 22, 30, 47}) emit f.Seleccion()->lblNumero[k]->clic();
         QSignalSpy fin(&f, &Form1::trabajoTerminado);
         f.CalcularCombinacion();
@@ -427,7 +427,7 @@ class CapturasTest : public QObject {
             Guardar(&e, "escrutador_doce_" + sufijo);
             e.Cerrar();
 
-            frmReglasJuego r(f.Estado().Reglas, idioma, &f);
+            frmReglasJuego r(f.Estado().reglas, idioma, &f);
             r.show();
             QTest::qWait(50);
             Guardar(&r, "reglas_" + sufijo);

@@ -142,7 +142,7 @@ class ContrasteTest : public QObject {
         auto* imagen = f.findChild<QLabel*>("imgEstrella_0");
         QVERIFY(celda && imagen);
         QTest::mouseClick(celda, Qt::LeftButton);
-        QVERIFY(f.Estado().Base.Estrella(1));
+        QVERIFY(f.Estado().base.Estrella(1));
         const QImage estrella = imagen->pixmap().toImage();
         const QColor amarillo = estrella.pixelColor(estrella.width() / 2, estrella.height() / 2);
         QVERIFY2(amarillo.alpha() == 255 && amarillo.red() > 200 && amarillo.green() > 150 &&
@@ -159,14 +159,14 @@ class ContrasteTest : public QObject {
 
     void escrutador() {
         orbimalla::EstadoPrograma e;
-        for (int i = 1; i <= 11; ++i) e.Base.MarcarNumero(i, true);
-        for (int s = 1; s <= 3; ++s) e.Base.MarcarEstrella(s, true);
+        for (int i = 1; i <= 11; ++i) e.base.MarcarNumero(i, true);
+        for (int s = 1; s <= 3; ++s) e.base.MarcarEstrella(s, true);
         e.NumNumerosBase = 11;
         e.CargarNumerosBase();
         e.TablaReducidas.Redimensionar(1, 7);
         const uint8_t fila[7] = {1, 2, 3, 4, 5, 6, 7};
         for (int c = 0; c < 7; ++c) e.TablaReducidas(1, c + 1) = fila[c];
-        e.NumApuestasReducidas = 1;
+        e.numApuestasReducidas = 1;
         frmEscrutar f(e);
         f.ApuestasATRATAR = 1;
         f.show();

@@ -78,9 +78,9 @@ class DeshacerTest : public QObject {
             QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(Texto(f, "lblApuestasReducidas"), QString("21"));
             QCOMPARE(Texto(f, "txtTOTALReducidasAUX"), total);
-            QCOMPARE(f.Estado().Base.ContarNumeros(), 7);
-            QCOMPARE(f.Estado().Base.ContarEstrellas(), 3);
-            QVERIFY(!f.Estado().Base.Numero(45));
+            QCOMPARE(f.Estado().base.ContarNumeros(), 7);
+            QCOMPARE(f.Estado().base.ContarEstrellas(), 3);
+            QVERIFY(!f.Estado().base.Numero(45));
             QVERIFY(f.Estado().TablaReducidas == antes);
             QVERIFY(!Accion(f, "menuDeshacer")->isEnabled());
         }
@@ -112,21 +112,21 @@ class DeshacerTest : public QObject {
 
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Cancelar);
         Pulsar(f, "imgINICombinacion");
-        QCOMPARE(f.Estado().Base.ContarNumeros(), 7);
+        QCOMPARE(f.Estado().base.ContarNumeros(), 7);
         QCOMPARE(Texto(f, "lblApuestasReducidas"), QString("21"));
 
         // Guardar, then the save dialog is cancelled: nothing is lost and nothing closes.
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);
         ServicioDialogos::EncolarRuta(QString());
         Accion(f, "menuNuevaBaseXML")->trigger();
-        QCOMPARE(f.Estado().Base.ContarNumeros(), 7);
+        QCOMPARE(f.Estado().base.ContarNumeros(), 7);
 
         // Guardar and a name: the bets are written, then the new base starts.
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::Si);
         ServicioDialogos::EncolarRuta(dir.filePath("antes"));
         Accion(f, "menuNuevaBaseXML")->trigger();
         QVERIFY(QFile::exists(dir.filePath("antes.txt")));
-        QCOMPARE(f.Estado().Base.ContarNumeros(), 0);
+        QCOMPARE(f.Estado().base.ContarNumeros(), 0);
 
         // Bets printed (here: from the bets window) went out: no question on leaving.
         Accion(f, "menuDeshacer")->trigger();

@@ -21,8 +21,8 @@ namespace {
 orbimalla::EstadoPrograma EstadoSieteApuestas(int16_t idioma = 1) {
     orbimalla::EstadoPrograma e;
     e.Idioma = idioma;
-    for (int i = 1; i <= 11; ++i) e.Base.MarcarNumero(i, true);
-    for (int s = 1; s <= 3; ++s) e.Base.MarcarEstrella(s, true);
+    for (int i = 1; i <= 11; ++i) e.base.MarcarNumero(i, true);
+    for (int s = 1; s <= 3; ++s) e.base.MarcarEstrella(s, true);
     e.NumNumerosBase = 11;
     e.CargarNumerosBase();
     const uint8_t filas[7][7] = {{1, 2, 3, 4, 5, 6, 7},   {1, 2, 3, 4, 6, 6, 8}, {1, 2, 3, 9, 10, 1, 2},
@@ -31,7 +31,7 @@ orbimalla::EstadoPrograma EstadoSieteApuestas(int16_t idioma = 1) {
     e.TablaReducidas.Redimensionar(7, 7);
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c) e.TablaReducidas(r + 1, c + 1) = filas[r][c];
-    e.NumApuestasReducidas = 7;
+    e.numApuestasReducidas = 7;
     return e;
 }
 

@@ -87,7 +87,7 @@ class FicherosTest : public QObject {
         // New: no question on a saved base; everything cleared.
         Pulsar(f, "imgINICombinacion");
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
-        QCOMPARE(f.Estado().Base.ContarNumeros(), int16_t{0});
+        QCOMPARE(f.Estado().base.ContarNumeros(), int16_t{0});
         QVERIFY(!f.findChild<QCheckBox*>("chkFiltros_6")->isChecked());
         QCOMPARE(f.Filtros().Intervalos[0].SumaMinima, int16_t{0});
         QCOMPARE(Texto(f, "txtFicheroBASE"), QString("Sin guardar.xml"));
@@ -109,9 +109,9 @@ class FicherosTest : public QObject {
         QCOMPARE(f.findChild<QLineEdit*>("txtFicheroBASE")->toolTip(), ruta);
         QList<int> numeros;
         for (int n = 1; n <= 50; ++n)
-            if (f.Estado().Base.Numero(n)) numeros << n;
+            if (f.Estado().base.Numero(n)) numeros << n;
         QCOMPARE(numeros, (QList<int>{3, 17, 42}));
-        QVERIFY(f.Estado().Base.Estrella(1) && f.Estado().Base.Estrella(11));
+        QVERIFY(f.Estado().base.Estrella(1) && f.Estado().base.Estrella(11));
         QVERIFY(f.findChild<QCheckBox*>("chkFiltros_6")->isChecked());
         QCOMPARE(f.Filtros().Intervalos[0].SumaMaxima, int16_t{120});
         QCOMPARE(f.findChild<QComboBox*>("cboTipoReduccion")->currentIndex(), 2);
@@ -188,7 +188,7 @@ class FicherosTest : public QObject {
         CuadroMensaje::EncolarRespuesta(CuadroMensaje::Respuesta::No);
         QVERIFY(Importar(f, ruta));
         QCOMPARE(Textos().size(), 1);  // the question only
-        QCOMPARE(f.Estado().Base.ContarNumeros(), int16_t{0});
+        QCOMPARE(f.Estado().base.ContarNumeros(), int16_t{0});
         QCOMPARE(f.Estado().NumApuestasImportadas, 0);
         QCOMPARE(Texto(f, "lblApuestasIniciales"), QString("0"));
         QCOMPARE(Texto(f, "txtFicheroASCII"), QString("apuestas.txt"));
@@ -204,7 +204,7 @@ class FicherosTest : public QObject {
         QCOMPARE(Textos(),
                  QStringList{"ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con números no "
                              "en orden ascendente (Apuesta 2))"});
-        QCOMPARE(f.Estado().Base.ContarNumeros(), int16_t{0});
+        QCOMPARE(f.Estado().base.ContarNumeros(), int16_t{0});
         QCOMPARE(f.Estado().NumApuestasImportadas, 0);
 
         CuadroMensaje::LimpiarMostrados();

@@ -35,7 +35,7 @@ void Mover(QWidget* w) {
 QList<int> Marcados(Form1& f) {
     QList<int> r;
     for (int n = 1; n <= 50; ++n)
-        if (f.Estado().Base.Numero(n)) r << n;
+        if (f.Estado().base.Numero(n)) r << n;
     return r;
 }
 
@@ -110,9 +110,9 @@ class Form1Test : public QObject {
         Pulsar(f, "imgININumeros");
         QCOMPARE(Marcados(f).size(), 0);
         Pulsar(f, "imgALLEstrellas");
-        QCOMPARE(f.Estado().Base.ContarEstrellas(), int16_t{11});
+        QCOMPARE(f.Estado().base.ContarEstrellas(), int16_t{11});
         Pulsar(f, "imgINIEstrellas");
-        QCOMPARE(f.Estado().Base.ContarEstrellas(), int16_t{0});
+        QCOMPARE(f.Estado().base.ContarEstrellas(), int16_t{0});
     }
 
     void elegirAlAzar() {
@@ -129,7 +129,7 @@ class Form1Test : public QObject {
         }
         f.findChild<QComboBox*>("cboEstrellas")->setCurrentIndex(2);
         Pulsar(f, "cmdAlazarEstrellas");
-        QCOMPARE(f.Estado().Base.ContarEstrellas(), int16_t{3});
+        QCOMPARE(f.Estado().base.ContarEstrellas(), int16_t{3});
         QCOMPARE(Texto(f, "lblApuestasIniciales"), QString("21"));
     }
 

@@ -69,7 +69,7 @@ struct Escenario {
     orbimalla::FiltrosActivados activados{};
     explicit Escenario(int16_t idioma) {
         estado.Idioma = idioma;
-        for (int n = 1; n <= 30; ++n) estado.Base.MarcarNumero(n, true);
+        for (int n = 1; n <= 30; ++n) estado.base.MarcarNumero(n, true);
         filtros.Intervalos[0] = {20, 80};
         for (int c : {1, 2, 3}) filtros.ParesActivos.Poner(c, true);
         for (int n = 1; n <= 5; ++n) filtros.Bola[0].Poner(n, true);
@@ -183,10 +183,10 @@ class HistoricoTest : public QObject {
 
         // Bets: the same counts as the engine's back-test of the two current bets.
         QVERIFY(Hijo<QRadioButton>(f, "optActuales")->isChecked());
-        const std::vector<orbimalla::Sorteo> h = orbimalla::LeerHistorico(almacen.toStdString()).Sorteos;
+        const std::vector<orbimalla::Sorteo> h = orbimalla::LeerHistorico(almacen.toStdString()).sorteos;
         const auto p = orbimalla::ProbarApuestas(h, esc.estado.TablaReducidas, 2);
         for (int k = 0; k < orbimalla::kCategoriasPremio; ++k) {
-            const int64_t v = p.Totales[static_cast<std::size_t>(k)];
+            const int64_t v = p.totales[static_cast<std::size_t>(k)];
             QCOMPARE(Celda(f, "tblCategorias", k, 1), v > 0 ? QString::number(v) : QString("-"));
         }
         QCOMPARE(Celda(f, "tblCategorias", 0, 1), QString("2"));  // each bet is one of the draws
@@ -356,9 +356,9 @@ class HistoricoTest : public QObject {
         Escenario esc(orbimalla::kEspanol);
         const orbimalla::LecturaHistorico l = orbimalla::LeerHistoricoTexto(kSorteos.toStdString());
         std::vector<orbimalla::Sorteo> guardados;
-        QVERIFY(orbimalla::FusionarYGuardar(guardados, l.Sorteos, dir.filePath("historico.csv").toStdString(),
+        QVERIFY(orbimalla::FusionarYGuardar(guardados, l.sorteos, dir.filePath("historico.csv").toStdString(),
                                             orbimalla::kEspanol)
-                    .Escritura.ok);
+                    .escritura.ok);
         frmHistorico f(esc.estado, esc.filtros, esc.activados);
         f.FijarAlmacen(dir.filePath("historico.csv"));
         QSignalSpy fin(&f, &frmHistorico::trabajoTerminado);
@@ -493,7 +493,7 @@ class HistoricoTest : public QObject {
         }
         for (int16_t idioma : {orbimalla::kEspanol, orbimalla::kIngles}) {
             Escenario esc(idioma);
-            for (int n = 31; n <= 40; ++n) esc.estado.Base.MarcarNumero(n, true);
+            for (int n = 31; n <= 40; ++n) esc.estado.base.MarcarNumero(n, true);
             esc.activados[orbimalla::kDecenas] = true;
             esc.filtros.Decena4050.Poner(0, true);
             esc.filtros.Decena4050.Poner(1, true);

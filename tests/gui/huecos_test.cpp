@@ -35,9 +35,9 @@ orbimalla::EstadoPrograma Estado(int n, const std::vector<std::array<uint8_t, 5>
                                  int16_t idioma = 1) {
     orbimalla::EstadoPrograma e;
     e.Idioma = idioma;
-    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(n > 25 ? i : 2 * i, true);
-    e.Base.MarcarEstrella(3, true);
-    e.Base.MarcarEstrella(9, true);
+    for (int i = 1; i <= n; ++i) e.base.MarcarNumero(n > 25 ? i : 2 * i, true);
+    e.base.MarcarEstrella(3, true);
+    e.base.MarcarEstrella(9, true);
     e.CargarNumerosBase();
     GenerarCombinaciones(n, 5, 5, e.TablaCondicionadas);
     e.NumApuestasCondicionadas = e.TablaCondicionadas.Filas();
@@ -47,7 +47,7 @@ orbimalla::EstadoPrograma Estado(int n, const std::vector<std::array<uint8_t, 5>
         e.TablaReducidas(static_cast<int32_t>(i + 1), 6) = 3;
         e.TablaReducidas(static_cast<int32_t>(i + 1), 7) = 9;
     }
-    e.NumApuestasReducidas = static_cast<int32_t>(apuestas.size());
+    e.numApuestasReducidas = static_cast<int32_t>(apuestas.size());
     return e;
 }
 
@@ -149,7 +149,7 @@ class HuecosTest : public QObject {
         orbimalla::TablaApuestas recibido;
         f.AlAceptarReparacion = [&](orbimalla::TablaApuestas&& t) {
             e.TablaReducidas = std::move(t);
-            e.NumApuestasReducidas = e.TablaReducidas.Filas();
+            e.numApuestasReducidas = e.TablaReducidas.Filas();
             recibido = e.TablaReducidas;
         };
         f.show();
@@ -168,12 +168,12 @@ class HuecosTest : public QObject {
             QFile f1(txt);
             QVERIFY(f1.open(QIODevice::ReadOnly));
             const auto leida = orbimalla::LeerApuestasASCIITexto(f1.readAll().toStdString(), 1);
-            QCOMPARE(leida.Leidas, filas);
+            QCOMPARE(leida.leidas, filas);
             for (int r = 0; r < filas; ++r) {
                 for (int c = 0; c < 5; ++c)
-                    QCOMPARE(int(leida.Apuestas(r + 1, c + 1)), m->index(r, c).data().toInt());
-                QCOMPARE(int(leida.Apuestas(r + 1, 6)), 3);  // the base's stars
-                QCOMPARE(int(leida.Apuestas(r + 1, 7)), 9);
+                    QCOMPARE(int(leida.apuestas(r + 1, c + 1)), m->index(r, c).data().toInt());
+                QCOMPARE(int(leida.apuestas(r + 1, 6)), 3);  // the base's stars
+                QCOMPARE(int(leida.apuestas(r + 1, 7)), 9);
             }
             ServicioDialogos::EncolarRuta(csv);
             QTest::mouseClick(Hijo<QPushButton>(h, "cmdExportarCSV"), Qt::LeftButton);
@@ -261,7 +261,7 @@ class HuecosTest : public QObject {
         QSignalSpy calculado(&f, &Form1::trabajoTerminado);
         f.CalcularCombinacion();
         QVERIFY(calculado.wait(20000));
-        const int32_t antes = f.Estado().NumApuestasReducidas;
+        const int32_t antes = f.Estado().numApuestasReducidas;
         QVERIFY(antes > 0 && antes < 56);
 
         bool aceptado = false;
@@ -290,7 +290,7 @@ class HuecosTest : public QObject {
                      QString::fromStdString(orbimalla::FormatoPrecio(3 * antes, SeparadoresSistema())));
         QCOMPARE(titulo, QString("Apuestas actuales : 56"));
         const auto& e = f.Estado();
-        QCOMPARE(e.NumApuestasReducidas, 56);
+        QCOMPARE(e.numApuestasReducidas, 56);
         QCOMPARE(e.NumParesEstrellas, 3);
         QCOMPARE(e.TablaReducidas.Filas(), 56 * 3);
         // All rows with pair 1 first, then pair 2, then pair 3, as after a calculation.

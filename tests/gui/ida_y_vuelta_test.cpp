@@ -53,10 +53,10 @@ void Poner(QWidget* d, const QString& caja, const QString& texto) {
 std::array<int32_t, 10> Filtrar(const CombinacionBase& base, const ConfigFiltros& config,
                                 const FiltrosActivados& activados) {
     EstadoPrograma estado;
-    estado.Base = base;
+    estado.base = base;
     estado.CargarNumerosBase();
     const int32_t n = GenerarCombinaciones(estado.NumNumerosBase, 5, 5, estado.TablaIniciales);
-    estado.Marcas.Crear(n);
+    estado.marcas.Crear(n);
     FiltrarApuestas(estado, config, activados, SinProgreso());
     return estado.EliminadasPorFiltro;
 }

@@ -54,7 +54,7 @@ bool CubreLasDoce(const orbimalla::EstadoPrograma& e) {
     for (int mascara = 0; mascara < (1 << 12); ++mascara) {
         if (__builtin_popcount(mascara) != 5) continue;
         ++total;
-        for (int32_t r = 1; r <= e.NumApuestasReducidas; ++r) {
+        for (int32_t r = 1; r <= e.numApuestasReducidas; ++r) {
             int comunes = 0;
             for (int c = 1; c <= 5; ++c) comunes += (mascara >> (e.TablaReducidas(r, c) - 1) & 1) ? 1 : 0;
             if (comunes >= 4) {
@@ -95,12 +95,12 @@ class OptimizacionTest : public QObject {
         QVERIFY(fin.wait(30000));
         const orbimalla::EstadoPrograma& e = f.Estado();
         QVERIFY(!e.Calculando);
-        QVERIFY2(e.NumApuestasReducidas < voraz,
-                 qPrintable(QString("%1 from %2").arg(e.NumApuestasReducidas).arg(voraz)));
-        QCOMPARE(e.OptimizadaDesde, voraz);
+        QVERIFY2(e.numApuestasReducidas < voraz,
+                 qPrintable(QString("%1 from %2").arg(e.numApuestasReducidas).arg(voraz)));
+        QCOMPARE(e.optimizadaDesde, voraz);
         QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(),
-                 QString::number(e.NumApuestasReducidas));
-        QCOMPARE(e.TablaReducidas.Filas(), e.NumApuestasReducidas);  // two stars: one pair
+                 QString::number(e.numApuestasReducidas));
+        QCOMPARE(e.TablaReducidas.Filas(), e.numApuestasReducidas);  // two stars: one pair
         QVERIFY(CubreLasDoce(e));
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
     }
@@ -128,8 +128,8 @@ class OptimizacionTest : public QObject {
         QVERIFY(reloj.elapsed() < 10000);
         const orbimalla::EstadoPrograma& e = f.Estado();
         QVERIFY(!e.Calculando);
-        QVERIFY(e.NumApuestasReducidas > 0);
-        QVERIFY(e.OptimizadaDesde == 0 || e.NumApuestasReducidas < e.OptimizadaDesde);
+        QVERIFY(e.numApuestasReducidas > 0);
+        QVERIFY(e.optimizadaDesde == 0 || e.numApuestasReducidas < e.optimizadaDesde);
         QVERIFY(CubreLasDoce(e));
     }
 
@@ -145,8 +145,8 @@ class OptimizacionTest : public QObject {
         Pulsar(f, "imgCalcular");
         QVERIFY(fin.wait(30000));
         const orbimalla::EstadoPrograma& e = f.Estado();
-        const int voraz = e.NumApuestasReducidas;
-        QVERIFY(voraz > 0 && e.OptimizadaDesde == 0);
+        const int voraz = e.numApuestasReducidas;
+        QVERIFY(voraz > 0 && e.optimizadaDesde == 0);
 
         // The number after the arrow in the search's report.
         auto mejor = [](const QLabel* l) {
@@ -172,7 +172,7 @@ class OptimizacionTest : public QObject {
             QTest::mouseClick(boton, Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(boton->text(), QString("Seguir optimizando"), 15000);
             QVERIFY(volver->isEnabled());
-            const int n = e.NumApuestasReducidas;
+            const int n = e.numApuestasReducidas;
             QVERIFY2(n < voraz, qPrintable(informe->text()));
             QCOMPARE(informe->text(),
                      QString("Optimizado: de %1 a %2 combinaciones, comprobado").arg(voraz).arg(n));
@@ -182,8 +182,8 @@ class OptimizacionTest : public QObject {
         });
         Pulsar(f, "imgApuestas");
         QVERIFY(visto);
-        const int primera = e.NumApuestasReducidas;
-        QCOMPARE(e.OptimizadaDesde, voraz);
+        const int primera = e.numApuestasReducidas;
+        QCOMPARE(e.optimizadaDesde, voraz);
         QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(), QString::number(primera));
         QCOMPARE(e.TablaReducidas.Filas(), primera);
         QVERIFY(CubreLasDoce(e));
@@ -207,9 +207,9 @@ class OptimizacionTest : public QObject {
         Pulsar(f, "imgApuestas");
         QCOMPARE(textoBoton, QString("Keep optimising"));
         QVERIFY(cerrada);
-        QVERIFY(e.NumApuestasReducidas <= primera);
+        QVERIFY(e.numApuestasReducidas <= primera);
         QCOMPARE(f.findChild<QLabel*>("lblApuestasReducidas")->text(),
-                 QString::number(e.NumApuestasReducidas));
+                 QString::number(e.numApuestasReducidas));
         QVERIFY(CubreLasDoce(e));
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
     }

@@ -142,9 +142,9 @@ class PreferenciasTest : public QObject {
         QVERIFY(!aceptarConPrecioMalo);
         QVERIFY(doce);
         QCOMPARE(error, QString());
-        QCOMPARE(f.Estado().Reglas.Estrellas, 12);
-        QCOMPARE(f.Estado().Reglas.PrecioCentimos, int64_t{250});
-        QCOMPARE(Ajustes(ini).Reglas(), f.Estado().Reglas);
+        QCOMPARE(f.Estado().reglas.Estrellas, 12);
+        QCOMPARE(f.Estado().reglas.precioCentimos, int64_t{250});
+        QCOMPARE(Ajustes(ini).Reglas(), f.Estado().reglas);
         QVERIFY(f.windowTitle().contains("1-12"));
     }
 

@@ -171,7 +171,7 @@ class ProbabilidadesTest : public QObject {
     void desdeElEscrutador() {
         orbimalla::EstadoPrograma e;
         e.TablaReducidas = Apuestas({{1, 2, 3, 4, 5, 1, 2}, {6, 7, 8, 9, 10, 3, 4}, {6, 7, 8, 9, 10, 3, 4}});
-        e.NumApuestasReducidas = 3;
+        e.numApuestasReducidas = 3;
         frmEscrutar f(e);
         f.ApuestasATRATAR = 3;
         f.show();

@@ -33,9 +33,9 @@ class RecuperacionTest : public QObject {
         CuadroMensaje::Restablecer();
         CuadroMensaje::ResponderSiempre(CuadroMensaje::Respuesta::No);
         Form1 f;
-        for (int n : {3, 9, 17, 28, 41, 50}) f.Estado().Base.MarcarNumero(n, true);
-        f.Estado().Base.MarcarEstrella(2, true);
-        f.Estado().Base.MarcarEstrella(11, true);
+        for (int n : {3, 9, 17, 28, 41, 50}) f.Estado().base.MarcarNumero(n, true);
+        f.Estado().base.MarcarEstrella(2, true);
+        f.Estado().base.MarcarEstrella(11, true);
         orbimalla::TablaApuestas bets(2, 5);
         const uint8_t a[5] = {3, 9, 17, 28, 41}, b[5] = {9, 17, 28, 41, 50};
         std::memcpy(bets.Fila(1), a, 5);
@@ -63,12 +63,12 @@ class RecuperacionTest : public QObject {
         QVERIFY(base != lineas.end() && apuestas != lineas.end());
         const orbimalla::ResultadoAperturaXML r =
             orbimalla::AbrirBaseXML(RutaDesdeQString(*base), orbimalla::SituacionApertura{}, 0);
-        QVERIFY(!r.FicheroIlegible);
-        for (int n = 1; n <= 50; ++n) QCOMPARE(r.Base.Numero(n), f.Estado().Base.Numero(n));
+        QVERIFY(!r.ficheroIlegible);
+        for (int n = 1; n <= 50; ++n) QCOMPARE(r.base.Numero(n), f.Estado().base.Numero(n));
         const orbimalla::LecturaASCII l = orbimalla::LeerApuestasASCII(RutaDesdeQString(*apuestas), 0);
         QCOMPARE(int(l.estado), int(orbimalla::LecturaASCII::Estado::Completa));
-        QCOMPARE(l.Leidas, 2);
-        QCOMPARE(std::memcmp(l.Apuestas.Fila(2), b, 5), 0);
+        QCOMPARE(l.leidas, 2);
+        QCOMPARE(std::memcmp(l.apuestas.Fila(2), b, 5), 0);
 
         // A second failure while the program ends asks nothing more of the player.
         QCoreApplication::postEvent(&d, new QEvent(QEvent::User));

@@ -115,14 +115,14 @@ class ReglasTest : public QObject {
         QVERIFY(vistos[1].texto.contains(idioma == 1 ? "apuesta 1" : "bet 1"));
         if (!aceptar) {
             QCOMPARE(vistos.size(), 2);
-            QCOMPARE(f.Estado().Reglas.Estrellas, 11);
+            QCOMPARE(f.Estado().reglas.Estrellas, 11);
             QCOMPARE(f.Estado().NumApuestasImportadas, 0);
             QCOMPARE(Ajustes(ini).Reglas().Estrellas, 11);
         } else {
-            QCOMPARE(f.Estado().Reglas.Estrellas, 12);
+            QCOMPARE(f.Estado().reglas.Estrellas, 12);
             QCOMPARE(Ajustes(ini).Reglas().Estrellas, 12);
             QCOMPARE(f.Estado().NumApuestasImportadas, 3);
-            QVERIFY(f.Estado().Base.Estrella(12));
+            QVERIFY(f.Estado().base.Estrella(12));
             QCOMPARE(Hijo<QLabel>(f, "lblApuestasIniciales")->text(), QString("3"));
         }
         f.Estado().BaseGuardada = true;
@@ -139,14 +139,14 @@ class ReglasTest : public QObject {
             [texto](const orbimalla::OpcionesLectura& o) { return orbimalla::LeerHistoricoTexto(texto, o); },
             orbimalla::kEspanol);
         d.show();
-        QCOMPARE(d.Lectura().Sorteos.size(), std::size_t{1});
+        QCOMPARE(d.Lectura().sorteos.size(), std::size_t{1});
         QVERIFY(Hijo<QLabel>(d, "lblDoce")->isVisible());
         QVERIFY2(Hijo<QLabel>(d, "lblDoce")->text().startsWith("2 ") &&
                      Hijo<QLabel>(d, "lblDoce")->text().contains("Reglas del juego"),
                  qPrintable(Hijo<QLabel>(d, "lblDoce")->text()));
         Pulsar(d, "cmdDoce");
-        QCOMPARE(d.Lectura().Sorteos.size(), std::size_t{3});
-        QVERIFY(d.Lectura().Erroneas.empty());
+        QCOMPARE(d.Lectura().sorteos.size(), std::size_t{3});
+        QVERIFY(d.Lectura().erroneas.empty());
         QVERIFY(!Hijo<QLabel>(d, "lblDoce")->isVisible());
         QVERIFY(!Hijo<QPushButton>(d, "cmdDoce")->isVisible());
     }
@@ -169,17 +169,17 @@ class ReglasTest : public QObject {
 
         for (int n = 0; n < 5; ++n) Pulsar(f, QString("lblNumero_%1").arg(n));
         Pulsar(f, "imgALLEstrellas");
-        QCOMPARE(f.Estado().Base.ContarEstrellas(), 12);
+        QCOMPARE(f.Estado().base.ContarEstrellas(), 12);
         QCOMPARE(Hijo<QLabel>(f, "lblEstrellasInicialesAUX")->text(), QString("66"));
         QCOMPARE(Hijo<QLineEdit>(f, "txtTOTALInicialesAUX")->toolTip(), Importe("165", "00"));
         Pulsar(f, "lblEstrella_11");  // click star 12 off and on
         QCOMPARE(Hijo<QLabel>(f, "lblEstrellasInicialesAUX")->text(), QString("55"));
         Pulsar(f, "lblEstrella_11");
-        QVERIFY(f.Estado().Base.Estrella(12));
+        QVERIFY(f.Estado().base.Estrella(12));
 
         f.Estado().BaseGuardada = true;
         QVERIFY(f.CambiarReglasJuego({11, 200}));
-        QVERIFY(!f.Estado().Base.Estrella(12));
+        QVERIFY(!f.Estado().base.Estrella(12));
         QVERIFY(!f.Estado().BaseGuardada);
         QVERIFY(!Hijo<QWidget>(f, "imgEstrella_11")->isVisible());
         QCOMPARE(Hijo<QComboBox>(f, "cboEstrellas")->count(), 11);
@@ -187,7 +187,7 @@ class ReglasTest : public QObject {
         QCOMPARE(Hijo<QLineEdit>(f, "txtTOTALInicialesAUX")->toolTip(), Importe("110", "00"));
         QCOMPARE(f.windowTitle(), QString("ORBIMALLA 3.7Z"));
         Pulsar(f, "imgALLEstrellas");
-        QCOMPARE(f.Estado().Base.ContarEstrellas(), 11);
+        QCOMPARE(f.Estado().base.ContarEstrellas(), 11);
         // The change is kept in the settings file.
         QCOMPARE(Ajustes(dir.filePath("orbimalla.ini")).Reglas(), orbimalla::ReglasJuego{});
         QVERIFY(CuadroMensaje::Mostrados().isEmpty());
@@ -201,7 +201,7 @@ class ReglasTest : public QObject {
         f.Estado().Calculando = true;
         QVERIFY(!f.CambiarReglasJuego({12, 250}));
         f.Estado().Calculando = false;
-        QCOMPARE(f.Estado().Reglas, orbimalla::ReglasJuego{});
+        QCOMPARE(f.Estado().reglas, orbimalla::ReglasJuego{});
         QCOMPARE(CuadroMensaje::Mostrados().size(), 1);
         QVERIFY(CuadroMensaje::Mostrados()[0].texto.contains("No se pueden cambiar las reglas del juego"));
         QVERIFY(!QFile::exists(dir.filePath("orbimalla.ini")) ||
@@ -232,10 +232,10 @@ class ReglasTest : public QObject {
         };
         responder(false, "3");
         Hijo<QAction>(f, "menuReglasJuego")->trigger();
-        QCOMPARE(f.Estado().Reglas, orbimalla::ReglasJuego{});
+        QCOMPARE(f.Estado().reglas, orbimalla::ReglasJuego{});
         responder(true, "2.5");
         Hijo<QAction>(f, "menuReglasJuego")->trigger();
-        QCOMPARE(f.Estado().Reglas, (orbimalla::ReglasJuego{12, 250}));
+        QCOMPARE(f.Estado().reglas, (orbimalla::ReglasJuego{12, 250}));
         QVERIFY(Hijo<QWidget>(f, "imgEstrella_11")->isVisible());
         QCOMPARE(Hijo<QAction>(f, "menuReglasJuego")->text(), QString("Reglas del juego"));
         f.CambiarIdioma(orbimalla::kIngles);
@@ -265,7 +265,7 @@ class ReglasTest : public QObject {
         const uint8_t filas[2][7] = {{1, 2, 3, 4, 5, 11, 12}, {6, 7, 8, 9, 10, 1, 2}};
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 7; ++c) e.TablaReducidas(r + 1, c + 1) = filas[r][c];
-        e.NumApuestasReducidas = 2;
+        e.numApuestasReducidas = 2;
         e.CombinacionGanadora = {1, 2, 3, 4, 5, 11, 12};
         frmEscrutar f(e);
         f.ApuestasATRATAR = 2;

@@ -32,7 +32,7 @@ orbimalla::EstadoPrograma EstadoConApuestas(int32_t cuantas) {
         e.TablaReducidas(r, 6) = 1;
         e.TablaReducidas(r, 7) = 2;
     }
-    e.NumApuestasReducidas = cuantas;
+    e.numApuestasReducidas = cuantas;
     return e;
 }
 

@@ -8,9 +8,9 @@
 inline orbimalla::EstadoPrograma EstadoSistemaCompleto(int n, int16_t idioma = orbimalla::kEspanol) {
     orbimalla::EstadoPrograma e;
     e.Idioma = idioma;
-    for (int i = 1; i <= n; ++i) e.Base.MarcarNumero(i, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
+    for (int i = 1; i <= n; ++i) e.base.MarcarNumero(i, true);
+    e.base.MarcarEstrella(1, true);
+    e.base.MarcarEstrella(2, true);
     e.CargarNumerosBase();
     orbimalla::TablaApuestas posiciones;
     const int32_t filas = orbimalla::GenerarCombinaciones(n, 5, 5, posiciones);
@@ -22,6 +22,6 @@ inline orbimalla::EstadoPrograma EstadoSistemaCompleto(int n, int16_t idioma = o
         e.TablaReducidas(r, 6) = 1;
         e.TablaReducidas(r, 7) = 2;
     }
-    e.NumApuestasReducidas = filas;
+    e.numApuestasReducidas = filas;
     return e;
 }

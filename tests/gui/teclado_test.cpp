@@ -118,13 +118,13 @@ class TecladoTest : public QObject {
     // never a way around it.
     void escapeSaleComoSuBoton() {
         auto e = EstadoSistemaCompleto(6);
-        e.NumApuestasReducidas = 6;
+        e.numApuestasReducidas = 6;
         frmEscrutar escrutador(e);
         escrutador.ApuestasATRATAR = 6;
         frmGarantiasTOTAL garantias(e);
         orbimalla::ConfigFiltros config;
         orbimalla::FiltrosActivados activados{};
-        frmFiltroSUMAS sumas(config, activados, e.Base, orbimalla::kEspanol, nullptr);
+        frmFiltroSUMAS sumas(config, activados, e.base, orbimalla::kEspanol, nullptr);
         for (QDialog* d : std::initializer_list<QDialog*>{&escrutador, &garantias, &sumas}) {
             d->show();
             QVERIFY(QTest::qWaitForWindowExposed(d));

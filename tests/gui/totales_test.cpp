@@ -118,18 +118,18 @@ class TotalesTest : public QObject {
         }
         QVERIFY(vistas > 0);
         const orbimalla::EstadoPrograma& e = f.Estado();
-        QVERIFY(e.OptimizadaDesde > e.NumApuestasReducidas);
+        QVERIFY(e.optimizadaDesde > e.numApuestasReducidas);
         const QString resumen = Texto(f, "lblResumenCalculo");
         QCOMPARE(resumen, QString::fromUtf8(
                               "Reducción: %1 → optimizada: %2   Combinaciones: %2   Apuestas: %3   Coste: ")
-                                  .arg(e.OptimizadaDesde)
-                                  .arg(e.NumApuestasReducidas)
-                                  .arg(e.NumApuestasReducidas * pares) +
+                                  .arg(e.optimizadaDesde)
+                                  .arg(e.numApuestasReducidas)
+                                  .arg(e.numApuestasReducidas * pares) +
                               QString::fromStdString(orbimalla::FormatoPrecio(
-                                  int64_t{e.NumApuestasReducidas} * pares, SeparadoresSistema(), 200)));
+                                  int64_t{e.numApuestasReducidas} * pares, SeparadoresSistema(), 200)));
         Pulsar(f, "imgInglaterra");
         QVERIFY(Texto(f, "lblResumenCalculo")
-                    .startsWith(QString::fromUtf8("Covering: %1 → optimised: ").arg(e.OptimizadaDesde)));
+                    .startsWith(QString::fromUtf8("Covering: %1 → optimised: ").arg(e.optimizadaDesde)));
         // A change that drops the bets drops their summary too.
         Pulsar(f, "lblNumero_20");
         QCOMPARE(Texto(f, "lblResumenCalculo"), QString());

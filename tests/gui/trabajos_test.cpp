@@ -206,9 +206,9 @@ class TrabajosTest : public QObject {
         {
             Form1 f;
             f.show();
-            for (int n = 1; n <= 12; ++n) f.Estado().Base.MarcarNumero(n, true);
-            f.Estado().Base.MarcarEstrella(4, true);
-            f.Estado().Base.MarcarEstrella(5, true);
+            for (int n = 1; n <= 12; ++n) f.Estado().base.MarcarNumero(n, true);
+            f.Estado().base.MarcarEstrella(4, true);
+            f.Estado().base.MarcarEstrella(5, true);
             Hijo<QComboBox>(f, "cboTipoReduccion")->setCurrentIndex(1);
             Hijo<QLineEdit>(f, "txtPorcentaje")->setText("95");
             QSignalSpy fin(&f, &Form1::trabajoTerminado);
@@ -221,7 +221,7 @@ class TrabajosTest : public QObject {
             QVERIFY(fin.wait(30000));
             QVERIFY(!f.Estado().Calculando);
             QCOMPARE(f.Estado().NumApuestasCondicionadas, 792);
-            const int32_t r = f.Estado().NumApuestasReducidas;
+            const int32_t r = f.Estado().numApuestasReducidas;
             QVERIFY(r > 0 && r < 792);
             QCOMPARE(f.Estado().TablaReducidas.Filas(), r);
         }
@@ -229,9 +229,9 @@ class TrabajosTest : public QObject {
         {
             Form1 f;
             f.show();
-            for (int n = 1; n <= 30; ++n) f.Estado().Base.MarcarNumero(n, true);
-            f.Estado().Base.MarcarEstrella(1, true);
-            f.Estado().Base.MarcarEstrella(2, true);
+            for (int n = 1; n <= 30; ++n) f.Estado().base.MarcarNumero(n, true);
+            f.Estado().base.MarcarEstrella(1, true);
+            f.Estado().base.MarcarEstrella(2, true);
             Hijo<QComboBox>(f, "cboTipoReduccion")->setCurrentIndex(1);
             Hijo<QLineEdit>(f, "txtPorcentaje")->setText("99");
             Hijo<QAction>(f, "menuCalcularCombinacion")->trigger();
@@ -336,7 +336,7 @@ class TrabajosTest : public QObject {
         QElapsedTimer reloj;
         {
             frmAnalisis f(grande);
-            f.publicApuestasAnalizar = grande.NumApuestasReducidas;
+            f.publicApuestasAnalizar = grande.numApuestasReducidas;
             f.show();
             QVERIFY(f.Contando());
             reloj.start();

@@ -27,8 +27,8 @@ orbimalla::EstadoPrograma Ejemplo(int16_t idioma) {
     orbimalla::EstadoPrograma e;
     e.Idioma = idioma;
     const int numeros[10] = {3, 7, 12, 18, 23, 27, 31, 38, 44, 49};
-    for (int n : numeros) e.Base.MarcarNumero(n, true);
-    for (int s = 1; s <= 3; ++s) e.Base.MarcarEstrella(s, true);
+    for (int n : numeros) e.base.MarcarNumero(n, true);
+    for (int s = 1; s <= 3; ++s) e.base.MarcarEstrella(s, true);
     e.NumNumerosBase = 10;
     e.CargarNumerosBase();
     orbimalla::TablaApuestas pos;
@@ -44,7 +44,7 @@ orbimalla::EstadoPrograma Ejemplo(int16_t idioma) {
         e.TablaReducidas(i, 6) = pares[(i - 1) % 3][0];
         e.TablaReducidas(i, 7) = pares[(i - 1) % 3][1];
     }
-    e.NumApuestasReducidas = r;
+    e.numApuestasReducidas = r;
     return e;
 }
 
@@ -104,14 +104,14 @@ int main(int argc, char* argv[]) {
         }
         {
             frmEscrutar f(e);
-            f.ApuestasATRATAR = e.NumApuestasReducidas;
+            f.ApuestasATRATAR = e.numApuestasReducidas;
             f.show();
             Guardar(f, carpeta, "escrutador" + sufijo);
             f.Cerrar();
         }
         {
             frmAnalisis f(e);
-            f.publicApuestasAnalizar = e.NumApuestasReducidas;
+            f.publicApuestasAnalizar = e.numApuestasReducidas;
             f.show();
             Guardar(f, carpeta, "analisis" + sufijo);
             f.findChild<QPushButton*>("cmdSwitch")->click();
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
         }
         {
             // The 84 bets of the sample under the 12-star rule, at 2.50 a bet.
-            frmProbabilidades f(e.TablaReducidas, e.NumApuestasReducidas, orbimalla::ReglasJuego{12, 250},
+            frmProbabilidades f(e.TablaReducidas, e.numApuestasReducidas, orbimalla::ReglasJuego{12, 250},
                                 orbimalla::PremiosPorDefecto(), idioma);
             QEventLoop bucle;
             QObject::connect(&f, &frmProbabilidades::calculoTerminado, &bucle, &QEventLoop::quit);
@@ -142,8 +142,8 @@ int main(int argc, char* argv[]) {
     {
         auto e = Ejemplo(1);
         frmZOLBEKConexionSellado f(e);
-        f.apuestas_ZOLBEK = e.NumApuestasReducidas;
-        f.importe_ZOLBEK = 2.0 * e.NumApuestasReducidas;
+        f.apuestas_ZOLBEK = e.numApuestasReducidas;
+        f.importe_ZOLBEK = 2.0 * e.numApuestasReducidas;
         f.show();
         Guardar(f, carpeta, "sellado");
         f.Cerrar();

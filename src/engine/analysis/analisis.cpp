@@ -32,9 +32,9 @@ std::string Entrada(const std::string& texto) {
 FrecuenciasAnalisis ContarFrecuencias(const TablaApuestas& tabla, int32_t apuestas, int estrellas) {
     FrecuenciasAnalisis f;
     estrellas = std::clamp(estrellas, 0, kEstrellasMaximo);
-    f.PoolEstrellas = estrellas;
+    f.poolEstrellas = estrellas;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
-    f.Apuestas = apuestas;
+    f.apuestas = apuestas;
     const int c_numeros = std::min(tabla.Columnas(), 5);
     const int c_estrellas = std::clamp(tabla.Columnas() - 5, 0, 2);
     for (int32_t b = 1; b <= apuestas; ++b) {
@@ -100,17 +100,17 @@ std::string TextoInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, 
     for (int r = 0; r <= 8; ++r) {
         for (int n = r + 1; n <= kNumeros; n += 9) {
             t += std::to_string(n);
-            t += Entrada(TextoFrecuencia(f.Numeros[n - 1u], f.Apuestas, porcentaje, s));
+            t += Entrada(TextoFrecuencia(f.Numeros[n - 1u], f.apuestas, porcentaje, s));
         }
         t += kFinLinea;
     }
     t += std::string(kFinLinea) + kFinLinea;
     t += std::string(es ? "ESTRELLAS:" : "STARS:") + kFinLinea + kFinLinea;
     for (int r = 0; r <= 3; ++r) {
-        for (int e = r + 1; e <= std::min(f.PoolEstrellas, kEstrellasMaximo); e += 4) {
+        for (int e = r + 1; e <= std::min(f.poolEstrellas, kEstrellasMaximo); e += 4) {
             t += ' ';
             t += std::to_string(e);
-            t += Entrada(TextoFrecuencia(f.Estrellas[e - 1u], f.Apuestas, porcentaje, s));
+            t += Entrada(TextoFrecuencia(f.Estrellas[e - 1u], f.apuestas, porcentaje, s));
         }
         t += kFinLinea;
     }
@@ -118,17 +118,17 @@ std::string TextoInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, 
 }
 
 std::string InformeAnalisis::TextoError(int16_t idioma) const {
-    return TextoMensaje(8, idioma) + " (" + Descripcion + ")";
+    return TextoMensaje(8, idioma) + " (" + descripcion + ")";
 }
 
 InformeAnalisis EscribirInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, int16_t idioma,
                                         const Separadores& s, const std::filesystem::path& carpeta) {
     InformeAnalisis informe;
-    informe.Ruta = carpeta / kNombreInformeAnalisis;
+    informe.ruta = carpeta / kNombreInformeAnalisis;
     const ResultadoEscritura escrito = EscribirFicheroSeguro(
-        informe.Ruta, TextoInformeAnalisis(f, porcentaje, idioma, s) + kFinLinea, idioma);
-    informe.Ok = escrito.ok;
-    informe.Descripcion = escrito.descripcion;
+        informe.ruta, TextoInformeAnalisis(f, porcentaje, idioma, s) + kFinLinea, idioma);
+    informe.ok = escrito.ok;
+    informe.descripcion = escrito.descripcion;
     return informe;
 }
 

@@ -14,8 +14,8 @@ namespace orbimalla {
 struct FrecuenciasAnalisis {
     std::array<int32_t, 50> Numeros{};                  // `FrecuenciaNumeros`: index 0 is number 1
     std::array<int32_t, kEstrellasMaximo> Estrellas{};  // `FrecuenciaEstrellas`: index 0 is star 1
-    int32_t Apuestas = 0;                               // N, `publicApuestasAnalizar`
-    int PoolEstrellas = kEstrellas;                     // the stars counted: Estrellas[0..Pool-1]
+    int32_t apuestas = 0;                               // N, `publicApuestasAnalizar`
+    int poolEstrellas = kEstrellas;                     // the stars counted: Estrellas[0..Pool-1]
 };
 
 // Counts the first `apuestas` rows of `tabla` (columns 1..5 numbers, 6..7 stars). Cells outside
@@ -34,7 +34,7 @@ ParejasEstrellasT ContarParejas(const TablaApuestas& tabla, int32_t apuestas, in
 // `txtParejas`: one line per pair that occurs, "01. 01 - 02: 37", each ended by CR LF.
 std::string TextoParejas(const ParejasEstrellasT& parejas, int estrellas = kEstrellas);
 
-// The report text: title, the nine number lines and the four star lines (f.PoolEstrellas), each line ended by
+// The report text: title, the nine number lines and the four star lines (f.poolEstrellas), each line ended by
 // CR LF, with the labels as shown (counts, or percentages when `porcentaje`).
 std::string TextoInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, int16_t idioma,
                                  const Separadores& s);
@@ -42,9 +42,9 @@ std::string TextoInformeAnalisis(const FrecuenciasAnalisis& f, bool porcentaje, 
 inline constexpr const char* kNombreInformeAnalisis = "ORBIMA_ANALISIS.txt";
 
 struct InformeAnalisis {
-    std::filesystem::path Ruta;
-    bool Ok = false;
-    std::string Descripcion;  // the system's description of the failure
+    std::filesystem::path ruta;
+    bool ok = false;
+    std::string descripcion;  // the system's description of the failure
     // Message 8, " (", the description and ")".
     std::string TextoError(int16_t idioma) const;
 };

@@ -81,21 +81,21 @@ EstadoPrograma::ObjetivoReduccion ObjetivoDe(const ConfigReduccion& cfg) {
 std::string OptimizarReducidas(EstadoPrograma& e, const ConfigReduccion& cfg,
                                const OpcionesOptimizacion& opciones, ObservadorCalculo& observador,
                                ResultadoCalculo& res) {
-    const int32_t voraz = e.NumApuestasReducidas;
-    observador.IniciarOptimizacion(voraz, cfg.SegundosOptimizacion);
+    const int32_t voraz = e.numApuestasReducidas;
+    observador.IniciarOptimizacion(voraz, cfg.segundosOptimizacion);
     res.optimizado = true;
     res.reducidasVoraz = voraz;
 
     PuenteOptimizacion puente(observador);
     ResultadoOptimizacion r;
     if (opciones.inicio != nullptr) {
-        ResultadoSeguirOptimizando s = SeguirOptimizando(e, cfg.SegundosOptimizacion, opciones, puente);
+        ResultadoSeguirOptimizando s = SeguirOptimizando(e, cfg.segundosOptimizacion, opciones, puente);
         if (!s.error.empty()) return s.error;
         r = std::move(s.optimizacion);
     } else {
         const TablaApuestas inicio = CombinacionesEnPosiciones(e, e.TablaReducidas, voraz);
         r = Optimizar(e.TablaCondicionadas, inicio,
-                      PeticionParaReducidas(e, cfg.SegundosOptimizacion, opciones), puente);
+                      PeticionParaReducidas(e, cfg.segundosOptimizacion, opciones), puente);
     }
     res.optimizacionDetenida = r.detenido;
     AplicarOptimizacion(e, r);
@@ -111,7 +111,7 @@ bool CargarInicio(EstadoPrograma& e, const TablaApuestas& inicio) {
     for (int32_t f = 1; f <= posiciones.Filas(); ++f)
         e.PosicionesANumeros(posiciones.Fila(f), reducidas.Fila(f));
     e.TablaReducidas = std::move(reducidas);
-    e.NumApuestasReducidas = posiciones.Filas();
+    e.numApuestasReducidas = posiciones.Filas();
     return true;
 }
 
@@ -124,8 +124,8 @@ std::optional<ResultadoCalculo> Rechazo(const EstadoPrograma& e) {
         res.texto = TextoMensaje(numero, e.Idioma);
         return res;
     };
-    if (e.Base.ContarNumeros() < 5) return mensaje(FinCalculo::FaltanNumeros, 9);
-    if (e.Base.ContarEstrellas() < 2) return mensaje(FinCalculo::FaltanEstrellas, 11);
+    if (e.base.ContarNumeros() < 5) return mensaje(FinCalculo::FaltanNumeros, 9);
+    if (e.base.ContarEstrellas() < 2) return mensaje(FinCalculo::FaltanEstrellas, 11);
     return std::nullopt;
 }
 
@@ -134,8 +134,8 @@ std::optional<ResultadoCalculo> Rechazo(const EstadoPrograma& e) {
 std::optional<ResultadoCalculo> RechazoInicio(const ConfigReduccion& reduccion,
                                               const OpcionesOptimizacion& opciones) {
     if (opciones.inicio == nullptr ||
-        (!SinReduccion(reduccion) && reduccion.Tipo >= 1 && reduccion.Tipo <= 3 && reduccion.Optimizar &&
-         reduccion.SegundosOptimizacion > 0))
+        (!SinReduccion(reduccion) && reduccion.Tipo >= 1 && reduccion.Tipo <= 3 && reduccion.optimizar &&
+         reduccion.segundosOptimizacion > 0))
         return std::nullopt;
     ResultadoCalculo res;
     res.fin = FinCalculo::Error;
@@ -147,14 +147,14 @@ std::optional<ResultadoCalculo> RechazoInicio(const ConfigReduccion& reduccion,
 // positions. Its size, or nothing when an imported number is outside the base.
 std::optional<int32_t> SistemaInicial(EstadoPrograma& e) {
     int32_t N;
-    if (e.Modo == ModoBase::DesdeFichero) {
+    if (e.modo == ModoBase::DesdeFichero) {
         if (!ConstruirDesdeImportadas(e)) return std::nullopt;
         N = e.NumApuestasImportadas;
     } else {
-        N = GenerarCombinaciones(e.Base.ContarNumeros(), 5, 5, e.TablaIniciales);
+        N = GenerarCombinaciones(e.base.ContarNumeros(), 5, 5, e.TablaIniciales);
     }
     e.NumApuestasIniciales = N;
-    e.Marcas.Crear(N);
+    e.marcas.Crear(N);
     return N;
 }
 
@@ -163,7 +163,7 @@ int32_t Filtrar(EstadoPrograma& e, const ConfigFiltros& filtros, const FiltrosAc
                 ObservadorCalculo& observador) {
     ProgresoFiltros progreso(observador);
     const int32_t E = FiltrarApuestas(e, filtros, activados, progreso);
-    e.SistemaCompleto = e.Modo != ModoBase::DesdeFichero && E == 0;
+    e.SistemaCompleto = e.modo != ModoBase::DesdeFichero && E == 0;
     const int32_t C = e.NumApuestasIniciales - E;
     e.NumApuestasCondicionadas = C;
     return C;
@@ -172,7 +172,7 @@ int32_t Filtrar(EstadoPrograma& e, const ConfigFiltros& filtros, const FiltrosAc
 // No bet passed the filters: message 12, and the initial system is not kept.
 void SinCondicionadas(EstadoPrograma& e, ResultadoCalculo& res) {
     e.TablaIniciales.Liberar();
-    e.Marcas.Liberar();
+    e.marcas.Liberar();
     res.fin = FinCalculo::SinCondicionadas;
     res.mensaje = 12;
     res.texto = TextoMensaje(12, e.Idioma);
@@ -184,7 +184,7 @@ void Completo(const EstadoPrograma& e, ResultadoCalculo& res) {
     res.fin = FinCalculo::Completo;
     res.iniciales = e.NumApuestasIniciales;
     res.condicionadas = e.NumApuestasCondicionadas;
-    res.reducidas = e.NumApuestasReducidas;
+    res.reducidas = e.numApuestasReducidas;
 }
 
 // The C bets no filter removed, in their order, become the conditioned system; the initial
@@ -193,9 +193,9 @@ void GuardarCondicionadas(EstadoPrograma& e, int32_t N, int32_t C) {
     TablaApuestas condicionadas(C, 5, TablaApuestas::Inicio::SinInicializar);
     int32_t destino = 1;
     for (int32_t r = 1; r <= N; ++r)
-        if (e.Marcas[r] == 0) std::memcpy(condicionadas.Fila(destino++), e.TablaIniciales.Fila(r), 5);
+        if (e.marcas[r] == 0) std::memcpy(condicionadas.Fila(destino++), e.TablaIniciales.Fila(r), 5);
     e.TablaCondicionadas = std::move(condicionadas);
-    e.Marcas.Liberar();
+    e.marcas.Liberar();
     e.TablaIniciales.Liberar();
 }
 
@@ -204,7 +204,7 @@ void ReducidasSinReducir(EstadoPrograma& e, int32_t C) {
     TablaApuestas reducidas(C, 7);
     for (int32_t r = 1; r <= C; ++r) e.PosicionesANumeros(e.TablaCondicionadas.Fila(r), reducidas.Fila(r));
     e.TablaReducidas = std::move(reducidas);
-    e.NumApuestasReducidas = C;
+    e.numApuestasReducidas = C;
 }
 
 // The reduction (or the caller's bets in place of its result), then the optimiser when asked.
@@ -219,14 +219,14 @@ std::string ReducirYOptimizar(EstadoPrograma& e, ConfigReduccion& reduccion,
         if (!CargarInicio(e, *opciones.inicio))
             return "the starting bets are empty or use numbers outside the base";
         observador.MostrarInicio(kTiposReduccion[reduccion.Tipo], C);
-        observador.PublicarResultado(e.NumApuestasReducidas, 0);
+        observador.PublicarResultado(e.numApuestasReducidas, 0);
         rr.publicado = true;
     } else {
         rr = Reducir(e, reduccion, observador);
     }
     if (rr.publicado) e.ObjetivoReducidas = ObjetivoDe(reduccion);
     // Type "5 (n)" keeps every conditioned bet: there is nothing to shrink.
-    if (reduccion.Optimizar && reduccion.SegundosOptimizacion > 0 && rr.publicado && reduccion.Tipo >= 1 &&
+    if (reduccion.optimizar && reduccion.segundosOptimizacion > 0 && rr.publicado && reduccion.Tipo >= 1 &&
         reduccion.Tipo <= 3) {
         const std::string error = OptimizarReducidas(e, reduccion, opciones, observador, res);
         if (!error.empty()) return error;
@@ -249,12 +249,12 @@ std::string DescripcionError(const std::exception& ex, int16_t idioma) {
 void DescartarCalculoFallido(EstadoPrograma& estado) {
     // Nothing half-built stays behind: the counters go to 0 and so do the tables they count.
     estado.TablaIniciales.Liberar();
-    estado.Marcas.Liberar();
+    estado.marcas.Liberar();
     estado.TablaCondicionadas.Liberar();
     estado.TablaReducidas.Liberar();
     estado.NumApuestasCondicionadas = 0;
-    estado.NumApuestasReducidas = 0;
-    estado.OptimizadaDesde = 0;
+    estado.numApuestasReducidas = 0;
+    estado.optimizadaDesde = 0;
     estado.ObjetivoReducidas = {};
 }
 
@@ -263,20 +263,20 @@ ResultadoCalculo CalcularCombinacion(EstadoPrograma& estado, const ConfigFiltros
                                      ObservadorCalculo& observador, const OpcionesOptimizacion& opciones) {
     if (auto rechazo = Rechazo(estado)) return std::move(*rechazo);
     ResultadoCalculo res;
-    const int estrellas = estado.Base.ContarEstrellas();
-    const bool desdeFichero = estado.Modo == ModoBase::DesdeFichero;
+    const int estrellas = estado.base.ContarEstrellas();
+    const bool desdeFichero = estado.modo == ModoBase::DesdeFichero;
     // From file the star list is forced to "Secuential".
     const int16_t tipoEstrellas = desdeFichero ? kEstrellasSecuential : reduccion.Estrellas;
     auto totales = [&] {
-        return ActualizarTotales(estado.Modo, estrellas, tipoEstrellas, estado.NumApuestasIniciales,
-                                 estado.NumApuestasCondicionadas, estado.NumApuestasReducidas,
-                                 estado.Reglas.Estrellas);
+        return ActualizarTotales(estado.modo, estrellas, tipoEstrellas, estado.NumApuestasIniciales,
+                                 estado.NumApuestasCondicionadas, estado.numApuestasReducidas,
+                                 estado.reglas.Estrellas);
     };
 
     // `Calculando` belongs to the caller (the window sets it around the whole job).
     estado.BaseGuardada = false;
-    estado.NumApuestasReducidas = 0;
-    estado.OptimizadaDesde = 0;
+    estado.numApuestasReducidas = 0;
+    estado.optimizadaDesde = 0;
     estado.ObjetivoReducidas = {};
     if (auto rechazo = RechazoInicio(reduccion, opciones)) return std::move(*rechazo);
     bool esperaVisible = false;

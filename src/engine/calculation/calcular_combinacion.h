@@ -85,8 +85,8 @@ struct ResultadoCalculo {
 // TablaCondicionadas, reduces them (unless the settings ask for none: type "5 (n)" or none,
 // percentage mode, text exactly "100"), attaches the stars and refreshes the totals.
 // `reduccion` is read and its target texts validated in place (the window shows them back).
-// With `reduccion.Optimizar`, the reduced system is then shrunk by the optimiser (same guarantee,
-// same target; never worse) for `reduccion.SegundosOptimizacion` seconds, run as `opciones` says.
+// With `reduccion.optimizar`, the reduced system is then shrunk by the optimiser (same guarantee,
+// same target; never worse) for `reduccion.segundosOptimizacion` seconds, run as `opciones` says.
 // With `opciones.inicio`, those combinations take the place of the reduction's result: they must
 // be conditioned combinations meeting the target (the optimiser then never returns more of them),
 // otherwise the calculation ends in FinCalculo::Error saying why.

@@ -54,8 +54,8 @@ TablaApuestas CombinacionesEnPosiciones(const EstadoPrograma& e, const TablaApue
 
 bool PuedeSeguirOptimizando(const EstadoPrograma& e) {
     const int16_t tipo = e.ObjetivoReducidas.tipo;
-    return tipo >= 1 && tipo <= 3 && e.NumApuestasReducidas > 0 &&
-           e.TablaReducidas.Filas() >= e.NumApuestasReducidas && e.TablaReducidas.Columnas() >= 5 &&
+    return tipo >= 1 && tipo <= 3 && e.numApuestasReducidas > 0 &&
+           e.TablaReducidas.Filas() >= e.numApuestasReducidas && e.TablaReducidas.Columnas() >= 5 &&
            e.TablaCondicionadas.Filas() > 0 && e.NumNumerosBase >= 5;
 }
 
@@ -67,7 +67,7 @@ ResultadoSeguirOptimizando SeguirOptimizando(const EstadoPrograma& e, double seg
         res.error = "no reduced system of type 4 (n-1), 3 (n-2) or 2 (n-3) to optimise";
         return res;
     }
-    const TablaApuestas inicio = CombinacionesEnPosiciones(e, e.TablaReducidas, e.NumApuestasReducidas);
+    const TablaApuestas inicio = CombinacionesEnPosiciones(e, e.TablaReducidas, e.numApuestasReducidas);
     if (inicio.Filas() == 0) {
         res.error = "the starting bets use numbers outside the base";
         return res;
@@ -98,9 +98,9 @@ void AplicarOptimizacion(EstadoPrograma& e, const ResultadoOptimizacion& r) {
     TablaApuestas reducidas(r.apuestas.Filas(), 7);
     for (int32_t f = 1; f <= r.apuestas.Filas(); ++f)
         e.PosicionesANumeros(r.apuestas.Fila(f), reducidas.Fila(f));
-    if (e.OptimizadaDesde == 0) e.OptimizadaDesde = r.inicial;
+    if (e.optimizadaDesde == 0) e.optimizadaDesde = r.inicial;
     e.TablaReducidas = std::move(reducidas);
-    e.NumApuestasReducidas = r.apuestas.Filas();
+    e.numApuestasReducidas = r.apuestas.Filas();
 }
 
 }  // namespace orbimalla

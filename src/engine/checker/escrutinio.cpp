@@ -113,7 +113,7 @@ ResultadoEscrutinio Escrutar(const TablaApuestas& tabla, int32_t apuestas,
                              const CombinacionGanadoraT& ganadora, Progreso& progreso) {
     ResultadoEscrutinio r;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
-    r.Apuestas = apuestas;
+    r.apuestas = apuestas;
     // One flag per possible cell value: a bet's hits are a sum of look-ups, counting each of its
     // numbers (and stars) that equals a winning one. 0 is never a winning value.
     std::array<uint8_t, 256> es_numero{}, es_estrella{};
@@ -140,7 +140,7 @@ ResultadoEscrutinio Escrutar(const TablaApuestas& tabla, int32_t apuestas,
         if (b % kPasoEventos == 0)
             progreso.Avance(static_cast<int>(static_cast<int64_t>(b) * 100 / apuestas));
     }
-    r.Contadores = cuenta;
+    r.contadores = cuenta;
     return r;
 }
 
@@ -152,13 +152,13 @@ std::string TextoPremios(const ResultadoEscrutinio& r, int16_t idioma, const Sep
                          int64_t precioCentimos) {
     const bool es = EsEspanol(idioma);
     std::string t;
-    t += (es ? "Boletos : " : "Tickets/5 : ") + std::to_string(BoletosDeApuestas(r.Apuestas)) + "\r\n";
-    t += (es ? "Apuestas : " : "Tickets : ") + std::to_string(r.Apuestas) + "\r\n";
+    t += (es ? "Boletos : " : "Tickets/5 : ") + std::to_string(BoletosDeApuestas(r.apuestas)) + "\r\n";
+    t += (es ? "Apuestas : " : "Tickets : ") + std::to_string(r.apuestas) + "\r\n";
     t += (es ? "Importe : " : "Prize : ") +
-         FormatoDosDecimales(static_cast<double>(r.Apuestas * precioCentimos) / 100.0, s) + "\r\n";
+         FormatoDosDecimales(static_cast<double>(r.apuestas * precioCentimos) / 100.0, s) + "\r\n";
     for (int c = 0; c < kCategoriasPremio; ++c) {
-        const int32_t v = r.Contadores[static_cast<std::size_t>(c)];
-        t += kCategorias[static_cast<std::size_t>(c)].Texto;
+        const int32_t v = r.contadores[static_cast<std::size_t>(c)];
+        t += kCategorias[static_cast<std::size_t>(c)].texto;
         t += v > 0 ? std::to_string(v) : "-";
         if (c + 1 < kCategoriasPremio) t += "\r\n";
         if (c + 1 == kCategoriasSobreSeparador) t += "----------------\r\n";

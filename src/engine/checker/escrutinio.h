@@ -22,7 +22,7 @@ inline constexpr int kCategoriasSobreSeparador = 13;
 struct CategoriaPremio {
     int Numeros;
     int Estrellas;
-    const char* Texto;  // "De 5 + 2 :  ", the same in both languages
+    const char* texto;  // "De 5 + 2 :  ", the same in both languages
 };
 extern const std::array<CategoriaPremio, kCategoriasPremio> kCategorias;
 
@@ -48,8 +48,8 @@ std::array<uint8_t, 2> SorteoEstrellas(Aleatorio& aleatorio, int estrellas = kEs
 bool CombinacionUsable(const CombinacionGanadoraT& combinacion, int estrellas = kEstrellas);
 
 struct ResultadoEscrutinio {
-    std::array<int32_t, kCategoriasPremio> Contadores{};  // `ContadoresPremios`
-    int32_t Apuestas = 0;                                 // `ApuestasATRATAR`
+    std::array<int32_t, kCategoriasPremio> contadores{};  // `ContadoresPremios`
+    int32_t apuestas = 0;                                 // `ApuestasATRATAR`
 };
 
 // `ComprobarApuestas` without the window: counts the first `apuestas` rows of `tabla` (columns

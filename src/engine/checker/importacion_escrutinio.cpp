@@ -13,7 +13,7 @@ CombinacionNueva CombinacionNuevaDeLectura(LecturaASCII&& lectura, int16_t idiom
         case LecturaASCII::Estado::Error:
             // Nothing of a file with a bad bet is kept: the check then runs on no bets.
             c.estado = CombinacionNueva::Estado::Error;
-            c.Mensaje = MensajeErrorImportacion(lectura.error, idioma);
+            c.mensaje = MensajeErrorImportacion(lectura.error, idioma);
             return c;
         case LecturaASCII::Estado::Detenida:
             c.estado = CombinacionNueva::Estado::Detenida;
@@ -21,23 +21,23 @@ CombinacionNueva CombinacionNuevaDeLectura(LecturaASCII&& lectura, int16_t idiom
         case LecturaASCII::Estado::Completa:
             break;
     }
-    c.LimiteAlcanzado = lectura.LimiteAlcanzado;
-    if (c.LimiteAlcanzado) c.AvisoLimite = MensajeLimiteImportacion(idioma);
-    if (lectura.Leidas <= 0) {
+    c.limiteAlcanzado = lectura.limiteAlcanzado;
+    if (c.limiteAlcanzado) c.avisoLimite = MensajeLimiteImportacion(idioma);
+    if (lectura.leidas <= 0) {
         c.estado = CombinacionNueva::Estado::SinApuestas;
-        c.Mensaje = TextoMensaje(6, idioma);
+        c.mensaje = TextoMensaje(6, idioma);
         return c;
     }
     c.estado = CombinacionNueva::Estado::Importada;
-    c.Leidas = lectura.Leidas;
-    if (lectura.Apuestas.Filas() == lectura.Leidas && lectura.Apuestas.Columnas() == 7) {
-        c.Apuestas = std::move(lectura.Apuestas);
+    c.leidas = lectura.leidas;
+    if (lectura.apuestas.Filas() == lectura.leidas && lectura.apuestas.Columnas() == 7) {
+        c.apuestas = std::move(lectura.apuestas);
     } else {  // a reading table sized with room to spare: keep exactly the bets read
-        c.Apuestas.Redimensionar(lectura.Leidas, 7);
-        const int columnas = std::min(lectura.Apuestas.Columnas(), 7);
-        const int32_t filas = std::min(lectura.Leidas, lectura.Apuestas.Filas());
+        c.apuestas.Redimensionar(lectura.leidas, 7);
+        const int columnas = std::min(lectura.apuestas.Columnas(), 7);
+        const int32_t filas = std::min(lectura.leidas, lectura.apuestas.Filas());
         for (int32_t f = 1; f <= filas; ++f)
-            std::copy(lectura.Apuestas.Fila(f), lectura.Apuestas.Fila(f) + columnas, c.Apuestas.Fila(f));
+            std::copy(lectura.apuestas.Fila(f), lectura.apuestas.Fila(f) + columnas, c.apuestas.Fila(f));
     }
     return c;
 }

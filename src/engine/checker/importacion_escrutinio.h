@@ -19,11 +19,11 @@ struct CombinacionNueva {
         Detenida,     // abandoned by the caller
     };
     Estado estado = Estado::SinApuestas;
-    TablaApuestas Apuestas;  // Leidas rows x 7: numbers 1..5, stars 6..7; empty unless Importada
-    int32_t Leidas = 0;      // `lblApuCombinacionNueva` and `ApuestasATRATAR`
-    bool LimiteAlcanzado = false;
-    std::string AvisoLimite;  // message 3, 2118760, message 4: a warning before the check
-    std::string Mensaje;
+    TablaApuestas apuestas;  // Leidas rows x 7: numbers 1..5, stars 6..7; empty unless Importada
+    int32_t leidas = 0;      // `lblApuCombinacionNueva` and `ApuestasATRATAR`
+    bool limiteAlcanzado = false;
+    std::string avisoLimite;  // message 3, 2118760, message 4: a warning before the check
+    std::string mensaje;
 };
 
 // What the checker keeps of a reading of the shared ASCII reader.

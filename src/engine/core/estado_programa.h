@@ -34,31 +34,31 @@ enum class ModoBase { DesdeCero = 0, DesdeFichero = 1 };
 // global, so tests can hold several.
 struct EstadoPrograma {
     int16_t Idioma = kEspanol;
-    ReglasJuego Reglas;  // the star pool and the price; changed only while nothing runs
+    ReglasJuego reglas;  // the star pool and the price; changed only while nothing runs
 
-    CombinacionBase Base;
-    ModoBase Modo = ModoBase::DesdeCero;
+    CombinacionBase base;
+    ModoBase modo = ModoBase::DesdeCero;
 
     // The marked numbers in ascending order; NumerosBase()[p] for a base position p = 1..n.
-    std::vector<uint8_t> NumerosBaseDatos;
+    std::vector<uint8_t> numerosBaseDatos;
     int16_t NumNumerosBase = 0;
     uint8_t NumeroBase(int posicion) const {
-        return NumerosBaseDatos[static_cast<std::size_t>(posicion - 1)];
+        return numerosBaseDatos[static_cast<std::size_t>(posicion - 1)];
     }
 
     TablaApuestas TablaIniciales;      // positions, 5 columns
-    MarcasEliminacion Marcas;          // `MarcasEliminacion`, indexes -1..N
+    MarcasEliminacion marcas;          // `MarcasEliminacion`, indexes -1..N
     TablaApuestas TablaCondicionadas;  // positions, 5 columns
     TablaApuestas TablaReducidas;      // numbers and stars, 7 columns
     TablaApuestas TablaImportadas;     // numbers, 5 columns
 
     int32_t NumApuestasIniciales = 0;
     int32_t NumApuestasCondicionadas = 0;
-    int32_t NumApuestasReducidas = 0;  // R: reduced combinations before the stars
+    int32_t numApuestasReducidas = 0;  // R: reduced combinations before the stars
     int32_t NumApuestasImportadas = 0;
     // The size the reduction gave when the optimiser then shrank it to NumApuestasReducidas; 0 when
     // the current reduced system was not shrunk by the optimiser.
-    int32_t OptimizadaDesde = 0;
+    int32_t optimizadaDesde = 0;
     // The target of the reduction behind the current reduced system, so that the optimiser can go
     // on shrinking it later under the same guarantee: type 1..3 ("4 (n-1)" .. "2 (n-3)"), 0 when
     // the current bets are no such system (no reduction ran, or a repair changed them).

@@ -17,7 +17,7 @@ std::string FormatoPrecioApuesta(int64_t centimos, const Separadores& s) {
 }
 
 std::string TextoReglas(const ReglasJuego& reglas, int16_t idioma, const Separadores& s) {
-    const std::string precio = FormatoPrecioApuesta(reglas.PrecioCentimos, s);
+    const std::string precio = FormatoPrecioApuesta(reglas.precioCentimos, s);
     const std::string pool = "1-" + std::to_string(reglas.Estrellas);
     return EsEspanol(idioma) ? "Estrellas " + pool + ", " + precio + " por apuesta"
                              : "Stars " + pool + ", " + precio + " per bet";

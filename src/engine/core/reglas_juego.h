@@ -14,14 +14,14 @@ namespace orbimalla {
 // stars or money reads them from here.
 struct ReglasJuego {
     int Estrellas = kEstrellas;
-    int64_t PrecioCentimos = kPrecioApuestaCentimos;
+    int64_t precioCentimos = kPrecioApuestaCentimos;
 
-    bool PorDefecto() const { return Estrellas == kEstrellas && PrecioCentimos == kPrecioApuestaCentimos; }
+    bool PorDefecto() const { return Estrellas == kEstrellas && precioCentimos == kPrecioApuestaCentimos; }
     bool EstrellaValida(long e) const { return e >= 1 && e <= Estrellas; }
     // C(S,2): every pair of the pool.
     int ParesPosibles() const { return Estrellas * (Estrellas - 1) / 2; }
     // The cost of `apuestas` bets in the currency's units.
-    double Coste(int64_t apuestas) const { return static_cast<double>(apuestas * PrecioCentimos) / 100.0; }
+    double Coste(int64_t apuestas) const { return static_cast<double>(apuestas * precioCentimos) / 100.0; }
     bool operator==(const ReglasJuego&) const = default;
 };
 

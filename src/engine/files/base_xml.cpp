@@ -190,9 +190,9 @@ void CombinacionXML(Documento& d, const EstadoPrograma& estado) {
     d.Linea("<Combinacion>");
     std::string numeros, estrellas;
     for (int i = 1; i <= kNumeros; ++i)
-        if (estado.Base.Numero(i)) anadir(numeros, i);
+        if (estado.base.Numero(i)) anadir(numeros, i);
     for (int i = 1; i <= kEstrellasMaximo; ++i)
-        if (estado.Base.Estrella(i)) anadir(estrellas, i);
+        if (estado.base.Estrella(i)) anadir(estrellas, i);
     d.Linea("<Base_Numeros numeros='" + numeros + "'/>");
     d.Linea("<Base_Estrellas estrellas='" + estrellas + "'/>");
     d.Linea("</Combinacion>");
@@ -218,9 +218,9 @@ void ReduccionXML(Documento& d, const ConfigReduccion& red) {
     d.Linea(std::string("<Estrellas descripcion='") + Descripcion(kTiposEstrellas, red.Estrellas) +
             "' valor='" + n(red.Estrellas) + "' />");
     // Only when set: a base that never used the optimiser is written exactly as before it existed.
-    if (red.Optimizar || red.SegundosOptimizacion != ConfigReduccion{}.SegundosOptimizacion)
-        d.Linea(std::string("<Optimizacion activado='") + (red.Optimizar ? "1" : "0") + "' segundos='" +
-                std::to_string(red.SegundosOptimizacion) + "' />");
+    if (red.optimizar || red.segundosOptimizacion != ConfigReduccion{}.segundosOptimizacion)
+        d.Linea(std::string("<Optimizacion activado='") + (red.optimizar ? "1" : "0") + "' segundos='" +
+                std::to_string(red.segundosOptimizacion) + "' />");
     d.Linea("</Reduccion>");
 }
 
@@ -237,7 +237,7 @@ std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
     d.Linea("<DatosGeneracionFicheroXML fecha='" + a(datos.fecha) + "' hora='" + a(datos.hora) + "'/>");
     d.Linea(std::string("<Programa nombre='ORBIMALLA' version='") + kVersionPrograma + "' />");
     CombinacionXML(d, estado);
-    d.Linea("<BaseASCII valor='" + a(datos.base_ascii) + "' />");
+    d.Linea("<BaseASCII valor='" + a(datos.baseAscii) + "' />");
     d.Linea("<Filtros>");
     for (int i = 0; i < kNumFiltros; ++i) {
         d.Linea(std::string("<Filtro nombre='") + kFiltros[static_cast<std::size_t>(i)].nombre +
@@ -254,7 +254,7 @@ std::string GenerarXMLBase(const EstadoPrograma& estado, const ConfigFiltros& f,
 
 DatosXMLBase FechaHoraActuales(std::string base_ascii) {
     DatosXMLBase d;
-    d.base_ascii = std::move(base_ascii);
+    d.baseAscii = std::move(base_ascii);
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
 #if defined(_WIN32)
@@ -513,11 +513,11 @@ void Lector::Leer(const pugi::xml_document& doc) {
                 if (s.type() != pugi::node_element) continue;
                 const std::string nombre = Mayusculas(s.name());
                 if (nombre == "COMBINACION") {
-                    if (actual_.Modo == ModoBase::DesdeCero) Combinacion(s);
+                    if (actual_.modo == ModoBase::DesdeCero) Combinacion(s);
                 } else if (nombre == "COMBINACIONGANADORA") {
                     CombinacionGanadora(s);
                 } else if (nombre == "BASEASCII") {
-                    if (actual_.Modo == ModoBase::DesdeCero) BaseASCII(s);
+                    if (actual_.modo == ModoBase::DesdeCero) BaseASCII(s);
                 } else if (nombre == "REDUCCION") {
                     Reduccion(s);
                 } else if (nombre == "FILTROS") {
@@ -529,18 +529,18 @@ void Lector::Leer(const pugi::xml_document& doc) {
 }
 
 void Lector::Combinacion(Nodo s) {
-    r_.Base.LimpiarNumeros();
-    r_.Base.LimpiarEstrellas();
-    r_.CombinacionLeida = true;
+    r_.base.LimpiarNumeros();
+    r_.base.LimpiarEstrellas();
+    r_.combinacionLeida = true;
     Hijos(s, [&](Nodo h, const std::string& nombre) {
         // Values outside the grid are passed over without a word: only unreadable ones count.
         if (nombre == "BASE_NUMEROS") {
             ListaAtributo(h, "numeros", false, [&](int, long v) {
-                if (v >= 1 && v <= kNumeros) r_.Base.MarcarNumero(static_cast<int>(v), true);
+                if (v >= 1 && v <= kNumeros) r_.base.MarcarNumero(static_cast<int>(v), true);
             });
         } else if (nombre == "BASE_ESTRELLAS") {
             ListaAtributo(h, "estrellas", false, [&](int, long v) {
-                if (v >= 1 && v <= Pool()) r_.Base.MarcarEstrella(static_cast<int>(v), true);
+                if (v >= 1 && v <= Pool()) r_.base.MarcarEstrella(static_cast<int>(v), true);
             });
         }
     });
@@ -577,32 +577,32 @@ void Lector::Reduccion(Nodo s) {
         std::string_view t;
         if (nombre == "TIPO") {
             if (AtributoEntero(h, "valor", -1, 3, v))
-                r_.Reduccion.Tipo = static_cast<int16_t>(v), r_.ReduccionLeida = true;
+                r_.Reduccion.Tipo = static_cast<int16_t>(v), r_.reduccionLeida = true;
         } else if (nombre == "PORCENTAJE") {
-            if (Atributo(h, "valor", t)) r_.Reduccion.Porcentaje = std::string(t), r_.ReduccionLeida = true;
+            if (Atributo(h, "valor", t)) r_.Reduccion.Porcentaje = std::string(t), r_.reduccionLeida = true;
         } else if (nombre == "NUAPUESTAS" || nombre == "NCOLUMNAS") {
-            if (Atributo(h, "valor", t)) r_.Reduccion.NuApuestas = std::string(t), r_.ReduccionLeida = true;
+            if (Atributo(h, "valor", t)) r_.Reduccion.NuApuestas = std::string(t), r_.reduccionLeida = true;
         } else if (nombre == "ACTIVARCICLOS") {
             if (AtributoEntero(h, "valor", 0, 1, v))
-                r_.Reduccion.ActivarCiclos = v == 1, r_.ReduccionLeida = true;
+                r_.Reduccion.ActivarCiclos = v == 1, r_.reduccionLeida = true;
         } else if (nombre == "ALEATORIO") {
             if (AtributoEntero(h, "valor", 0, 1, v))
-                r_.Reduccion.Aleatorio = v == 1, r_.ReduccionLeida = true;
+                r_.Reduccion.Aleatorio = v == 1, r_.reduccionLeida = true;
         } else if (nombre == "ESTRELLAS") {
             // Imported bets keep their own stars out of the base: they are dealt sequentially.
-            if (actual_.Modo == ModoBase::DesdeFichero) {
+            if (actual_.modo == ModoBase::DesdeFichero) {
                 r_.Reduccion.Estrellas = 3;
-                r_.ReduccionLeida = true;
+                r_.reduccionLeida = true;
             } else if (AtributoEntero(h, "valor", -1, 3, v)) {
                 r_.Reduccion.Estrellas = static_cast<int16_t>(v);
-                r_.ReduccionLeida = true;
+                r_.reduccionLeida = true;
             }
         } else if (nombre == "OPTIMIZACION") {
             // Optional: files written before the optimiser existed have no such element.
             if (AtributoEntero(h, "activado", 0, 1, v))
-                r_.Reduccion.Optimizar = v == 1, r_.ReduccionLeida = true;
+                r_.Reduccion.optimizar = v == 1, r_.reduccionLeida = true;
             if (AtributoEntero(h, "segundos", 1, kMaxSegundosOptimizacion, v))
-                r_.Reduccion.SegundosOptimizacion = static_cast<int32_t>(v), r_.ReduccionLeida = true;
+                r_.Reduccion.segundosOptimizacion = static_cast<int32_t>(v), r_.reduccionLeida = true;
         }
         Informar("REDUCCION", "COVER");
     });
@@ -632,7 +632,7 @@ void Lector::Filtro(int i, Nodo f) {
         {"POSICIONES", "POSITIONS"},
     };
     long v = 0;
-    if (AtributoEntero(f, "activado", 0, 1, v)) r_.Activados[static_cast<std::size_t>(i)] = v == 1;
+    if (AtributoEntero(f, "activado", 0, 1, v)) r_.activados[static_cast<std::size_t>(i)] = v == 1;
 
     Hijos(f, [&](Nodo h, const std::string& n) { ElementoFiltro(i, h, n); });
     Informar(kEtiquetas[i][0], kEtiquetas[i][1]);
@@ -761,21 +761,21 @@ ResultadoAperturaXML Abrir(const pugi::xml_document& doc, const pugi::xml_parse_
                            const SituacionApertura& actual, int16_t idioma) {
     ResultadoAperturaXML r;
     InicializarFiltros(r.Filtros);
-    r.Activados = actual.Activados;
-    r.Base = actual.Base;
+    r.activados = actual.activados;
+    r.base = actual.base;
     r.CombinacionGanadora = actual.CombinacionGanadora;
     r.Reduccion = actual.Reduccion;
     if (p) {
         Lector(actual, idioma, r).Leer(doc);
     } else {
         // A document that failed to parse is left half-built by the library: read none of it.
-        r.FicheroIlegible = true;
+        r.ficheroIlegible = true;
         AnotarErrorXML(r.ErroresApertura, TextoMensaje(30, idioma), EsEspanol(idioma) ? "FICHERO" : "FILE");
     }
     if (!r.ErroresApertura.empty())
-        r.MensajeErrores = TextoMensaje(31, idioma) + "\r\n\r\n" + r.ErroresApertura;
+        r.mensajeErrores = TextoMensaje(31, idioma) + "\r\n\r\n" + r.ErroresApertura;
     if (r.BaseDesdeASCII)
-        r.MensajeBaseASCII =
+        r.mensajeBaseASCII =
             TextoMensaje(59, idioma) + " (" + r.BaseASCII + ")\r\n" + TextoMensaje(60, idioma);
     return r;
 }
@@ -813,17 +813,17 @@ ResultadoAperturaXML AbrirBaseXML(const std::filesystem::path& fichero, const Si
 void AplicarAperturaXML(const ResultadoAperturaXML& r, EstadoPrograma& estado, ConfigFiltros& filtros,
                         FiltrosActivados& activados, ConfigReduccion& reduccion) {
     filtros = r.Filtros;
-    activados = r.Activados;
+    activados = r.activados;
     reduccion = r.Reduccion;
-    estado.Base = r.Base;
+    estado.base = r.base;
     estado.CombinacionGanadora = r.CombinacionGanadora;
     estado.EliminadasPorFiltro.fill(0);
     estado.BaseGuardada = true;
 }
 
 void NuevaBaseXML(EstadoPrograma& estado, ConfigFiltros& filtros, FiltrosActivados& activados) {
-    estado.Base.LimpiarNumeros();
-    estado.Base.LimpiarEstrellas();
+    estado.base.LimpiarNumeros();
+    estado.base.LimpiarEstrellas();
     InicializarFiltros(filtros);
     activados.fill(false);
     estado.EliminadasPorFiltro.fill(0);

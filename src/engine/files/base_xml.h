@@ -19,8 +19,8 @@ inline constexpr const char* kNombreBaseSinGuardar = "Sin guardar.xml";
 
 // What the document carries besides the state objects.
 struct DatosXMLBase {
-    std::string base_ascii;  // full path of the imported ASCII file (tooltip of txtFicheroASCII)
-    std::string fecha;       // current date and time in the user's short formats; never read back
+    std::string baseAscii;  // full path of the imported ASCII file (tooltip of txtFicheroASCII)
+    std::string fecha;      // current date and time in the user's short formats; never read back
     std::string hora;
 };
 
@@ -47,11 +47,11 @@ ResultadoGuardarXML GuardarBaseXML(const std::filesystem::path& destino, const s
 // What the main window holds before a file is opened: the reader changes only what the file
 // carries and leaves everything else as it finds it.
 struct SituacionApertura {
-    CombinacionBase Base;
+    CombinacionBase base;
     std::array<uint8_t, 7> CombinacionGanadora{1, 2, 3, 4, 5, 6, 7};
-    FiltrosActivados Activados{};
+    FiltrosActivados activados{};
     ConfigReduccion Reduccion;
-    ModoBase Modo = ModoBase::DesdeCero;
+    ModoBase modo = ModoBase::DesdeCero;
     int Estrellas = kEstrellas;  // the star pool in force: stars above it are out of range
 };
 
@@ -60,20 +60,20 @@ struct ResultadoAperturaXML {
     // Always reset first, then filled from the file.
     ConfigFiltros Filtros;
     // The values after reading (the input's where the file says nothing).
-    FiltrosActivados Activados{};
-    CombinacionBase Base;
+    FiltrosActivados activados{};
+    CombinacionBase base;
     std::array<uint8_t, 7> CombinacionGanadora{};
     ConfigReduccion Reduccion;
 
-    bool CombinacionLeida = false;  // the grid was replaced: refresh the counters
-    bool ReduccionLeida = false;    // a reduction option was set: refresh the counters
-    bool FicheroIlegible = false;   // not well-formed or unreadable
+    bool combinacionLeida = false;  // the grid was replaced: refresh the counters
+    bool reduccionLeida = false;    // a reduction option was set: refresh the counters
+    bool ficheroIlegible = false;   // not well-formed or unreadable
 
     std::string ErroresApertura;  // one line per section with a problem, each ended by CR LF
-    std::string MensajeErrores;   // message 31, CR LF, CR LF, the lines; empty when none
+    std::string mensajeErrores;   // message 31, CR LF, CR LF, the lines; empty when none
     bool BaseDesdeASCII = false;
     std::string BaseASCII;         // the `valor` of BaseASCII
-    std::string MensajeBaseASCII;  // message 59 ... message 60; empty unless BaseDesdeASCII
+    std::string mensajeBaseASCII;  // message 59 ... message 60; empty unless BaseDesdeASCII
 };
 
 ResultadoAperturaXML AbrirBaseXML(const std::filesystem::path& fichero, const SituacionApertura& actual,

@@ -376,14 +376,14 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
     auto error = [&](std::string descripcion) {
         r.estado = LecturaASCII::Estado::Error;
         r.error.descripcion = std::move(descripcion);
-        r.Apuestas.Liberar();
-        r.Leidas = 0;
+        r.apuestas.Liberar();
+        r.leidas = 0;
         r.VecesNumero.fill(0);
         r.VecesEstrella.fill(0);
         return std::move(r);
     };
     try {
-        r.Apuestas.Redimensionar(FilasEstimadas(bytes_totales), 7, TablaApuestas::Inicio::SinInicializar);
+        r.apuestas.Redimensionar(FilasEstimadas(bytes_totales), 7, TablaApuestas::Inicio::SinInicializar);
         std::string_view linea;
         bool primera = true;
         int32_t i = 0;
@@ -421,12 +421,12 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
                 r.error.detalle = DetalleValidacion(res.fallo, i, idioma, estrellas);
                 return error("");
             }
-            if (i > r.Apuestas.Filas()) Crecer(r.Apuestas, i - 1);
-            std::memcpy(r.Apuestas.Fila(i), res.valores, 7);
+            if (i > r.apuestas.Filas()) Crecer(r.apuestas, i - 1);
+            std::memcpy(r.apuestas.Fila(i), res.valores, 7);
             for (int j = 0; j < 5; ++j) ++r.VecesNumero[res.valores[j] - 1];
             ++r.VecesEstrella[res.valores[5] - 1];
             ++r.VecesEstrella[res.valores[6] - 1];
-            r.Leidas = i;
+            r.leidas = i;
             if (i % kServicioImportacion == 0) {
                 if (con_cuenta) con_cuenta->Cuenta(i);
                 if (bytes_totales > 0) {
@@ -435,24 +435,24 @@ LecturaASCII Leer(LectorLineas& lector, uint64_t bytes_totales, int16_t idioma, 
                 }
                 if (progreso.Detener()) {
                     r.estado = LecturaASCII::Estado::Detenida;
-                    r.Apuestas.Liberar();
-                    r.Leidas = 0;
+                    r.apuestas.Liberar();
+                    r.leidas = 0;
                     return r;
                 }
             }
             if (i >= kLimiteImportacion) {
-                r.LimiteAlcanzado = true;
+                r.limiteAlcanzado = true;
                 break;
             }
         }
         if (lector.ErrorLectura())
             return error(DescripcionErrorSistema(
                 std::error_code(lector.error_errno(), std::generic_category()), idioma));
-        AjustarFilas(r.Apuestas, r.Leidas);
+        AjustarFilas(r.apuestas, r.leidas);
     } catch (const std::bad_alloc&) {
         return error(DescripcionMemoria(idioma));
     }
-    if (con_cuenta) con_cuenta->Cuenta(r.Leidas);
+    if (con_cuenta) con_cuenta->Cuenta(r.leidas);
     return r;
 }
 
@@ -508,14 +508,14 @@ bool EliminarRepetidas(const TablaApuestas& apuestas, int32_t filas, SinRepetida
         const int32_t rango = CombinacionANumero(5, kNumeros, apuestas.Fila(i));
         uint8_t& m = marcas[static_cast<std::size_t>(rango)];
         if (m) {
-            ++salida.Repetidas;
+            ++salida.repetidas;
         } else {
             m = 1;
             ++distintas;
         }
         if (i % 10000 == 0 && progreso.Detener()) return false;
     }
-    salida.Distintas.Redimensionar(distintas, 5, TablaApuestas::Inicio::SinInicializar);
+    salida.distintas.Redimensionar(distintas, 5, TablaApuestas::Inicio::SinInicializar);
     // Walking the ranks in ascending order is walking the combinations in lexicographic order,
     // so the rows come out sorted without converting each rank back.
     int32_t rango = 0, fila = 0;
@@ -526,7 +526,7 @@ bool EliminarRepetidas(const TablaApuestas& apuestas, int32_t filas, SinRepetida
                 for (uint8_t d = c + 1; d <= 49; ++d)
                     for (uint8_t e = d + 1; e <= 50; ++e) {
                         if (!marcas[static_cast<std::size_t>(++rango)]) continue;
-                        uint8_t* f = salida.Distintas.Fila(++fila);
+                        uint8_t* f = salida.distintas.Fila(++fila);
                         f[0] = a, f[1] = b, f[2] = c, f[3] = d, f[4] = e;
                     }
         }
@@ -540,7 +540,7 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
     switch (lectura.estado) {
         case LecturaASCII::Estado::Error:
             r.estado = ImportacionASCII::Estado::Error;
-            r.MensajeError = MensajeErrorImportacion(lectura.error, idioma);
+            r.mensajeError = MensajeErrorImportacion(lectura.error, idioma);
             r.error = lectura.error;
             return r;
         case LecturaASCII::Estado::Detenida:
@@ -549,25 +549,25 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
         case LecturaASCII::Estado::Completa:
             break;
     }
-    r.LimiteAlcanzado = lectura.LimiteAlcanzado;
-    if (r.LimiteAlcanzado) r.AvisoLimite = MensajeLimiteImportacion(idioma);
-    r.Leidas = lectura.Leidas;
+    r.limiteAlcanzado = lectura.limiteAlcanzado;
+    if (r.limiteAlcanzado) r.avisoLimite = MensajeLimiteImportacion(idioma);
+    r.leidas = lectura.leidas;
     r.VecesNumero = lectura.VecesNumero;
     r.VecesEstrella = lectura.VecesEstrella;
-    if (r.Leidas == 0) {
+    if (r.leidas == 0) {
         r.estado = ImportacionASCII::Estado::SinApuestas;
         return r;
     }
-    for (int n = 1; n <= kNumeros; ++n) r.Marcadas.MarcarNumero(n, r.VecesNumero[n - 1] > 0);
-    for (int e = 1; e <= kEstrellasMaximo; ++e) r.Marcadas.MarcarEstrella(e, r.VecesEstrella[e - 1] > 0);
-    r.EstrellasDistintas = r.Marcadas.ContarEstrellas();
-    if (r.EstrellasDistintas > 2) {
-        r.PreguntarEstrellas = true;
-        r.PreguntaEstrellas = PreguntaEstrellasImportacion(r.EstrellasDistintas, idioma);
+    for (int n = 1; n <= kNumeros; ++n) r.marcadas.MarcarNumero(n, r.VecesNumero[n - 1] > 0);
+    for (int e = 1; e <= kEstrellasMaximo; ++e) r.marcadas.MarcarEstrella(e, r.VecesEstrella[e - 1] > 0);
+    r.estrellasDistintas = r.marcadas.ContarEstrellas();
+    if (r.estrellasDistintas > 2) {
+        r.preguntarEstrellas = true;
+        r.preguntaEstrellas = PreguntaEstrellasImportacion(r.estrellasDistintas, idioma);
     }
     SinRepetidas sin;
     try {
-        if (!EliminarRepetidas(lectura.Apuestas, lectura.Leidas, sin, progreso)) {
+        if (!EliminarRepetidas(lectura.apuestas, lectura.leidas, sin, progreso)) {
             ImportacionASCII detenida;
             detenida.estado = ImportacionASCII::Estado::Detenida;
             return detenida;
@@ -577,14 +577,14 @@ ImportacionASCII Importar(LecturaASCII&& lectura, int16_t idioma, Progreso& prog
         fallo.estado = ImportacionASCII::Estado::Error;
         ErrorImportacion e;
         e.descripcion = DescripcionMemoria(idioma);
-        fallo.MensajeError = MensajeErrorImportacion(e, idioma);
+        fallo.mensajeError = MensajeErrorImportacion(e, idioma);
         return fallo;
     }
-    lectura.Apuestas.Liberar();
-    r.Distintas = sin.Distintas.Filas();
-    r.Repetidas = sin.Repetidas;
-    if (r.Repetidas > 0) r.AvisoRepetidas = AvisoRepetidasImportacion(r.Repetidas, idioma);
-    r.TablaImportadas = std::move(sin.Distintas);
+    lectura.apuestas.Liberar();
+    r.distintas = sin.distintas.Filas();
+    r.repetidas = sin.repetidas;
+    if (r.repetidas > 0) r.avisoRepetidas = AvisoRepetidasImportacion(r.repetidas, idioma);
+    r.TablaImportadas = std::move(sin.distintas);
     r.estado = ImportacionASCII::Estado::Importada;
     return r;
 }
@@ -606,7 +606,7 @@ void AplicarImportacionASCII(EstadoPrograma& estado, ImportacionASCII&& importac
         DescartarImportacionASCII(estado);
         return;
     }
-    estado.Base = importacion.Marcadas;
+    estado.base = importacion.marcadas;
     estado.CargarNumerosBase();
     const int32_t d = importacion.TablaImportadas.Filas();
     TablaApuestas reducidas(d, 7);
@@ -614,16 +614,16 @@ void AplicarImportacionASCII(EstadoPrograma& estado, ImportacionASCII&& importac
     estado.TablaImportadas = std::move(importacion.TablaImportadas);
     estado.NumApuestasImportadas = d;
     estado.TablaReducidas = std::move(reducidas);
-    estado.NumApuestasReducidas = 0;  // nothing reduced yet: the user calculates next
-    estado.OptimizadaDesde = 0;
+    estado.numApuestasReducidas = 0;  // nothing reduced yet: the user calculates next
+    estado.optimizadaDesde = 0;
     estado.ObjetivoReducidas = {};
     estado.EliminadasPorFiltro.fill(0);
     estado.BaseGuardada = false;
 }
 
 void DescartarImportacionASCII(EstadoPrograma& estado) {
-    estado.Base.LimpiarNumeros();
-    estado.Base.LimpiarEstrellas();
+    estado.base.LimpiarNumeros();
+    estado.base.LimpiarEstrellas();
     estado.TablaImportadas.Liberar();
     estado.NumApuestasImportadas = 0;
     estado.EliminadasPorFiltro.fill(0);

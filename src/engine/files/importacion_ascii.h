@@ -70,9 +70,9 @@ struct LecturaASCII {
     enum class Estado { Completa, Error, Detenida };
     Estado estado = Estado::Completa;
     FormatoASCII formato = FormatoASCII::Catorce;
-    TablaApuestas Apuestas;                       // Leidas rows x 7 columns: numbers 1..5, stars 6..7
-    int32_t Leidas = 0;                           // bets accepted
-    bool LimiteAlcanzado = false;                 // reading stopped at kLimiteImportacion bets
+    TablaApuestas apuestas;                       // Leidas rows x 7 columns: numbers 1..5, stars 6..7
+    int32_t leidas = 0;                           // bets accepted
+    bool limiteAlcanzado = false;                 // reading stopped at kLimiteImportacion bets
     std::array<int32_t, kNumeros> VecesNumero{};  // [0] is number 1
     std::array<int32_t, kEstrellasMaximo> VecesEstrella{};  // [0] is star 1
     ErrorImportacion error;  // when estado is Error; nothing read is usable then
@@ -99,8 +99,8 @@ inline LecturaASCII ImportarApuestasEscrutinio(const std::filesystem::path& fich
 // The distinct five-number combinations of `apuestas` (rows 1..filas, numbers in columns 1..5),
 // in lexicographic order, found through a flag per combination rank. Returns false when stopped.
 struct SinRepetidas {
-    TablaApuestas Distintas;  // 5 columns
-    int32_t Repetidas = 0;
+    TablaApuestas distintas;  // 5 columns
+    int32_t repetidas = 0;
 };
 bool EliminarRepetidas(const TablaApuestas& apuestas, int32_t filas, SinRepetidas& salida,
                        Progreso& progreso = SinProgreso());
@@ -114,26 +114,26 @@ struct ImportacionASCII {
         Detenida,     // stopped by the caller; nothing of the file stays
     };
     Estado estado = Estado::SinApuestas;
-    std::string MensajeError;
+    std::string mensajeError;
     ErrorImportacion error;  // why, when estado is Error
 
     // Shown as a warning when the limit was read (the import goes on with those bets).
-    bool LimiteAlcanzado = false;
-    std::string AvisoLimite;
+    bool limiteAlcanzado = false;
+    std::string avisoLimite;
 
-    int32_t Leidas = 0;  // m, every bet read, repeats included
+    int32_t leidas = 0;  // m, every bet read, repeats included
     std::array<int32_t, kNumeros> VecesNumero{};
     std::array<int32_t, kEstrellasMaximo> VecesEstrella{};
-    CombinacionBase Marcadas;  // the numbers and stars that occur in the file
+    CombinacionBase marcadas;  // the numbers and stars that occur in the file
 
     // More than two different stars: the star type goes to "Secuential" and the user is asked.
-    int16_t EstrellasDistintas = 0;
-    bool PreguntarEstrellas = false;
-    std::string PreguntaEstrellas;
+    int16_t estrellasDistintas = 0;
+    bool preguntarEstrellas = false;
+    std::string preguntaEstrellas;
 
-    int32_t Distintas = 0;
-    int32_t Repetidas = 0;
-    std::string AvisoRepetidas;  // empty when there were no repeats
+    int32_t distintas = 0;
+    int32_t repetidas = 0;
+    std::string avisoRepetidas;  // empty when there were no repeats
 
     TablaApuestas TablaImportadas;  // Distintas rows x 5, lexicographic order
 };

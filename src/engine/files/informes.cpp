@@ -198,23 +198,22 @@ void BloqueFiltro(Texto& t, int i, const ConfigFiltros& f) {
 std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& filtros,
                            const FiltrosActivados& activados, const DatosInforme& d) {
     Texto t(estado.Idioma);
-    const int64_t b = (estado.NumApuestasImportadas > 0 || d.apuestas_reducidas > 0)
-                          ? d.apuestas_reducidas
-                          : d.apuestas_condicionadas;
+    const int64_t b = (estado.NumApuestasImportadas > 0 || d.apuestasReducidas > 0) ? d.apuestasReducidas
+                                                                                    : d.apuestasCondicionadas;
     t.Linea("RESUMEN", "SUMMARY");
     t.Linea();
     t.Linea("Programa           : ORBIMA ", "Program            : ORBIMA ", d.version);
     t.Linea(std::string("Web                : ") + d.web);
-    t.Linea("Nombre combinación : ", "Name               : ", d.nombre_base);
+    t.Linea("Nombre combinación : ", "Name               : ", d.nombreBase);
     t.Linea("Nº de Apuestas     : ", "Tickets            : ", Producto(b, d));
     t.Linea("Importe            : ", "Prize              : ",
-            FormatoPrecio(b * d.multiplicador, d.separadores, estado.Reglas.PrecioCentimos));
+            FormatoPrecio(b * d.multiplicador, d.separadores, estado.reglas.precioCentimos));
     // Under other rules than the usual ones the report says so: its price and star grid follow them.
-    if (!estado.Reglas.PorDefecto())
+    if (!estado.reglas.PorDefecto())
         t.Linea("Reglas del juego   : ", "Game rules         : ",
-                TextoReglas(estado.Reglas, estado.Idioma, d.separadores));
-    if (estado.OptimizadaDesde > 0)
-        t.Linea("Optimizada desde   : ", "Optimised from     : ", Producto(estado.OptimizadaDesde, d));
+                TextoReglas(estado.reglas, estado.Idioma, d.separadores));
+    if (estado.optimizadaDesde > 0)
+        t.Linea("Optimizada desde   : ", "Optimised from     : ", Producto(estado.optimizadaDesde, d));
     t.Linea();
     t.Linea("COMBINACION", "COMBINATION");
     t.Linea();
@@ -222,7 +221,7 @@ std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& fi
     t.Linea();
     for (int r = 0; r <= 8; ++r) {
         std::string fila;
-        for (int n = r + 1; n <= kNumeros; n += 9) fila += Celda(estado.Base.Numero(n), n);
+        for (int n = r + 1; n <= kNumeros; n += 9) fila += Celda(estado.base.Numero(n), n);
         t.Linea(fila);
     }
     t.Linea();
@@ -231,12 +230,12 @@ std::string InformeResumen(const EstadoPrograma& estado, const ConfigFiltros& fi
     t.Linea();
     for (int r = 0; r <= 3; ++r) {
         std::string fila;
-        for (int e = r + 1; e <= estado.Reglas.Estrellas; e += 4) fila += Celda(estado.Base.Estrella(e), e);
+        for (int e = r + 1; e <= estado.reglas.Estrellas; e += 4) fila += Celda(estado.base.Estrella(e), e);
         t.Linea(fila);
     }
     t.Linea();
-    if (estado.Modo == ModoBase::DesdeFichero) {
-        t.Linea("Base desde Fichero : ", "Base from File : ", d.base_ascii);
+    if (estado.modo == ModoBase::DesdeFichero) {
+        t.Linea("Base desde Fichero : ", "Base from File : ", d.baseAscii);
         t.Linea();
     }
     bool alguno = false;
@@ -270,11 +269,11 @@ std::string InformeEliminadas(const EstadoPrograma& estado, const FiltrosActivad
     t.Linea("TOTAL Apuestas Iniciales: ", "TOTAL Tickets: ", Producto(estado.NumApuestasIniciales, d));
     t.Linea("TOTAL Apuestas Eliminadas: ", "TOTAL Eliminated Tickets: ", Producto(eliminadas, d));
     t.Linea(
-        "TOTAL Apuestas Condicionadas: ", "TOTAL Filtered Tickets: ", Producto(d.apuestas_condicionadas, d));
-    t.Linea("TOTAL Apuestas en Reducción: ", "TOTAL Covered Tickets: ", Producto(d.apuestas_reducidas, d));
-    if (estado.OptimizadaDesde > 0)
+        "TOTAL Apuestas Condicionadas: ", "TOTAL Filtered Tickets: ", Producto(d.apuestasCondicionadas, d));
+    t.Linea("TOTAL Apuestas en Reducción: ", "TOTAL Covered Tickets: ", Producto(d.apuestasReducidas, d));
+    if (estado.optimizadaDesde > 0)
         t.Linea(
-            "Reducción optimizada desde: ", "Cover optimised from: ", Producto(estado.OptimizadaDesde, d));
+            "Reducción optimizada desde: ", "Cover optimised from: ", Producto(estado.optimizadaDesde, d));
     t.Linea();
     t.Linea("Eliminadas por cada Filtro Activo:", "Eliminated:");
     for (int i = 0; i < kNumFiltros; ++i)

@@ -19,11 +19,11 @@ struct DatosInforme {
     Separadores separadores;
     std::string web;  // the maker's web address (a setting)
     std::string version = kVersionPrograma;
-    std::string nombre_base;             // text of txtFicheroBASE ("Sin guardar.xml" when unsaved)
-    std::string base_ascii;              // full path of the imported ASCII file
-    int64_t apuestas_condicionadas = 0;  // the number shown as "Apu. Condicionadas"
-    int64_t apuestas_reducidas = 0;      // the number shown as "Apu. Reducidas"
-    int64_t multiplicador = 1;           // S: star pairs per number combination
+    std::string nombreBase;             // text of txtFicheroBASE ("Sin guardar.xml" when unsaved)
+    std::string baseAscii;              // full path of the imported ASCII file
+    int64_t apuestasCondicionadas = 0;  // the number shown as "Apu. Condicionadas"
+    int64_t apuestasReducidas = 0;      // the number shown as "Apu. Reducidas"
+    int64_t multiplicador = 1;          // S: star pairs per number combination
 };
 
 // The summary of the base and of every ticked filter, every line ended by CR LF.

@@ -69,8 +69,8 @@ std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idio
     std::vector<std::string> l;
     l.push_back(es ? "ORBIMALLA - Apuestas del sistema" : "ORBIMALLA - Bets of the system");
     l.push_back((es ? "Fecha: " : "Date: ") + d.fecha);
-    l.push_back((es ? "Base: " : "Base: ") + (d.nombre_base.empty() ? std::string("-") : d.nombre_base) +
-                (d.desde_fichero ? (es ? " (desde fichero)" : " (from file)") : ""));
+    l.push_back((es ? "Base: " : "Base: ") + (d.nombreBase.empty() ? std::string("-") : d.nombreBase) +
+                (d.desdeFichero ? (es ? " (desde fichero)" : " (from file)") : ""));
     l.push_back((es ? "Números: " : "Numbers: ") + Marcados(d.base, false));
     l.push_back((es ? "Estrellas: " : "Stars: ") + Marcados(d.base, true));
     std::string filtros;
@@ -82,7 +82,7 @@ std::vector<std::string> CabeceraImpresion(const DatosImpresion& d, int16_t idio
     }
     l.push_back((es ? "Filtros: " : "Filters: ") +
                 (filtros.empty() ? std::string(es ? "ninguno" : "none") : filtros));
-    l.push_back(TotalesSistema(d.combinaciones, d.apuestas, d.separadores, idioma, d.precio_centimos));
+    l.push_back(TotalesSistema(d.combinaciones, d.apuestas, d.separadores, idioma, d.precioCentimos));
     return l;
 }
 

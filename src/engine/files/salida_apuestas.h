@@ -24,14 +24,14 @@ inline constexpr int kApuestasPorBoleto = 5;
 
 // What a printed system says besides its bets.
 struct DatosImpresion {
-    std::string fecha;        // today, as the system writes dates
-    std::string nombre_base;  // the base file's name, or the imported bet file's
+    std::string fecha;       // today, as the system writes dates
+    std::string nombreBase;  // the base file's name, or the imported bet file's
     CombinacionBase base;
-    bool desde_fichero = false;
+    bool desdeFichero = false;
     FiltrosActivados activados{};
-    int64_t combinaciones = 0;                         // reduced combinations before the stars
-    int64_t apuestas = 0;                              // final bets (rows of the system)
-    int64_t precio_centimos = kPrecioApuestaCentimos;  // price of one bet under the rules in force
+    int64_t combinaciones = 0;                        // reduced combinations before the stars
+    int64_t apuestas = 0;                             // final bets (rows of the system)
+    int64_t precioCentimos = kPrecioApuestaCentimos;  // price of one bet under the rules in force
     Separadores separadores;
 };
 

@@ -21,10 +21,10 @@ int32_t FiltrarApuestas(EstadoPrograma& estado, const ConfigFiltros& config,
     // The passes read five cells a row and write one mark a row: a table of another shape, or
     // marks made for another table, would send them outside their memory.
     if (estado.TablaIniciales.Columnas() < kNumerosPorApuesta) return 0;
-    if (estado.Marcas.N() != estado.TablaIniciales.Filas())
-        estado.Marcas.Crear(estado.TablaIniciales.Filas());
+    if (estado.marcas.N() != estado.TablaIniciales.Filas())
+        estado.marcas.Crear(estado.TablaIniciales.Filas());
 
-    PasadasFiltros pasadas(estado.TablaIniciales, estado.NumerosBaseDatos, estado.Marcas, config, progreso);
+    PasadasFiltros pasadas(estado.TablaIniciales, estado.numerosBaseDatos, estado.marcas, config, progreso);
     int32_t total = 0;
     for (int i : kOrdenFiltros) {
         if (!activados[static_cast<std::size_t>(i)]) continue;
@@ -41,12 +41,12 @@ CuentaFiltro ContarConservadasPorFiltro(const CombinacionBase& base, const Confi
                                         Progreso& progreso) {
     CuentaFiltro r;
     EstadoPrograma estado;
-    estado.Base = base;
+    estado.base = base;
     estado.CargarNumerosBase();
     if (estado.NumNumerosBase < kNumerosPorApuesta) return r;
     r.total = GenerarCombinaciones(estado.NumNumerosBase, kNumerosPorApuesta, kNumerosPorApuesta,
                                    estado.TablaIniciales);
-    estado.Marcas.Crear(estado.TablaIniciales.Filas());
+    estado.marcas.Crear(estado.TablaIniciales.Filas());
     FiltrosActivados solo{};
     solo[static_cast<std::size_t>(filtro)] = true;
     r.conservadas = r.total - FiltrarApuestas(estado, config, solo, progreso);

@@ -23,8 +23,8 @@ std::string TextoPasoFiltro(int filtro, int16_t idioma);
 
 // Runs the switched-on filters over the initial system.
 // Reads estado.TablaIniciales (N rows of five ascending base positions 1..n),
-// estado.NumerosBaseDatos / NumNumerosBase and estado.Marcas (created by the caller with
-// Crear(N)). Marks every rejected row with 1 in estado.Marcas, zeroes and then fills
+// estado.numerosBaseDatos / NumNumerosBase and estado.Marcas (created by the caller with
+// Crear(N)). Marks every rejected row with 1 in estado.marcas, zeroes and then fills
 // estado.EliminadasPorFiltro (filters that are off keep 0), and returns the total number of
 // rows it marked (the sum of the ten counts). Rows already marked on entry are skipped and not
 // counted. Before each filter it reports TextoPasoFiltro(i, estado.Idioma) through

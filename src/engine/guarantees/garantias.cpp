@@ -155,12 +155,12 @@ int Clasificar(const std::array<int64_t, 6>& c, ResultadoGarantias& r) {
     int mejor = 5;
     while (mejor >= 0 && c[static_cast<std::size_t>(mejor)] == 0) --mejor;
     if (mejor < 0) return mejor;  // no bets: the scenario belongs to no row
-    FilaGarantia& f = r.Filas[static_cast<std::size_t>(mejor)];
-    ++f.Escenarios;
+    FilaGarantia& f = r.filas[static_cast<std::size_t>(mejor)];
+    ++f.escenarios;
     for (int j = 0; j <= mejor; ++j) {
         const auto x = static_cast<int32_t>(c[static_cast<std::size_t>(j)]);
-        auto& mn = f.Minimo[static_cast<std::size_t>(j)];
-        auto& mx = f.Maximo[static_cast<std::size_t>(j)];
+        auto& mn = f.minimo[static_cast<std::size_t>(j)];
+        auto& mx = f.maximo[static_cast<std::size_t>(j)];
         if (x < mn) mn = x;
         if (x > mx) mx = x;
     }
@@ -169,20 +169,20 @@ int Clasificar(const std::array<int64_t, 6>& c, ResultadoGarantias& r) {
 
 }  // namespace
 
-void ResultadoGarantias::Reiniciar(int nivel) {
-    Filas = {};
-    Porcentajes = {};
-    Nivel = nivel;
-    Escenarios = 0;
-    Completo = false;
+void ResultadoGarantias::Reiniciar(int nuevoNivel) {
+    filas = {};
+    porcentajes = {};
+    nivel = nuevoNivel;
+    escenarios = 0;
+    completo = false;
 }
 
 void CalcularPorcentajes(ResultadoGarantias& r) {
     double p = 0.0;
     for (int nivel = 5; nivel >= 0; --nivel) {
         // With no scenarios there is nothing to divide by: every percentage stays 0.
-        if (r.Escenarios > 0) p += r.Filas[static_cast<std::size_t>(nivel)].Escenarios * 100.0 / r.Escenarios;
-        r.Porcentajes[static_cast<std::size_t>(nivel)] = p;
+        if (r.escenarios > 0) p += r.filas[static_cast<std::size_t>(nivel)].escenarios * 100.0 / r.escenarios;
+        r.porcentajes[static_cast<std::size_t>(nivel)] = p;
     }
 }
 
@@ -223,9 +223,9 @@ bool EvaluarGarantias(const TablaApuestas& tabla_escenarios, int32_t escenarios,
         const int mejor = Clasificar(c, resultado);
         if (mejores && mejor > 0) (*mejores)[static_cast<std::size_t>(i - 1)] = static_cast<uint8_t>(mejor);
     }
-    resultado.Escenarios = escenarios;
+    resultado.escenarios = escenarios;
     CalcularPorcentajes(resultado);
-    resultado.Completo = true;
+    resultado.completo = true;
     return true;
 }
 
@@ -255,7 +255,7 @@ void GenerarEscenarios(const EstadoPrograma& estado, SistemaGarantias sistema, i
                 std::clamp(estado.NumApuestasCondicionadas, 0, estado.TablaCondicionadas.Filas());
             destino.Redimensionar(filas, kNumerosPorApuesta, TablaApuestas::Inicio::SinInicializar);
             const int columnas = std::min(estado.TablaCondicionadas.Columnas(), kNumerosPorApuesta);
-            const int base = std::min<int>(n, static_cast<int>(estado.NumerosBaseDatos.size()));
+            const int base = std::min<int>(n, static_cast<int>(estado.numerosBaseDatos.size()));
             for (int32_t f = 1; f <= filas; ++f)
                 for (int c = 1; c <= kNumerosPorApuesta; ++c) {
                     const int p = c <= columnas ? estado.TablaCondicionadas(f, c) : 0;

@@ -19,20 +19,20 @@ inline constexpr int32_t kMinimoInicial = 9999999;
 // One row of the table: the scenarios whose best match is the row's level L, and for every
 // j = 0..L the least and greatest number of bets with exactly j matches among them.
 struct FilaGarantia {
-    int32_t Escenarios = 0;
-    std::array<int32_t, 6> Minimo{kMinimoInicial, kMinimoInicial, kMinimoInicial,
+    int32_t escenarios = 0;
+    std::array<int32_t, 6> minimo{kMinimoInicial, kMinimoInicial, kMinimoInicial,
                                   kMinimoInicial, kMinimoInicial, kMinimoInicial};
-    std::array<int32_t, 6> Maximo{};
+    std::array<int32_t, 6> maximo{};
 
     bool operator==(const FilaGarantia&) const = default;
 };
 
 struct ResultadoGarantias {
-    std::array<FilaGarantia, 6> Filas;    // indexed by level L = 0..5
-    std::array<double, 6> Porcentajes{};  // cumulative from level 5 down, indexed by L
-    int Nivel = 5;                        // k: the scenarios' size; rows above k are hidden
-    int32_t Escenarios = 0;               // T, the denominator of the percentages
-    bool Completo = false;                // false after a reset and after a stop
+    std::array<FilaGarantia, 6> filas;    // indexed by level L = 0..5
+    std::array<double, 6> porcentajes{};  // cumulative from level 5 down, indexed by L
+    int nivel = 5;                        // k: the scenarios' size; rows above k are hidden
+    int32_t escenarios = 0;               // T, the denominator of the percentages
+    bool completo = false;                // false after a reset and after a stop
 
     // Back to the reset values (counts 0, minimums 9999999, maximums 0, not complete).
     void Reiniciar(int nivel = 5);

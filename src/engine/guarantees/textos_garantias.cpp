@@ -14,35 +14,35 @@ constexpr const char* kFinLinea = "\r\n";
 constexpr int kAnchoColumna = 13;
 
 const FilaGarantia& Fila(const ResultadoGarantias& r, int nivel) {
-    return r.Filas[static_cast<std::size_t>(std::clamp(nivel, 0, 5))];
+    return r.filas[static_cast<std::size_t>(std::clamp(nivel, 0, 5))];
 }
 
 }  // namespace
 
 std::string TextoCuentaGarantia(const ResultadoGarantias& r, int nivel) {
-    return std::to_string(Fila(r, nivel).Escenarios);
+    return std::to_string(Fila(r, nivel).escenarios);
 }
 
 std::string TextoPorcentajeGarantia(const ResultadoGarantias& r, int nivel, int16_t idioma,
                                     const Separadores& s) {
     nivel = std::clamp(nivel, 0, 5);
-    return FormatoPorcentajeGarantia(r.Porcentajes[static_cast<std::size_t>(nivel)], s) + "% " +
-           std::to_string(nivel) + (EsEspanol(idioma) ? " si " : " if ") + std::to_string(r.Nivel);
+    return FormatoPorcentajeGarantia(r.porcentajes[static_cast<std::size_t>(nivel)], s) + "% " +
+           std::to_string(nivel) + (EsEspanol(idioma) ? " si " : " if ") + std::to_string(r.nivel);
 }
 
 std::string TextoCeldaGarantia(const ResultadoGarantias& r, int nivel, int j) {
     const FilaGarantia& f = Fila(r, nivel);
-    if (f.Escenarios <= 0 || j < 0 || j > nivel) return "";
-    return std::to_string(f.Minimo[static_cast<std::size_t>(j)]) + "-" +
-           std::to_string(f.Maximo[static_cast<std::size_t>(j)]);
+    if (f.escenarios <= 0 || j < 0 || j > nivel) return "";
+    return std::to_string(f.minimo[static_cast<std::size_t>(j)]) + "-" +
+           std::to_string(f.maximo[static_cast<std::size_t>(j)]);
 }
 
 std::string TextoResumenGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s) {
     const std::string de = EsEspanol(idioma) ? " de " : " of ";
     std::string texto;
-    for (int nivel = std::clamp(r.Nivel, 0, 5); nivel >= 0; --nivel) {
+    for (int nivel = std::clamp(r.nivel, 0, 5); nivel >= 0; --nivel) {
         texto += TextoPorcentajeGarantia(r, nivel, idioma, s);
-        if (Fila(r, nivel).Escenarios > 0) {
+        if (Fila(r, nivel).escenarios > 0) {
             texto += "  ";
             for (int j = nivel; j >= 0; --j) {
                 texto += TextoCeldaGarantia(r, nivel, j) + de + std::to_string(j);
@@ -68,16 +68,16 @@ std::string RellenarCampo(const std::string& texto, int ancho, char lado) {
 
 std::string TextoInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s) {
     std::string texto;
-    for (int nivel = std::clamp(r.Nivel, 0, 5); nivel >= 0; --nivel) {
+    for (int nivel = std::clamp(r.nivel, 0, 5); nivel >= 0; --nivel) {
         const FilaGarantia& f = Fila(r, nivel);
         texto += RellenarCampo(TextoCuentaGarantia(r, nivel), 10, 'D');
         texto += RellenarCampo(TextoPorcentajeGarantia(r, nivel, idioma, s), 16, 'D');
         texto += std::string(static_cast<std::size_t>(kAnchoColumna * (5 - nivel)), ' ');
-        if (f.Escenarios > 0) {
+        if (f.escenarios > 0) {
             for (int j = nivel; j >= 0; --j) {
-                texto += RellenarCampo(std::to_string(f.Minimo[static_cast<std::size_t>(j)]), 6, 'I');
+                texto += RellenarCampo(std::to_string(f.minimo[static_cast<std::size_t>(j)]), 6, 'I');
                 texto += "-";
-                texto += RellenarCampo(std::to_string(f.Maximo[static_cast<std::size_t>(j)]), 6, 'D');
+                texto += RellenarCampo(std::to_string(f.maximo[static_cast<std::size_t>(j)]), 6, 'D');
             }
         }
         texto += kFinLinea;
@@ -90,17 +90,17 @@ std::string NombreInformeGarantias(int nivel) {
 }
 
 std::string InformeEscrito::TextoError(int16_t idioma) const {
-    return TextoMensaje(8, idioma) + " (" + Descripcion + ")";
+    return TextoMensaje(8, idioma) + " (" + descripcion + ")";
 }
 
 InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s,
                                         const std::filesystem::path& carpeta) {
     InformeEscrito informe;
-    informe.Ruta = carpeta / NombreInformeGarantias(r.Nivel);
+    informe.ruta = carpeta / NombreInformeGarantias(r.nivel);
     const ResultadoEscritura escrito =
-        EscribirFicheroSeguro(informe.Ruta, TextoInformeGarantias(r, idioma, s), idioma);
-    informe.Ok = escrito.ok;
-    informe.Descripcion = escrito.descripcion;
+        EscribirFicheroSeguro(informe.ruta, TextoInformeGarantias(r, idioma, s), idioma);
+    informe.ok = escrito.ok;
+    informe.descripcion = escrito.descripcion;
     return informe;
 }
 
@@ -113,10 +113,10 @@ TodosLosNiveles CalcularTodosLosNiveles(
         ResultadoGarantias r;
         if (!CalcularGarantias(estado, SistemaGarantias::Total, k, progreso, r, escenarios)) return todos;
         if (al_terminar_nivel) al_terminar_nivel(r);
-        todos.Informes.push_back(EscribirInformeGarantias(r, idioma, s, carpeta));
-        todos.Resultado = r;
+        todos.informes.push_back(EscribirInformeGarantias(r, idioma, s, carpeta));
+        todos.resultado = r;
     }
-    todos.Completo = true;
+    todos.completo = true;
     return todos;
 }
 

@@ -23,7 +23,7 @@ std::string TextoPorcentajeGarantia(const ResultadoGarantias& r, int nivel, int1
 // or a column above the row's level.
 std::string TextoCeldaGarantia(const ResultadoGarantias& r, int nivel, int j);
 
-// `txtResumen`: the visible rows (levels r.Nivel down to 0), CR LF between lines, none after the
+// `txtResumen`: the visible rows (levels r.nivel down to 0), CR LF between lines, none after the
 // level-0 row.
 std::string TextoResumenGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s);
 
@@ -44,15 +44,15 @@ std::string NombreInformeGarantias(int nivel);
 // The result of writing a report: the file's path, or the failure to show as message 8 followed
 // by " (", the system's description and ")".
 struct InformeEscrito {
-    std::filesystem::path Ruta;
-    bool Ok = false;
-    std::string Descripcion;  // the system's description of the failure
+    std::filesystem::path ruta;
+    bool ok = false;
+    std::string descripcion;  // the system's description of the failure
 
     // The message box text of a failure, in `idioma`.
     std::string TextoError(int16_t idioma) const;
 };
 
-// Writes (replacing) NombreInformeGarantias(r.Nivel) into `carpeta`.
+// Writes (replacing) NombreInformeGarantias(r.nivel) into `carpeta`.
 InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idioma, const Separadores& s,
                                         const std::filesystem::path& carpeta);
 
@@ -61,9 +61,9 @@ InformeEscrito EscribirInformeGarantias(const ResultadoGarantias& r, int16_t idi
 // level (the window shows it). A stop ends the run there: no later level is evaluated and the
 // interrupted level writes no report.
 struct TodosLosNiveles {
-    bool Completo = false;
-    ResultadoGarantias Resultado;          // the last completed level: level 5 after a full run
-    std::vector<InformeEscrito> Informes;  // one per completed level, si1 first
+    bool completo = false;
+    ResultadoGarantias resultado;          // the last completed level: level 5 after a full run
+    std::vector<InformeEscrito> informes;  // one per completed level, si1 first
 };
 TodosLosNiveles CalcularTodosLosNiveles(
     const EstadoPrograma& estado, int16_t idioma, const Separadores& s, const std::filesystem::path& carpeta,

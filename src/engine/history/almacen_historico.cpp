@@ -11,7 +11,7 @@ namespace {
 // A draw and its date in one word: the date as a day count of 19 bits (years 1900..2999), then six
 // bits per number and per star, so that a larger star pool still fits.
 uint64_t Clave(const Sorteo& s) {
-    const int f = s.Fecha;
+    const int f = s.fecha;
     uint64_t k =
         f == 0 ? 0 : static_cast<uint64_t>((f / 10000 - 1899) * 372 + (f / 100 % 100 - 1) * 31 + f % 100);
     for (uint8_t n : s.Numeros) k = (k << 6) | n;
@@ -22,7 +22,7 @@ static_assert(kNumeros < 64 && kEstrellasMaximo < 64, "a draw key packs each val
 
 uint64_t Combinacion(const Sorteo& s) {
     Sorteo sin_fecha = s;
-    sin_fecha.Fecha = 0;
+    sin_fecha.fecha = 0;
     return Clave(sin_fecha);
 }
 
@@ -30,8 +30,8 @@ uint64_t Combinacion(const Sorteo& s) {
 
 void OrdenarHistorico(std::vector<Sorteo>& sorteos) {
     std::stable_sort(sorteos.begin(), sorteos.end(), [](const Sorteo& a, const Sorteo& b) {
-        if (a.Fecha == 0 || b.Fecha == 0) return a.Fecha != 0 && b.Fecha == 0;
-        return a.Fecha < b.Fecha;
+        if (a.fecha == 0 || b.fecha == 0) return a.fecha != 0 && b.fecha == 0;
+        return a.fecha < b.fecha;
     });
 }
 
@@ -42,48 +42,48 @@ ResultadoFusion FusionarSorteos(std::vector<Sorteo>& historico, const std::vecto
     claves.reserve(historico.size() + nuevos.size());
     for (const Sorteo& s : historico) {
         claves.insert(Clave(s));
-        if (s.Fecha != 0) por_fecha.emplace(s.Fecha, Combinacion(s));
+        if (s.fecha != 0) por_fecha.emplace(s.fecha, Combinacion(s));
     }
     for (const Sorteo& s : nuevos) {
         if (!claves.insert(Clave(s)).second) {
-            ++r.YaPresentes;
+            ++r.yaPresentes;
             continue;
         }
-        if (s.Fecha != 0) {
-            const auto [it, nueva] = por_fecha.emplace(s.Fecha, Combinacion(s));
-            if (!nueva && it->second != Combinacion(s)) ++r.FechasEnConflicto;
+        if (s.fecha != 0) {
+            const auto [it, nueva] = por_fecha.emplace(s.fecha, Combinacion(s));
+            if (!nueva && it->second != Combinacion(s)) ++r.fechasEnConflicto;
         }
         historico.push_back(s);
-        ++r.Anadidos;
+        ++r.anadidos;
     }
-    if (r.Anadidos > 0) OrdenarHistorico(historico);
+    if (r.anadidos > 0) OrdenarHistorico(historico);
     return r;
 }
 
 ResumenHistorico Resumir(const std::vector<Sorteo>& sorteos) {
     ResumenHistorico r;
-    r.Sorteos = static_cast<int32_t>(sorteos.size());
+    r.sorteos = static_cast<int32_t>(sorteos.size());
     for (const Sorteo& s : sorteos) {
-        if (s.Fecha == 0) {
-            ++r.SinFecha;
+        if (s.fecha == 0) {
+            ++r.sinFecha;
             continue;
         }
-        if (r.Primera == 0 || s.Fecha < r.Primera) r.Primera = s.Fecha;
-        if (s.Fecha > r.Ultima) r.Ultima = s.Fecha;
+        if (r.primera == 0 || s.fecha < r.primera) r.primera = s.fecha;
+        if (s.fecha > r.ultima) r.ultima = s.fecha;
     }
     return r;
 }
 
 std::string TextoResumen(const ResumenHistorico& r, int16_t idioma) {
     const bool es = EsEspanol(idioma);
-    std::string s = std::to_string(r.Sorteos) +
-                    (es ? (r.Sorteos == 1 ? " sorteo" : " sorteos") : (r.Sorteos == 1 ? " draw" : " draws"));
-    if (r.Primera != 0)
-        s += (es ? ", del " : ", from ") + TextoFecha(r.Primera) + (es ? " al " : " to ") +
-             TextoFecha(r.Ultima);
-    if (r.SinFecha > 0 && r.SinFecha < r.Sorteos)
-        s += " (" + std::to_string(r.SinFecha) + (es ? " sin fecha)" : " without a date)");
-    else if (r.SinFecha > 0)
+    std::string s = std::to_string(r.sorteos) +
+                    (es ? (r.sorteos == 1 ? " sorteo" : " sorteos") : (r.sorteos == 1 ? " draw" : " draws"));
+    if (r.primera != 0)
+        s += (es ? ", del " : ", from ") + TextoFecha(r.primera) + (es ? " al " : " to ") +
+             TextoFecha(r.ultima);
+    if (r.sinFecha > 0 && r.sinFecha < r.sorteos)
+        s += " (" + std::to_string(r.sinFecha) + (es ? " sin fecha)" : " without a date)");
+    else if (r.sinFecha > 0)
         s += es ? ", sin fechas" : ", without dates";
     return s;
 }
@@ -92,7 +92,7 @@ std::string TextoAlmacen(const std::vector<Sorteo>& sorteos) {
     std::string t = "fecha;n1;n2;n3;n4;n5;e1;e2\n";
     t.reserve(t.size() + sorteos.size() * 32);
     for (const Sorteo& s : sorteos) {
-        t += TextoFechaIso(s.Fecha);
+        t += TextoFechaIso(s.fecha);
         for (uint8_t n : s.Numeros) {
             t += ';';
             t += std::to_string(n);
@@ -116,7 +116,7 @@ LecturaHistorico CargarAlmacen(const std::filesystem::path& almacen) {
     o.estrellas = kEstrellasMaximo;
     o.eraDelJuego = false;
     LecturaHistorico l = LeerHistorico(almacen, o);
-    if (l.Ok) OrdenarHistorico(l.Sorteos);
+    if (l.ok) OrdenarHistorico(l.sorteos);
     return l;
 }
 
@@ -124,16 +124,16 @@ ResultadoGuardado FusionarYGuardar(std::vector<Sorteo>& historico, const std::ve
                                    const std::filesystem::path& almacen, int16_t idioma) {
     ResultadoGuardado r;
     std::vector<Sorteo> copia = historico;
-    r.Fusion = FusionarSorteos(copia, nuevos);
-    if (r.Fusion.Anadidos == 0) return r;
+    r.fusion = FusionarSorteos(copia, nuevos);
+    if (r.fusion.anadidos == 0) return r;
     std::error_code ec;
     if (almacen.has_parent_path()) std::filesystem::create_directories(almacen.parent_path(), ec);
     if (ec) {
-        r.Escritura = {false, DescripcionErrorSistema(ec, idioma)};
+        r.escritura = {false, DescripcionErrorSistema(ec, idioma)};
         return r;
     }
-    r.Escritura = EscribirFicheroSeguro(almacen, TextoAlmacen(copia), idioma);
-    if (r.Escritura.ok) historico = std::move(copia);
+    r.escritura = EscribirFicheroSeguro(almacen, TextoAlmacen(copia), idioma);
+    if (r.escritura.ok) historico = std::move(copia);
     return r;
 }
 

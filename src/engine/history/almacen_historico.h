@@ -16,21 +16,21 @@ namespace orbimalla {
 void OrdenarHistorico(std::vector<Sorteo>& sorteos);
 
 struct ResultadoFusion {
-    int32_t Anadidos = 0;
-    int32_t YaPresentes = 0;  // same date and combination already kept (or twice in the import)
+    int32_t anadidos = 0;
+    int32_t yaPresentes = 0;  // same date and combination already kept (or twice in the import)
     // Added draws whose date the history already held with another combination: both are kept,
     // but the player is told, since a game has one draw a day.
-    int32_t FechasEnConflicto = 0;
+    int32_t fechasEnConflicto = 0;
 };
 
 // Adds to `historico` (kept in its order) the draws of `nuevos` it does not hold yet.
 ResultadoFusion FusionarSorteos(std::vector<Sorteo>& historico, const std::vector<Sorteo>& nuevos);
 
 struct ResumenHistorico {
-    int32_t Sorteos = 0;
-    int32_t SinFecha = 0;
-    FechaSorteo Primera = 0;  // 0 when no draw has a date
-    FechaSorteo Ultima = 0;
+    int32_t sorteos = 0;
+    int32_t sinFecha = 0;
+    FechaSorteo primera = 0;  // 0 when no draw has a date
+    FechaSorteo ultima = 0;
 };
 ResumenHistorico Resumir(const std::vector<Sorteo>& sorteos);
 // "1.234 sorteos, del 03/01/2020 al 29/12/2023" and the like.
@@ -47,8 +47,8 @@ LecturaHistorico CargarAlmacen(const std::filesystem::path& almacen);
 // Merges `nuevos` into `historico` and writes the store safely (creating its folder). When the
 // writing fails, `historico` is left as it was.
 struct ResultadoGuardado {
-    ResultadoFusion Fusion;
-    ResultadoEscritura Escritura;
+    ResultadoFusion fusion;
+    ResultadoEscritura escritura;
 };
 ResultadoGuardado FusionarYGuardar(std::vector<Sorteo>& historico, const std::vector<Sorteo>& nuevos,
                                    const std::filesystem::path& almacen, int16_t idioma);

@@ -12,14 +12,14 @@ namespace orbimalla {
 inline constexpr int32_t kNuncaVisto = -1;
 
 struct FrecuenciasHistorico {
-    int32_t Sorteos = 0;  // draws counted: the last N (all when N is 0 or beyond the history)
+    int32_t sorteos = 0;  // draws counted: the last N (all when N is 0 or beyond the history)
     std::array<int32_t, kNumeros> Numeros{};            // [0] is number 1
-    std::array<int32_t, kEstrellasMaximo> Estrellas{};  // [0] is star 1; 1..PoolEstrellas counted
+    std::array<int32_t, kEstrellasMaximo> Estrellas{};  // [0] is star 1; 1..poolEstrellas counted
     // Draws since each one last came out, over the whole history: 0 when it is in the latest
     // draw, kNuncaVisto when it never came out.
-    std::array<int32_t, kNumeros> AusenciaNumeros{};
-    std::array<int32_t, kEstrellasMaximo> AusenciaEstrellas{};
-    int PoolEstrellas = kEstrellas;
+    std::array<int32_t, kNumeros> ausenciaNumeros{};
+    std::array<int32_t, kEstrellasMaximo> ausenciaEstrellas{};
+    int poolEstrellas = kEstrellas;
 };
 
 // Counts over the last `ultimos` draws of the history (in its order); 0, a negative value or more

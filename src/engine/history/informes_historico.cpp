@@ -41,31 +41,31 @@ std::string InformePruebaFiltros(const PruebaFiltros& p, const FiltrosActivados&
     std::string t = std::string(es ? "ORBIMALLA: FILTROS FRENTE AL HISTÓRICO DE SORTEOS"
                                    : "ORBIMALLA: FILTERS AGAINST THE HISTORY OF DRAWS") +
                     kFin + kFin;
-    t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.Sorteos, s) + kFin + kFin;
+    t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.sorteos, s) + kFin + kFin;
     t += Columna(es ? "Filtro" : "Filter", 26) + Derecha(es ? "Solo" : "Alone", 8) + Derecha("%", 10) +
          Derecha(es ? "Primero" : "First", 9) + Derecha("%", 10) + kFin;
     for (int i : kOrdenFiltros) {
         if (!activados[static_cast<std::size_t>(i)]) continue;
-        const int32_t solo = p.EliminadosSolo[static_cast<std::size_t>(i)];
-        const int32_t primero = p.EliminadosPrimero[static_cast<std::size_t>(i)];
+        const int32_t solo = p.eliminadosSolo[static_cast<std::size_t>(i)];
+        const int32_t primero = p.eliminadosPrimero[static_cast<std::size_t>(i)];
         t += Columna(TextoPrimerFiltro(i, idioma), 26) + Derecha(FormatoMiles(solo, s), 8) +
-             Derecha(TextoPorcentaje(Porcentaje(solo, p.Sorteos), s), 10) +
+             Derecha(TextoPorcentaje(Porcentaje(solo, p.sorteos), s), 10) +
              Derecha(FormatoMiles(primero, s), 9) +
-             Derecha(TextoPorcentaje(Porcentaje(primero, p.Sorteos), s), 10) + kFin;
+             Derecha(TextoPorcentaje(Porcentaje(primero, p.sorteos), s), 10) + kFin;
     }
     t += Columna(TextoPrimerFiltro(kFueraDeBase, idioma), 26) + Derecha("", 18) +
-         Derecha(FormatoMiles(p.FueraDeBase, s), 9) +
-         Derecha(TextoPorcentaje(Porcentaje(p.FueraDeBase, p.Sorteos), s), 10) + kFin;
+         Derecha(FormatoMiles(p.fueraDeBase, s), 9) +
+         Derecha(TextoPorcentaje(Porcentaje(p.fueraDeBase, p.sorteos), s), 10) + kFin;
     t += Columna(es ? "Supervivientes" : "Survivors", 26) + Derecha("", 18) +
-         Derecha(FormatoMiles(p.Supervivientes, s), 9) +
-         Derecha(TextoPorcentaje(Porcentaje(p.Supervivientes, p.Sorteos), s), 10) + kFin + kFin;
+         Derecha(FormatoMiles(p.supervivientes, s), 9) +
+         Derecha(TextoPorcentaje(Porcentaje(p.supervivientes, p.sorteos), s), 10) + kFin + kFin;
     t += std::string(es ? "SORTEOS ELIMINADOS:" : "ELIMINATED DRAWS:") + kFin;
-    for (std::size_t i = 0; i < p.PrimerFiltro.size() && i < sorteos.size(); ++i) {
-        if (p.PrimerFiltro[i] == kNumFiltros) continue;
-        std::string fecha = TextoFecha(sorteos[i].Fecha);
+    for (std::size_t i = 0; i < p.primerFiltro.size() && i < sorteos.size(); ++i) {
+        if (p.primerFiltro[i] == kNumFiltros) continue;
+        std::string fecha = TextoFecha(sorteos[i].fecha);
         if (fecha.empty()) fecha = "----------";
         t += fecha + "  " + TextoCombinacion(sorteos[i]) + "  " +
-             TextoPrimerFiltro(p.PrimerFiltro[i], idioma) + kFin;
+             TextoPrimerFiltro(p.primerFiltro[i], idioma) + kFin;
     }
     return t;
 }
@@ -74,7 +74,7 @@ std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t i
     const bool es = EsEspanol(idioma);
     std::string t =
         std::string(es ? "ORBIMALLA: FRECUENCIAS EN LOS ÚLTIMOS " : "ORBIMALLA: FREQUENCIES IN THE LAST ") +
-        FormatoMiles(f.Sorteos, s) + (es ? " SORTEOS" : " DRAWS") + kFin + kFin;
+        FormatoMiles(f.sorteos, s) + (es ? " SORTEOS" : " DRAWS") + kFin + kFin;
     auto bloque = [&](const char* titulo, const auto& cuentas, const auto& ausencias, std::size_t cuantos) {
         t += std::string(titulo) + kFin;
         t += Columna("", 4) + Derecha(es ? "Veces" : "Times", 7) + Derecha("%", 10) +
@@ -82,14 +82,14 @@ std::string InformeFrecuenciasHistorico(const FrecuenciasHistorico& f, int16_t i
         for (std::size_t k = 0; k < cuantos && k < cuentas.size(); ++k) {
             const int32_t a = ausencias[k];
             t += Derecha(std::to_string(k + 1), 3) + " " + Derecha(FormatoMiles(cuentas[k], s), 7) +
-                 Derecha(TextoPorcentaje(Porcentaje(cuentas[k], f.Sorteos), s), 10) +
+                 Derecha(TextoPorcentaje(Porcentaje(cuentas[k], f.sorteos), s), 10) +
                  Derecha(a == kNuncaVisto ? std::string("-") : FormatoMiles(a, s), 12) + kFin;
         }
         t += kFin;
     };
-    bloque(es ? "NÚMEROS:" : "NUMBERS:", f.Numeros, f.AusenciaNumeros, f.Numeros.size());
-    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.AusenciaEstrellas,
-           static_cast<std::size_t>(f.PoolEstrellas));
+    bloque(es ? "NÚMEROS:" : "NUMBERS:", f.Numeros, f.ausenciaNumeros, f.Numeros.size());
+    bloque(es ? "ESTRELLAS:" : "STARS:", f.Estrellas, f.ausenciaEstrellas,
+           static_cast<std::size_t>(f.poolEstrellas));
     return t;
 }
 

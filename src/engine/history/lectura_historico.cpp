@@ -50,8 +50,8 @@ bool Entero(std::string_view s, int& v) {
 
 LineaErronea Error(MotivoLinea m, std::string detalle, int columna = 0) {
     LineaErronea e;
-    e.Motivo = m;
-    e.Detalle = std::move(detalle);
+    e.motivo = m;
+    e.detalle = std::move(detalle);
     e.columna = columna;
     return e;
 }
@@ -71,7 +71,7 @@ bool Validar(const int (&v)[7], FechaSorteo fecha, int estrellas, bool era, Sort
             e.estrellas = pool;
             return false;
         }
-    s.Fecha = fecha;
+    s.fecha = fecha;
     for (int j = 0; j < kNumerosPorApuesta; ++j)
         s.Numeros[static_cast<std::size_t>(j)] = static_cast<uint8_t>(v[j]);
     for (int j = 0; j < kEstrellasPorApuesta; ++j)
@@ -455,11 +455,11 @@ struct Lector {
             r.muestra.push_back(std::move(f));
         }
         if (a.es_sorteo) {
-            r.Sorteos.push_back(a.sorteo);
+            r.sorteos.push_back(a.sorteo);
             numeros.push_back(a.numero_sorteo);
         } else {
-            a.error.Linea = linea;
-            r.Erroneas.push_back(std::move(a.error));
+            a.error.linea = linea;
+            r.erroneas.push_back(std::move(a.error));
         }
     }
 
@@ -490,10 +490,10 @@ struct Lector {
                 // before any draw is the header.
                 PartirCsv(linea, r.columnas->separador, campos);
                 Analisis a = AnalizarCampos(campos, *r.columnas, o.estrellas, o.eraDelJuego);
-                if (a_mano && !a.es_sorteo && !hubo_sorteo && r.LineaCabecera == 0 &&
+                if (a_mano && !a.es_sorteo && !hubo_sorteo && r.lineaCabecera == 0 &&
                     std::any_of(linea.begin(), linea.end(),
                                 [](char c) { return EsLetra(static_cast<unsigned char>(c)); })) {
-                    r.LineaCabecera = numero;
+                    r.lineaCabecera = numero;
                     r.cabecera = campos;
                     continue;
                 }
@@ -515,19 +515,19 @@ struct Lector {
                         if (candidata > 0) {
                             LineaErronea e = Error(MotivoLinea::CampoNoReconocido,
                                                    r.cabecera.empty() ? "" : Recortado(r.cabecera[0]));
-                            e.Linea = candidata;
-                            r.Erroneas.push_back(e);
+                            e.linea = candidata;
+                            r.erroneas.push_back(e);
                         }
-                        r.LineaCabecera = numero;
+                        r.lineaCabecera = numero;
                         r.cabecera = campos;
                         r.columnas = c;
                         r.muestra.clear();
                         continue;
                     }
                 }
-                if (candidata == 0 && r.LineaCabecera == 0 && r.Erroneas.empty()) {
+                if (candidata == 0 && r.lineaCabecera == 0 && r.erroneas.empty()) {
                     candidata = numero;
-                    r.LineaCabecera = numero;
+                    r.lineaCabecera = numero;
                     PartirPalabras(linea, textos_);
                     r.cabecera.assign(textos_.begin(), textos_.end());
                     continue;
@@ -536,7 +536,7 @@ struct Lector {
             hubo_sorteo = hubo_sorteo || a.es_sorteo;
             Anotar(a, numero, muestra ? &palabras : nullptr);
         }
-        r.Lineas = numero;
+        r.lineas = numero;
         r.formato = r.columnas ? FormatoHistorico::Csv : FormatoHistorico::Texto;
     }
 
@@ -554,9 +554,9 @@ struct Lector {
                 }
         }
         if (j.is_discarded() || !lista) {
-            r.Ok = false;
+            r.ok = false;
             r.problema = ProblemaArchivo::JsonDanado;
-            r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
+            r.error = std::make_error_code(std::errc::illegal_byte_sequence);
             return;
         }
         std::vector<std::string> claves, previas;
@@ -592,7 +592,7 @@ struct Lector {
             Anotar(a, k, r.muestra.size() < kFilasMuestra ? &campos : nullptr);
             if (r.cabecera.empty()) r.cabecera = claves;
         }
-        r.Lineas = k;
+        r.lineas = k;
     }
 
     static std::string TextoDeValor(const nlohmann::json& v) {
@@ -612,18 +612,18 @@ struct Lector {
 
     // Oldest first: by date, by draw number, or as the user says the file is listed.
     void Ordenar() {
-        std::sort(r.Erroneas.begin(), r.Erroneas.end(),
-                  [](const LineaErronea& a, const LineaErronea& b) { return a.Linea < b.Linea; });
+        std::sort(r.erroneas.begin(), r.erroneas.end(),
+                  [](const LineaErronea& a, const LineaErronea& b) { return a.linea < b.linea; });
         const bool todas_fechadas =
-            std::all_of(r.Sorteos.begin(), r.Sorteos.end(), [](const Sorteo& s) { return s.Fecha != 0; });
-        std::vector<std::size_t> orden(r.Sorteos.size());
+            std::all_of(r.sorteos.begin(), r.sorteos.end(), [](const Sorteo& s) { return s.fecha != 0; });
+        std::vector<std::size_t> orden(r.sorteos.size());
         for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = i;
         const bool con_numero = r.columnas && r.columnas->numeroSorteo >= 0 &&
                                 std::all_of(numeros.begin(), numeros.end(), [](int64_t n) { return n >= 0; });
         if (todas_fechadas) {
             r.orden = OrdenHistorico::PorFecha;
             std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
-                return r.Sorteos[a].Fecha < r.Sorteos[b].Fecha;
+                return r.sorteos[a].fecha < r.sorteos[b].fecha;
             });
         } else if (con_numero) {
             r.orden = OrdenHistorico::PorNumeroSorteo;
@@ -638,8 +638,8 @@ struct Lector {
         }
         std::vector<Sorteo> s;
         s.reserve(orden.size());
-        for (std::size_t i : orden) s.push_back(r.Sorteos[i]);
-        r.Sorteos = std::move(s);
+        for (std::size_t i : orden) s.push_back(r.sorteos[i]);
+        r.sorteos = std::move(s);
     }
 
     std::vector<std::string_view> textos_;
@@ -656,8 +656,8 @@ bool SeAgrupaPorCampo(MotivoLinea m) {
 int64_t LineasConEstrella12(const std::vector<LineaErronea>& erroneas) {
     int64_t n = 0;
     for (const auto& e : erroneas)
-        n += e.Motivo == MotivoLinea::EstrellaFueraIntervalo &&
-             e.Detalle == std::to_string(kEstrellasMaximo) && e.estrellas < kEstrellasMaximo;
+        n += e.motivo == MotivoLinea::EstrellaFueraIntervalo &&
+             e.detalle == std::to_string(kEstrellasMaximo) && e.estrellas < kEstrellasMaximo;
     return n;
 }
 
@@ -665,8 +665,8 @@ std::vector<GrupoErroneas> AgruparErroneas(const std::vector<LineaErronea>& erro
     std::vector<GrupoErroneas> grupos;
     std::map<std::tuple<int, int, int, std::string>, std::size_t> indice;
     for (const auto& e : erroneas) {
-        const auto clave = std::make_tuple(static_cast<int>(e.Motivo), e.columna, e.estrellas,
-                                           SeAgrupaPorCampo(e.Motivo) ? e.Detalle : std::string());
+        const auto clave = std::make_tuple(static_cast<int>(e.motivo), e.columna, e.estrellas,
+                                           SeAgrupaPorCampo(e.motivo) ? e.detalle : std::string());
         const auto [it, nuevo] = indice.emplace(clave, grupos.size());
         if (nuevo) grupos.push_back({e, 0});
         grupos[it->second].lineas++;
@@ -686,9 +686,9 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLe
             case ResultadoZip::Bien:
                 break;
             case ResultadoZip::DemasiadoGrande:
-                r.Ok = false;
-                r.DemasiadoGrande = true;
-                r.Error = std::make_error_code(std::errc::file_too_large);
+                r.ok = false;
+                r.demasiadoGrande = true;
+                r.error = std::make_error_code(std::errc::file_too_large);
                 return r;
             case ResultadoZip::VariosFicheros:
                 r.problema = ProblemaArchivo::ZipVariosFicheros;
@@ -698,8 +698,8 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLe
                 [[fallthrough]];
             default:
                 if (r.problema == ProblemaArchivo::Ninguno) r.problema = ProblemaArchivo::ZipDanado;
-                r.Ok = false;
-                r.Error = std::make_error_code(std::errc::illegal_byte_sequence);
+                r.ok = false;
+                r.error = std::make_error_code(std::errc::illegal_byte_sequence);
                 return r;
         }
         r.zip = nombre;
@@ -719,7 +719,7 @@ LecturaHistorico LeerHistoricoTexto(std::string_view contenido, const OpcionesLe
         l.Json(contenido);
     else
         l.Texto(contenido);
-    if (!r.Ok) return r;
+    if (!r.ok) return r;
     l.Ordenar();
     return r;
 }
@@ -728,15 +728,15 @@ LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, const Opcio
     LecturaHistorico r;
     std::error_code ec;
     if (std::filesystem::is_directory(fichero, ec)) {
-        r.Ok = false;
-        r.Error = std::make_error_code(std::errc::is_a_directory);
+        r.ok = false;
+        r.error = std::make_error_code(std::errc::is_a_directory);
         return r;
     }
     errno = 0;
     std::FILE* f = AbrirFichero(fichero, "rb");
     if (!f) {
-        r.Ok = false;
-        r.Error = std::error_code(errno ? errno : ENOENT, std::generic_category());
+        r.ok = false;
+        r.error = std::error_code(errno ? errno : ENOENT, std::generic_category());
         return r;
     }
     // Read with a cap rather than trusting the size: a device or a pipe has none.
@@ -754,14 +754,14 @@ LecturaHistorico LeerHistorico(const std::filesystem::path& fichero, const Opcio
     }
     std::fclose(f);
     if (contenido.size() > kTamanoMaximoHistorico) {
-        r.Ok = false;
-        r.DemasiadoGrande = true;
-        r.Error = std::make_error_code(std::errc::file_too_large);
+        r.ok = false;
+        r.demasiadoGrande = true;
+        r.error = std::make_error_code(std::errc::file_too_large);
         return r;
     }
     if (error) {
-        r.Ok = false;
-        r.Error = std::make_error_code(std::errc::io_error);
+        r.ok = false;
+        r.error = std::make_error_code(std::errc::io_error);
         return r;
     }
     return LeerHistoricoTexto(contenido, o);

@@ -44,9 +44,9 @@ enum class MotivoLinea {
 bool SeAgrupaPorCampo(MotivoLinea m);
 
 struct LineaErronea {
-    int64_t Linea = 0;  // counted from 1, every line of the file (empty ones too); entry of a JSON list
-    MotivoLinea Motivo = MotivoLinea::CampoNoReconocido;
-    std::string Detalle;  // the field at fault, as the file writes it (shortened when long)
+    int64_t linea = 0;  // counted from 1, every line of the file (empty ones too); entry of a JSON list
+    MotivoLinea motivo = MotivoLinea::CampoNoReconocido;
+    std::string detalle;  // the field at fault, as the file writes it (shortened when long)
     int columna = 0;      // the column at fault counted from 1, 0 when the line was read as a whole
     int estrellas = 0;    // the star pool the line was checked against, for star errors
     bool operator==(const LineaErronea&) const = default;
@@ -96,15 +96,15 @@ struct FilaMuestra {
 
 struct LecturaHistorico {
     // False when the file could not be read at all; then nothing else is filled.
-    bool Ok = true;
-    std::error_code Error;         // why, when not Ok
-    bool DemasiadoGrande = false;  // refused for its size (Error is then file_too_large)
+    bool ok = true;
+    std::error_code error;         // why, when not Ok
+    bool demasiadoGrande = false;  // refused for its size (Error is then file_too_large)
     ProblemaArchivo problema = ProblemaArchivo::Ninguno;
 
-    std::vector<Sorteo> Sorteos;  // oldest first (see orden)
-    std::vector<LineaErronea> Erroneas;
-    int64_t LineaCabecera = 0;   // the header line, 0 when there is none
-    int64_t Lineas = 0;          // lines in the file (entries of a JSON list)
+    std::vector<Sorteo> sorteos;  // oldest first (see orden)
+    std::vector<LineaErronea> erroneas;
+    int64_t lineaCabecera = 0;   // the header line, 0 when there is none
+    int64_t lineas = 0;          // lines in the file (entries of a JSON list)
     int Estrellas = kEstrellas;  // the pool of the rules in force (undated draws)
     FormatoHistorico formato = FormatoHistorico::Texto;
     std::string zip;           // the name of the file read inside a ZIP archive, "" when not zipped

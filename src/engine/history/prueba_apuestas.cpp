@@ -88,16 +88,16 @@ PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApu
                               int32_t apuestas, Progreso& progreso) {
     PruebaApuestas r;
     apuestas = std::clamp(apuestas, 0, tabla.Filas());
-    r.Apuestas = apuestas;
-    r.Sorteos = static_cast<int32_t>(sorteos.size());
-    r.PorSorteo.assign(sorteos.size(), ContadoresCategorias{});
+    r.apuestas = apuestas;
+    r.sorteos = static_cast<int32_t>(sorteos.size());
+    r.porSorteo.assign(sorteos.size(), ContadoresCategorias{});
     const ApuestasCompactas a = Compactar(tabla, apuestas);
     const auto contar = HayPopcnt() ? &ContarSorteoPopcnt : &ContarSorteoComun;
     for (std::size_t i = 0; i < sorteos.size(); ++i) {
         if (i % kSorteosPorServicio == 0) {
             if (progreso.Detener()) {
                 r = PruebaApuestas{};
-                r.Detenida = true;
+                r.detenida = true;
                 return r;
             }
             progreso.Avance(static_cast<int>(i * 100 / sorteos.size()));
@@ -117,21 +117,21 @@ PruebaApuestas ProbarApuestas(const std::vector<Sorteo>& sorteos, const TablaApu
             }
         int32_t h[4][24] = {};
         contar(a, mascara, estrellas, h);
-        ContadoresCategorias& c = r.PorSorteo[i];
+        ContadoresCategorias& c = r.porSorteo[i];
         for (int n = 0; n <= kNumerosPorApuesta; ++n)
             for (int e = 0; e <= kEstrellasPorApuesta; ++e) {
                 const int32_t v = h[0][n * 4 + e] + h[1][n * 4 + e] + h[2][n * 4 + e] + h[3][n * 4 + e];
                 c[static_cast<std::size_t>(IndiceCategoria(n, e))] += v;
             }
         for (int k = 0; k < kCategoriasPremio; ++k)
-            r.Totales[static_cast<std::size_t>(k)] += c[static_cast<std::size_t>(k)];
+            r.totales[static_cast<std::size_t>(k)] += c[static_cast<std::size_t>(k)];
     }
-    for (int k = 0; k < kCategoriasPremio && r.MejorCategoria < 0; ++k)
-        if (r.Totales[static_cast<std::size_t>(k)] > 0) r.MejorCategoria = k;
-    if (r.MejorCategoria >= 0)
+    for (int k = 0; k < kCategoriasPremio && r.mejorCategoria < 0; ++k)
+        if (r.totales[static_cast<std::size_t>(k)] > 0) r.mejorCategoria = k;
+    if (r.mejorCategoria >= 0)
         for (std::size_t i = 0; i < sorteos.size(); ++i)
-            if (r.PorSorteo[i][static_cast<std::size_t>(r.MejorCategoria)] > 0)
-                r.SorteosMejor.push_back(static_cast<int32_t>(i));
+            if (r.porSorteo[i][static_cast<std::size_t>(r.mejorCategoria)] > 0)
+                r.sorteosMejor.push_back(static_cast<int32_t>(i));
     progreso.Avance(100);
     return r;
 }
@@ -155,22 +155,22 @@ std::string InformePruebaApuestas(const PruebaApuestas& p, const std::vector<Sor
     std::string t = (es ? "ORBIMALLA: APUESTAS FRENTE AL HISTÓRICO DE SORTEOS"
                         : "ORBIMALLA: BETS AGAINST THE HISTORY OF DRAWS") +
                     fin + fin;
-    t += (es ? "Apuestas: " : "Bets: ") + FormatoMiles(p.Apuestas, s) + fin;
-    t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.Sorteos, s) + fin;
-    t += (es ? "Mejor resultado: " : "Best result: ") + TextoCategoria(p.MejorCategoria);
-    if (!p.SorteosMejor.empty()) {
-        const Sorteo& ultimo = sorteos[static_cast<std::size_t>(p.SorteosMejor.back())];
-        const std::size_t veces = p.SorteosMejor.size();
+    t += (es ? "Apuestas: " : "Bets: ") + FormatoMiles(p.apuestas, s) + fin;
+    t += (es ? "Sorteos: " : "Draws: ") + FormatoMiles(p.sorteos, s) + fin;
+    t += (es ? "Mejor resultado: " : "Best result: ") + TextoCategoria(p.mejorCategoria);
+    if (!p.sorteosMejor.empty()) {
+        const Sorteo& ultimo = sorteos[static_cast<std::size_t>(p.sorteosMejor.back())];
+        const std::size_t veces = p.sorteosMejor.size();
         t += " (" + std::to_string(veces) +
              (es ? (veces == 1 ? " sorteo; el último " : " sorteos; el último ")
                  : (veces == 1 ? " draw; the last " : " draws; the last "));
-        t += (ultimo.Fecha != 0 ? TextoFecha(ultimo.Fecha) : std::string(es ? "sin fecha" : "undated")) +
+        t += (ultimo.fecha != 0 ? TextoFecha(ultimo.fecha) : std::string(es ? "sin fecha" : "undated")) +
              ", " + TextoCombinacion(ultimo) + ")";
     }
     t += fin + fin + (es ? "TOTALES POR CATEGORÍA:" : "TOTALS PER CATEGORY:") + fin;
     for (int k = 0; k < kCategoriasPremio; ++k) {
-        const int64_t v = p.Totales[static_cast<std::size_t>(k)];
-        t += kCategorias[static_cast<std::size_t>(k)].Texto +
+        const int64_t v = p.totales[static_cast<std::size_t>(k)];
+        t += kCategorias[static_cast<std::size_t>(k)].texto +
              (v > 0 ? FormatoMiles(v, s) : std::string("-")) + fin;
         if (k + 1 == kCategoriasSobreSeparador) t += "----------------" + fin;
     }
@@ -178,9 +178,9 @@ std::string InformePruebaApuestas(const PruebaApuestas& p, const std::vector<Sor
          (es ? "ACIERTOS POR SORTEO (apuestas premiadas y categorías alcanzadas):"
              : "HITS PER DRAW (winning bets and categories reached):") +
          fin;
-    for (std::size_t i = 0; i < p.PorSorteo.size() && i < sorteos.size(); ++i) {
-        const auto& c = p.PorSorteo[i];
-        std::string fecha = TextoFecha(sorteos[i].Fecha);
+    for (std::size_t i = 0; i < p.porSorteo.size() && i < sorteos.size(); ++i) {
+        const auto& c = p.porSorteo[i];
+        std::string fecha = TextoFecha(sorteos[i].fecha);
         if (fecha.empty()) fecha = "----------";
         t += fecha + "  " + TextoCombinacion(sorteos[i]) + "  " + FormatoMiles(ApuestasPremiadas(c), s);
         for (int k = 0; k < kCategoriasSobreSeparador; ++k)

@@ -16,15 +16,15 @@ namespace orbimalla {
 using ContadoresCategorias = std::array<int32_t, kCategoriasPremio>;
 
 struct PruebaApuestas {
-    int32_t Apuestas = 0;
-    int32_t Sorteos = 0;
-    std::array<int64_t, kCategoriasPremio> Totales{};  // over every draw, in the order of kCategorias
-    std::vector<ContadoresCategorias> PorSorteo;       // what the checker gives for each draw
+    int32_t apuestas = 0;
+    int32_t sorteos = 0;
+    std::array<int64_t, kCategoriasPremio> totales{};  // over every draw, in the order of kCategorias
+    std::vector<ContadoresCategorias> porSorteo;       // what the checker gives for each draw
     // The best category any bet reached (index into kCategorias; -1 with no bets or no draws) and
     // the draws where it was reached, in history order.
-    int MejorCategoria = -1;
-    std::vector<int32_t> SorteosMejor;
-    bool Detenida = false;  // stopped: nothing above is usable
+    int mejorCategoria = -1;
+    std::vector<int32_t> sorteosMejor;
+    bool detenida = false;  // stopped: nothing above is usable
 };
 
 // The draw as the checker's winning combination.

@@ -13,8 +13,8 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
                             const ConfigFiltros& config, const FiltrosActivados& activados,
                             Progreso& progreso) {
     PruebaFiltros r;
-    r.Sorteos = static_cast<int32_t>(sorteos.size());
-    r.PrimerFiltro.assign(sorteos.size(), static_cast<int8_t>(kNumFiltros));
+    r.sorteos = static_cast<int32_t>(sorteos.size());
+    r.primerFiltro.assign(sorteos.size(), static_cast<int8_t>(kNumFiltros));
 
     // The draws as rows of base positions, as a calculation would hold them.
     std::vector<uint8_t> numeros_base;
@@ -37,8 +37,8 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
         if (dentro) {
             indice.push_back(static_cast<int32_t>(i));
         } else {
-            r.PrimerFiltro[i] = kFueraDeBase;
-            ++r.FueraDeBase;
+            r.primerFiltro[i] = kFueraDeBase;
+            ++r.fueraDeBase;
         }
     }
 
@@ -60,20 +60,20 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
         for (int i = 0; i < kNumFiltros; ++i) {
             if (!activados[static_cast<std::size_t>(i)]) continue;
             if (progreso.Detener()) {
-                r.Detenida = true;
+                r.detenida = true;
                 return r;
             }
             MarcasEliminacion marcas;
             marcas.Crear(n_validos);
             PasadasFiltros pasadas(completa, todos, marcas, config, SinProgreso());
-            r.EliminadosSolo[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
+            r.eliminadosSolo[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
             progreso.Avance(++hechos * 50 / (activos > 0 ? activos : 1));
         }
     }
     hechos = activos;
 
     const auto filas = static_cast<int32_t>(indice.size());
-    r.Supervivientes = filas;
+    r.supervivientes = filas;
     if (filas == 0) return r;
     TablaApuestas tabla(filas, kNumerosPorApuesta);
     for (int32_t f = 1; f <= filas; ++f)
@@ -88,16 +88,16 @@ PruebaFiltros ProbarFiltros(const std::vector<Sorteo>& sorteos, const Combinacio
     for (int i : kOrdenFiltros) {
         if (!activados[static_cast<std::size_t>(i)]) continue;
         if (progreso.Detener()) {
-            r.Detenida = true;
+            r.detenida = true;
             return r;
         }
-        r.EliminadosPrimero[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
+        r.eliminadosPrimero[static_cast<std::size_t>(i)] = pasadas.Ejecutar(i);
         for (int32_t f = 1; f <= filas; ++f) {
             int8_t& primero =
-                r.PrimerFiltro[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])];
+                r.primerFiltro[static_cast<std::size_t>(indice[static_cast<std::size_t>(f - 1)])];
             if (marcas[f] != 0 && primero == kNumFiltros) primero = static_cast<int8_t>(i);
         }
-        r.Supervivientes -= r.EliminadosPrimero[static_cast<std::size_t>(i)];
+        r.supervivientes -= r.eliminadosPrimero[static_cast<std::size_t>(i)];
         progreso.Avance(50 + (++hechos - activos) * 50 / (activos > 0 ? activos : 1));
     }
     progreso.Avance(100);

@@ -12,7 +12,7 @@ namespace orbimalla {
 using FechaSorteo = int32_t;
 
 struct Sorteo {
-    FechaSorteo Fecha = 0;
+    FechaSorteo fecha = 0;
     std::array<uint8_t, kNumerosPorApuesta> Numeros{};      // ascending, 1..kNumeros
     std::array<uint8_t, kEstrellasPorApuesta> Estrellas{};  // ascending, 1..kEstrellas
     bool operator==(const Sorteo&) const = default;

@@ -33,14 +33,14 @@ constexpr TextoBilingue kMotivos[] = {
 };
 
 std::string Detalle(const LineaErronea& e, bool es) {
-    if (e.Motivo == MotivoLinea::FaltanValores || e.Motivo == MotivoLinea::SobranValores ||
-        e.Motivo == MotivoLinea::Ambigua)
-        return e.Motivo == MotivoLinea::Ambigua ? " (" + e.Detalle + ")" : " " + e.Detalle;
-    if (e.Detalle.empty()) return "";
-    std::string s = " (" + e.Detalle + ")";
+    if (e.motivo == MotivoLinea::FaltanValores || e.motivo == MotivoLinea::SobranValores ||
+        e.motivo == MotivoLinea::Ambigua)
+        return e.motivo == MotivoLinea::Ambigua ? " (" + e.detalle + ")" : " " + e.detalle;
+    if (e.detalle.empty()) return "";
+    std::string s = " (" + e.detalle + ")";
     // Dates the reader knows but that name no day: say how it read them.
-    if (e.Motivo == MotivoLinea::FechaNoValida) {
-        const std::string& d = e.Detalle;
+    if (e.motivo == MotivoLinea::FechaNoValida) {
+        const std::string& d = e.detalle;
         const bool ocho = d.size() == 8 && d.find_first_not_of("0123456789") == std::string::npos;
         const bool anio_corto = d.size() >= 6 && d.size() <= 8 && d[d.size() - 3] == '/';
         if (ocho) s += es ? " leída como aaaammdd" : " read as yyyymmdd";
@@ -51,7 +51,7 @@ std::string Detalle(const LineaErronea& e, bool es) {
 
 std::string Donde(const LineaErronea& e, bool es, bool json) {
     std::string s = json ? (es ? "Entrada " : "Entry ") : (es ? "Línea " : "Line ");
-    s += std::to_string(e.Linea);
+    s += std::to_string(e.linea);
     if (e.columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.columna);
     return s;
 }
@@ -72,7 +72,7 @@ std::string TextoMotivo(MotivoLinea motivo, int16_t idioma, int estrellas) {
 std::string TextoLineaErronea(const LineaErronea& e, int16_t idioma, int estrellas, bool json) {
     const bool es = EsEspanol(idioma);
     return Donde(e, es, json) + ": " +
-           TextoMotivo(e.Motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas) + Detalle(e, es);
+           TextoMotivo(e.motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas) + Detalle(e, es);
 }
 
 std::string TextoGrupoErroneas(const GrupoErroneas& g, int16_t idioma, int estrellas, bool json) {
@@ -82,17 +82,17 @@ std::string TextoGrupoErroneas(const GrupoErroneas& g, int16_t idioma, int estre
     std::string s = std::to_string(g.lineas) +
                     (json ? (es ? " entradas desde la " : " entries from entry ")
                           : (es ? " líneas desde la " : " lines from line ")) +
-                    std::to_string(e.Linea);
+                    std::to_string(e.linea);
     if (e.columna > 0) s += (es ? ", columna " : ", column ") + std::to_string(e.columna);
-    s += ": " + TextoMotivo(e.Motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas);
-    if (SeAgrupaPorCampo(e.Motivo)) s += Detalle(e, es);
+    s += ": " + TextoMotivo(e.motivo, idioma, e.estrellas > 0 ? e.estrellas : estrellas);
+    if (SeAgrupaPorCampo(e.motivo)) s += Detalle(e, es);
     return s;
 }
 
 std::string TextoErrorLectura(const LecturaHistorico& l, int16_t idioma) {
     const bool es = EsEspanol(idioma);
     std::string s = es ? "No se ha podido leer el fichero de sorteos" : "The draws file could not be read";
-    if (l.DemasiadoGrande)
+    if (l.demasiadoGrande)
         return s + (es ? " (es demasiado grande para un histórico de sorteos)"
                        : " (too large for a history of draws)");
     switch (l.problema) {
@@ -111,7 +111,7 @@ std::string TextoErrorLectura(const LecturaHistorico& l, int16_t idioma) {
         case ProblemaArchivo::Ninguno:
             break;
     }
-    return s + " (" + DescripcionErrorSistema(l.Error, idioma) + ")";
+    return s + " (" + DescripcionErrorSistema(l.error, idioma) + ")";
 }
 
 std::string TextoOrden(OrdenHistorico orden, int16_t idioma) {
@@ -164,18 +164,18 @@ std::string TextoColumnas(const LecturaHistorico& l, int16_t idioma) {
 std::string TextoInformeLectura(const LecturaHistorico& l, int16_t idioma, std::size_t maximo) {
     const bool es = EsEspanol(idioma);
     const bool json = l.formato == FormatoHistorico::Json;
-    std::string s = (es ? "Sorteos leídos: " : "Draws read: ") + std::to_string(l.Sorteos.size()) + "\n";
+    std::string s = (es ? "Sorteos leídos: " : "Draws read: ") + std::to_string(l.sorteos.size()) + "\n";
     if (!l.zip.empty()) s += (es ? "Leído dentro del ZIP: " : "Read inside the ZIP: ") + l.zip + "\n";
-    if (l.LineaCabecera > 0)
-        s += (es ? "Cabecera en la línea " : "Header on line ") + std::to_string(l.LineaCabecera) + "\n";
-    if (!l.Sorteos.empty()) {
+    if (l.lineaCabecera > 0)
+        s += (es ? "Cabecera en la línea " : "Header on line ") + std::to_string(l.lineaCabecera) + "\n";
+    if (!l.sorteos.empty()) {
         s += (es ? "Columnas: " : "Columns: ") + TextoColumnas(l, idioma) + "\n";
         s += (es ? "Orden: " : "Order: ") + TextoOrden(l.orden, idioma) + "\n";
     }
-    if (l.Erroneas.empty()) return s;
+    if (l.erroneas.empty()) return s;
     s += (es ? "Líneas que no se han podido leer: " : "Lines that could not be read: ") +
-         std::to_string(l.Erroneas.size()) + "\n";
-    const std::vector<GrupoErroneas> grupos = AgruparErroneas(l.Erroneas);
+         std::to_string(l.erroneas.size()) + "\n";
+    const std::vector<GrupoErroneas> grupos = AgruparErroneas(l.erroneas);
     for (std::size_t i = 0; i < grupos.size() && i < maximo; ++i)
         s += TextoGrupoErroneas(grupos[i], idioma, l.Estrellas, json) + "\n";
     if (grupos.size() > maximo) {

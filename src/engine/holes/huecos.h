@@ -17,12 +17,12 @@
 namespace orbimalla {
 
 struct ListaHuecos {
-    int Nivel = 5;               // k: numbers per scenario
-    int MinAciertos = 1;         // J: a hole is a scenario whose best match is below this
-    std::vector<int32_t> Filas;  // rows (1-based) of the scenario table, ascending
-    std::vector<uint8_t> Mejor;  // the best match of each of them, in the same order
+    int nivel = 5;               // k: numbers per scenario
+    int minAciertos = 1;         // J: a hole is a scenario whose best match is below this
+    std::vector<int32_t> filas;  // rows (1-based) of the scenario table, ascending
+    std::vector<uint8_t> mejor;  // the best match of each of them, in the same order
 
-    int32_t Cuenta() const { return static_cast<int32_t>(Filas.size()); }
+    int32_t Cuenta() const { return static_cast<int32_t>(filas.size()); }
 };
 
 // The scenarios of the rows below J in a finished table (J is clamped to 0..6).

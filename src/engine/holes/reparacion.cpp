@@ -310,14 +310,14 @@ void QuitarSobrantes(const CubiertaHuecos& cubierta, const std::vector<std::arra
 // The request's tables and sizes, clamped to what the tables hold.
 struct Datos {
     explicit Datos(const PeticionReparacion& p)
-        : escenarios(p.Escenarios ? *p.Escenarios : vacia),
-          apuestas(p.Apuestas ? *p.Apuestas : vacia),
-          candidatos(p.Candidatos ? *p.Candidatos : vacia),
-          k(std::clamp(p.Nivel, 1, kNumerosPorApuesta)),
-          J(std::clamp(p.MinAciertos, 1, k)),
-          T(std::clamp(p.NumEscenarios, 0, escenarios.Filas())),
-          R(std::clamp(p.NumApuestas, 0, apuestas.Filas())),
-          C(std::clamp(p.NumCandidatos, 0, candidatos.Filas())) {}
+        : escenarios(p.escenarios ? *p.escenarios : vacia),
+          apuestas(p.apuestas ? *p.apuestas : vacia),
+          candidatos(p.candidatos ? *p.candidatos : vacia),
+          k(std::clamp(p.nivel, 1, kNumerosPorApuesta)),
+          J(std::clamp(p.minAciertos, 1, k)),
+          T(std::clamp(p.numEscenarios, 0, escenarios.Filas())),
+          R(std::clamp(p.numApuestas, 0, apuestas.Filas())),
+          C(std::clamp(p.numCandidatos, 0, candidatos.Filas())) {}
 
     const TablaApuestas vacia;
     const TablaApuestas& escenarios;
@@ -379,35 +379,35 @@ void OptimizarAnadidas(const PeticionReparacion& p, const Datos& d, const Cubier
             optimizacion.fijas.push_back(Mascara(v, kNumerosPorApuesta));
     optimizacion.inicio = elegidos;
     optimizacion.J = d.J;
-    optimizacion.hilos = p.Hilos;
-    optimizacion.semilla = p.Semilla;
-    optimizacion.sinMejora = p.MovimientosSinMejora;
+    optimizacion.hilos = p.hilos;
+    optimizacion.semilla = p.semilla;
+    optimizacion.sinMejora = p.movimientosSinMejora;
     plazo.Fase(EsEspanol(p.Idioma) ? "Optimizando las apuestas añadidas" : "Optimising the added tickets");
     ObservadorPlazo observador(plazo);
     const ResultadoCubiertaFija o = OptimizarCubiertaFija(optimizacion, observador);
     r.detenidaAlOptimizar = plazo.Detenido();
     if (o.mejorado && o.cubre) {
         elegidos = o.elegidos;
-        r.Optimizada = true;
+        r.optimizada = true;
         QuitarSobrantes(cubierta, validos, elegidos);  // a search stopped mid-way may hold one too many
     }
 }
 
-// The current rows followed by the added bets (stars 0); the added bets also in r.Anadidas.
+// The current rows followed by the added bets (stars 0); the added bets also in r.anadidas.
 TablaApuestas SistemaConAnadidas(const Datos& d, const std::vector<std::array<uint8_t, 5>>& validos,
                                  const std::vector<int32_t>& elegidos, ResultadoReparacion& r) {
     const auto A = static_cast<int32_t>(elegidos.size());
-    r.Anadidas.Redimensionar(A, kNumerosPorApuesta);
+    r.anadidas.Redimensionar(A, kNumerosPorApuesta);
     for (int32_t i = 0; i < A; ++i) {
         const auto& b = validos[static_cast<std::size_t>(elegidos[static_cast<std::size_t>(i)])];
         for (int c = 0; c < kNumerosPorApuesta; ++c)
-            r.Anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
+            r.anadidas(i + 1, c + 1) = static_cast<uint8_t>(b[static_cast<std::size_t>(c)] + 1);
     }
     TablaApuestas sistema(d.R + A, std::max(7, d.apuestas.Columnas()));
     for (int32_t f = 1; f <= d.R; ++f)
         std::memcpy(sistema.Fila(f), d.apuestas.Fila(f), static_cast<std::size_t>(d.apuestas.Columnas()));
     for (int32_t i = 1; i <= A; ++i)
-        std::memcpy(sistema.Fila(d.R + i), r.Anadidas.Fila(i), kNumerosPorApuesta);
+        std::memcpy(sistema.Fila(d.R + i), r.anadidas.Fila(i), kNumerosPorApuesta);
     return sistema;
 }
 
@@ -419,18 +419,18 @@ void Juzgar(const Datos& d, TablaApuestas sistema, Progreso& progreso, Resultado
     SinParada sinParada(progreso);
     Progreso& evaluacion = r.detenidaAlOptimizar ? static_cast<Progreso&>(sinParada) : progreso;
     std::vector<uint8_t> mejores;
-    if (!EvaluarGarantias(d.escenarios, d.T, d.k, sistema, filas, evaluacion, r.Despues, &mejores)) {
-        r.Fin = FinReparacion::Detenida;
+    if (!EvaluarGarantias(d.escenarios, d.T, d.k, sistema, filas, evaluacion, r.despues, &mejores)) {
+        r.fin = FinReparacion::Detenida;
         return;
     }
-    r.HuecosDespues = Huecos(mejores, d.J);
-    r.ApuestasDespues = filas;
-    if (r.HuecosDespues != 0 || ContarHuecos(r.Despues, d.J) != 0) {
-        r.Fin = FinReparacion::Rechazada;
+    r.huecosDespues = Huecos(mejores, d.J);
+    r.apuestasDespues = filas;
+    if (r.huecosDespues != 0 || ContarHuecos(r.despues, d.J) != 0) {
+        r.fin = FinReparacion::Rechazada;
         return;
     }
-    r.Fin = filas == d.R ? FinReparacion::SinHuecos : FinReparacion::Reparada;
-    r.Sistema = std::move(sistema);
+    r.fin = filas == d.R ? FinReparacion::SinHuecos : FinReparacion::Reparada;
+    r.sistema = std::move(sistema);
 }
 
 }  // namespace
@@ -438,35 +438,35 @@ void Juzgar(const Datos& d, TablaApuestas sistema, Progreso& progreso, Resultado
 ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progreso) {
     ResultadoReparacion r;
     const Datos d(p);
-    r.ApuestasAntes = d.R;
-    Plazo plazo(progreso, p.Segundos);
+    r.apuestasAntes = d.R;
+    Plazo plazo(progreso, p.segundos);
     auto cortado = [&] {
-        r.Fin = plazo.Detenido() ? FinReparacion::Detenida : FinReparacion::SinTiempo;
+        r.fin = plazo.Detenido() ? FinReparacion::Detenida : FinReparacion::SinTiempo;
         return r;
     };
 
     std::vector<uint8_t> mejores;
-    if (!EvaluarGarantias(d.escenarios, d.T, d.k, d.apuestas, d.R, plazo, r.Antes, &mejores))
+    if (!EvaluarGarantias(d.escenarios, d.T, d.k, d.apuestas, d.R, plazo, r.antes, &mejores))
         return cortado();
-    r.HuecosAntes = Huecos(mejores, d.J);
+    r.huecosAntes = Huecos(mejores, d.J);
 
     std::vector<int32_t> elegidos;
     std::vector<std::array<uint8_t, 5>> validos;
-    if (r.HuecosAntes > 0) {
+    if (r.huecosAntes > 0) {
         CubiertaHuecos cubierta(d.J, d.k);
         std::vector<uint64_t> objetivos = AnadirHuecos(d, mejores, cubierta);
         validos = CandidatosValidos(d);
         const Voraz voraz = CubrirHuecos(cubierta, validos, plazo, elegidos);
         if (voraz == Voraz::Cortado) return cortado();
         if (voraz == Voraz::Imposible) {
-            r.Fin = FinReparacion::Imposible;
-            r.HuecosDespues = cubierta.Abiertos();
+            r.fin = FinReparacion::Imposible;
+            r.huecosDespues = cubierta.Abiertos();
             return r;
         }
-        r.AnadidasVoraz = static_cast<int32_t>(elegidos.size());
+        r.anadidasVoraz = static_cast<int32_t>(elegidos.size());
         QuitarSobrantes(cubierta, validos, elegidos);
-        r.AnadidasSinOptimizar = static_cast<int32_t>(elegidos.size());
-        if (p.Optimizar && elegidos.size() > 1)
+        r.anadidasSinOptimizar = static_cast<int32_t>(elegidos.size());
+        if (p.optimizar && elegidos.size() > 1)
             OptimizarAnadidas(p, d, cubierta, validos, std::move(objetivos), plazo, elegidos, r);
     }
     Juzgar(d, SistemaConAnadidas(d, validos, elegidos, r), progreso, r);
@@ -475,7 +475,7 @@ ResultadoReparacion RepararSistema(const PeticionReparacion& p, Progreso& progre
 
 std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma) {
     const bool es = EsEspanol(idioma);
-    switch (r.Fin) {
+    switch (r.fin) {
         case FinReparacion::Reparada:
             if (!r.detenidaAlOptimizar) return {};
             return es ? "Optimización detenida: se ofrece la cubierta comprobada que ya había"
@@ -483,8 +483,8 @@ std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma) {
         case FinReparacion::SinHuecos:
             return {};
         case FinReparacion::Imposible:
-            return es ? "Ninguna apuesta disponible cierra " + std::to_string(r.HuecosDespues) + " huecos"
-                      : "No available ticket closes " + std::to_string(r.HuecosDespues) + " holes";
+            return es ? "Ninguna apuesta disponible cierra " + std::to_string(r.huecosDespues) + " huecos"
+                      : "No available ticket closes " + std::to_string(r.huecosDespues) + " holes";
         case FinReparacion::Detenida:
             return es ? "Reparación detenida: no se ha añadido ninguna apuesta"
                       : "Repair stopped: no ticket has been added";
@@ -493,9 +493,9 @@ std::string TextoFinReparacion(const ResultadoReparacion& r, int16_t idioma) {
                         "apuesta"
                       : "Time ran out before every hole was closed: no ticket has been added";
         case FinReparacion::Rechazada:
-            return es ? "El sistema reparado aún tiene " + std::to_string(r.HuecosDespues) +
+            return es ? "El sistema reparado aún tiene " + std::to_string(r.huecosDespues) +
                             " huecos: no se ofrece"
-                      : "The repaired system still has " + std::to_string(r.HuecosDespues) +
+                      : "The repaired system still has " + std::to_string(r.huecosDespues) +
                             " holes: it is not offered";
     }
     return {};

@@ -17,23 +17,23 @@
 namespace orbimalla {
 
 struct PeticionReparacion {
-    const TablaApuestas* Escenarios = nullptr;  // k numbers per row (more columns are ignored)
-    int32_t NumEscenarios = 0;
-    int Nivel = 5;                            // k
-    const TablaApuestas* Apuestas = nullptr;  // the current bets: numbers in columns 1..5
-    int32_t NumApuestas = 0;
-    const TablaApuestas* Candidatos = nullptr;  // rows of five distinct numbers; other rows are skipped
-    int32_t NumCandidatos = 0;
-    int MinAciertos = 3;  // J, 1..k
-    double Segundos = 0;  // time budget of the search; 0 or less: none
+    const TablaApuestas* escenarios = nullptr;  // k numbers per row (more columns are ignored)
+    int32_t numEscenarios = 0;
+    int nivel = 5;                            // k
+    const TablaApuestas* apuestas = nullptr;  // the current bets: numbers in columns 1..5
+    int32_t numApuestas = 0;
+    const TablaApuestas* candidatos = nullptr;  // rows of five distinct numbers; other rows are skipped
+    int32_t numCandidatos = 0;
+    int minAciertos = 3;  // J, 1..k
+    double segundos = 0;  // time budget of the search; 0 or less: none
     // The optimiser after the greedy cover: its independent searches (0: one per core), the seed
     // of the first, and its moves without a better result after which a search gives up. With no
     // time budget the result is repeatable for a given seed and number of searches.
-    bool Optimizar = true;
+    bool optimizar = true;
     int16_t Idioma = kEspanol;  // of the phase text the optimisation reports when it starts
-    int Hilos = 0;
-    uint64_t Semilla = 1;
-    int64_t MovimientosSinMejora = 20000;
+    int hilos = 0;
+    uint64_t semilla = 1;
+    int64_t movimientosSinMejora = 20000;
 };
 
 enum class FinReparacion {
@@ -46,23 +46,23 @@ enum class FinReparacion {
 };
 
 struct ResultadoReparacion {
-    FinReparacion Fin = FinReparacion::Detenida;
-    TablaApuestas Anadidas;  // the added bets, numbers only (5 columns), in the order they were chosen
+    FinReparacion fin = FinReparacion::Detenida;
+    TablaApuestas anadidas;  // the added bets, numbers only (5 columns), in the order they were chosen
     // The repaired system: the current rows as given (up to 7 columns) followed by the added bets
     // with stars 0. Filled for Reparada and SinHuecos only.
-    TablaApuestas Sistema;
-    int32_t ApuestasAntes = 0;
-    int32_t ApuestasDespues = 0;
-    int32_t HuecosAntes = 0;
-    int32_t HuecosDespues = -1;        // -1: the new system was not evaluated
-    int32_t AnadidasVoraz = 0;         // added by the greedy cover, before redundant ones were dropped
-    int32_t AnadidasSinOptimizar = 0;  // after they were dropped: what the optimiser started from
-    bool Optimizada = false;           // the optimiser found fewer added bets than the greedy cover
+    TablaApuestas sistema;
+    int32_t apuestasAntes = 0;
+    int32_t apuestasDespues = 0;
+    int32_t huecosAntes = 0;
+    int32_t huecosDespues = -1;        // -1: the new system was not evaluated
+    int32_t anadidasVoraz = 0;         // added by the greedy cover, before redundant ones were dropped
+    int32_t anadidasSinOptimizar = 0;  // after they were dropped: what the optimiser started from
+    bool optimizada = false;           // the optimiser found fewer added bets than the greedy cover
     // Stopped by the caller while the optimiser ran: the cover found so far (the greedy one, or the
     // search's best when it covers) was still checked and, with no hole left, is offered.
     bool detenidaAlOptimizar = false;
-    ResultadoGarantias Antes;  // the guarantee tables of the system before and after
-    ResultadoGarantias Despues;
+    ResultadoGarantias antes;  // the guarantee tables of the system before and after
+    ResultadoGarantias despues;
 };
 
 ResultadoReparacion RepararSistema(const PeticionReparacion& peticion, Progreso& progreso);

@@ -22,8 +22,8 @@ struct ConfigReduccion {
     int16_t Estrellas = 0;  // index into kTiposEstrellas
     // After the reduction, shrink its result with the optimiser for this many seconds
     // (`chkOptimizar`, `txtSegundosOptimizacion`).
-    bool Optimizar = false;
-    int32_t SegundosOptimizacion = 30;
+    bool optimizar = false;
+    int32_t segundosOptimizacion = 30;
 
     bool operator==(const ConfigReduccion&) const = default;
 };

@@ -34,9 +34,9 @@ void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo) {
 }
 
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo, Aleatorio& generador) {
-    std::vector<ParEstrellas> pares = GenerarParesEstrellas(estado.Base, tipo, estado.Reglas.Estrellas);
+    std::vector<ParEstrellas> pares = GenerarParesEstrellas(estado.base, tipo, estado.reglas.Estrellas);
     const auto P = static_cast<int32_t>(pares.size());
-    const int32_t R = estado.NumApuestasReducidas;
+    const int32_t R = estado.numApuestasReducidas;
     if (R <= 0 || estado.TablaReducidas.Filas() < R) {
         estado.ParesEstrellas = std::move(pares);
         estado.NumParesEstrellas = static_cast<int16_t>(P);

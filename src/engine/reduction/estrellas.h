@@ -23,11 +23,11 @@ using ParEstrellas = std::array<uint8_t, 2>;
 std::vector<ParEstrellas> GenerarParesEstrellas(const CombinacionBase& base, int16_t tipo,
                                                 int pool = kEstrellas);
 
-// Attaches the stars to the R = estado.NumApuestasReducidas reduced combinations of
+// Attaches the stars to the R = estado.numApuestasReducidas reduced combinations of
 // estado.TablaReducidas and stores the pairs in estado.ParesEstrellas / NumParesEstrellas.
 // "2 (n)" and "1 (n-1)": R x P rows, all rows with pair 1 first, then pair 2, ...;
 // "Random": R rows, each with a pair drawn from `generador`; "Secuential": R rows, pairs dealt in
-// turn. The pool is estado.Reglas'. The first form seeds a generator from the clock for "Random".
+// turn. The pool is estado.reglas'. The first form seeds a generator from the clock for "Random".
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo);
 void AplicarEstrellas(EstadoPrograma& estado, int16_t tipo, Aleatorio& generador);
 

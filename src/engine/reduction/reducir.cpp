@@ -92,7 +92,7 @@ class Reduccion {
             e_.PosicionesANumeros(e_.TablaCondicionadas.Fila(filas[static_cast<std::size_t>(i - 1)]),
                                   t.Fila(i));
         e_.TablaReducidas = std::move(t);
-        e_.NumApuestasReducidas = k;
+        e_.numApuestasReducidas = k;
         res.publicado = true;
         res.apuestas = k;
         res.cicloResultado = ciclo;

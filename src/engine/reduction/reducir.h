@@ -41,7 +41,7 @@ struct ResultadoReduccion {
 // Reduces the conditioned system of `estado` (TablaCondicionadas with its C rows of base
 // positions in strictly ascending lexicographic order, NumerosBase, SistemaCompleto) under
 // `config`, whose two target texts are validated in place first. Every better result is written
-// into estado.TablaReducidas (numbers in columns 1..5, stars 0) and estado.NumApuestasReducidas and
+// into estado.TablaReducidas (numbers in columns 1..5, stars 0) and estado.numApuestasReducidas and
 // then published through the observer. When stopped before any result the table is left alone.
 // Without `Aleatorio` two runs give the same results and cycle numbers.
 // Throws std::bad_alloc when the working memory is not there.

@@ -98,7 +98,7 @@ void frmAnalisis::ConstruirVentana() {
     auto* rejillaE = new QGridLayout;
     rejillaE->setHorizontalSpacing(4);
     rejillaE->setVerticalSpacing(3);
-    for (int e = 1; e <= estado_.Reglas.Estrellas; ++e) {
+    for (int e = 1; e <= estado_.reglas.Estrellas; ++e) {
         const int columna = (e - 1) / 4;
         const int fila = (e - 1) % 4;
         lblE_[e - 1] = Valor(QStringLiteral("lblE_%1").arg(e - 1), this);

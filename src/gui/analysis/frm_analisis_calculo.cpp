@@ -53,7 +53,7 @@ void frmAnalisis::Activar() {
     porcentajes_ = false;
     cmdSwitch_->setText(QStringLiteral("%"));
     frecuencias_ = {};
-    frecuencias_.PoolEstrellas = estado_.Reglas.Estrellas;  // the star cells are cleared too
+    frecuencias_.poolEstrellas = estado_.reglas.Estrellas;  // the star cells are cleared too
     parejas_ = {};
     MostrarValores();
     picParejasEstrellas_->hide();
@@ -61,10 +61,10 @@ void frmAnalisis::Activar() {
     const orbimalla::TablaApuestas* tabla = &estado_.TablaReducidas;
     const int32_t n = std::clamp(publicApuestasAnalizar, 0, tabla->Filas());
     trabajo_->Iniciar<Recuento>(
-        [tabla, n, pool = estado_.Reglas.Estrellas](Trabajo&) {
+        [tabla, n, pool = estado_.reglas.Estrellas](Trabajo&) {
             Recuento r;
             r.frecuencias = orbimalla::ContarFrecuencias(*tabla, n, pool);
-            r.parejas = orbimalla::ContarParejas(*tabla, r.frecuencias.Apuestas, pool);
+            r.parejas = orbimalla::ContarParejas(*tabla, r.frecuencias.apuestas, pool);
             return r;
         },
         [this](Recuento&& r) { Contado(std::move(r)); }, [this](const FalloTrabajo& f) { FalloRecuento(f); });
@@ -94,11 +94,11 @@ void frmAnalisis::MostrarValores() {
     const auto seps = SeparadoresSistema();
     auto mostrar = [&](QLabel* etiqueta, int32_t cuenta) {
         etiqueta->setText(QString::fromStdString(
-            orbimalla::TextoFrecuencia(cuenta, frecuencias_.Apuestas, porcentajes_, seps)));
+            orbimalla::TextoFrecuencia(cuenta, frecuencias_.apuestas, porcentajes_, seps)));
         etiqueta->setStyleSheet(QString::fromLatin1(cuenta > 0 ? kFondoAmarillo : kFondoBlanco));
     };
     for (int i = 0; i < 50; ++i) mostrar(lblN_[i], frecuencias_.Numeros[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < frecuencias_.PoolEstrellas; ++i)
+    for (int i = 0; i < frecuencias_.poolEstrellas; ++i)
         if (lblE_[i]) mostrar(lblE_[i], frecuencias_.Estrellas[static_cast<std::size_t>(i)]);
 }
 
@@ -113,7 +113,7 @@ void frmAnalisis::VerParejas() {
     txtParejas_->clear();
     picParejasEstrellas_->show();
     picParejasEstrellas_->raise();
-    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas_, frecuencias_.PoolEstrellas));
+    QString texto = QString::fromStdString(orbimalla::TextoParejas(parejas_, frecuencias_.poolEstrellas));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (texto.endsWith('\n')) texto.chop(1);
     txtParejas_->setPlainText(texto);
@@ -124,18 +124,18 @@ void frmAnalisis::VerAnalisis() {
     const auto escrito =
         orbimalla::EscribirInformeAnalisis(frecuencias_, porcentajes_, estado_.Idioma, SeparadoresSistema(),
                                            RutaDesdeQString(carpeta_informes_));
-    if (!escrito.Ok) {
+    if (!escrito.ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
                                orbimalla::EstiloMensaje::Error);
         return;
     }
-    const QString ruta = QStringDesdeRuta(escrito.Ruta);
+    const QString ruta = QStringDesdeRuta(escrito.ruta);
     AbrirDocumento::AbrirOIndicar(this, ruta, estado_.Idioma);
 }
 
 void frmAnalisis::ActualizarGrafico() {
-    Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, frecuencias_.Apuestas, porcentajes_,
+    Barras(graficoNumeros_, frecuencias_.Numeros.data(), 50, frecuencias_.apuestas, porcentajes_,
            QColor(0x2f, 0x7f, 0xd0));
-    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.PoolEstrellas,
-           frecuencias_.Apuestas, porcentajes_, QColor(0xe0, 0x9a, 0x10));
+    Barras(graficoEstrellas_, frecuencias_.Estrellas.data(), frecuencias_.poolEstrellas,
+           frecuencias_.apuestas, porcentajes_, QColor(0xe0, 0x9a, 0x10));
 }

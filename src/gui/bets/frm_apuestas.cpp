@@ -87,7 +87,7 @@ void frmApuestas::AplicarIdioma(int16_t idioma) {
     const bool es = orbimalla::EsEspanol(idioma);
     setWindowTitle(es ? "Apuestas del sistema" : "Bets of the system");
     lblTotales_->setText(QString::fromStdString(orbimalla::TotalesSistema(
-        datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma, datos_.precio_centimos)));
+        datos_.combinaciones, datos_.apuestas, datos_.separadores, idioma, datos_.precioCentimos)));
     modelo_->PonerIdioma(idioma);
     if (seguir_) seguir_->AplicarIdioma(idioma);
     cmdCopiar_->setText(es ? "Copiar" : "Copy");

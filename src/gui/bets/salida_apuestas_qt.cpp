@@ -35,8 +35,8 @@ QString SalidaApuestas::T(const char* espanol, const char* ingles) const {
 
 // Named after the base, so that the bets of several bases can sit in one folder.
 QString SalidaApuestas::NombrePropuesto(const char* extension) const {
-    QString base = QFileInfo(QString::fromStdString(datos_.nombre_base)).completeBaseName();
-    if (base.isEmpty() || QString::fromStdString(datos_.nombre_base) == orbimalla::kNombreBaseSinGuardar)
+    QString base = QFileInfo(QString::fromStdString(datos_.nombreBase)).completeBaseName();
+    if (base.isEmpty() || QString::fromStdString(datos_.nombreBase) == orbimalla::kNombreBaseSinGuardar)
         base = T("apuestas", "bets");
     return base + "." + extension;
 }

@@ -258,7 +258,7 @@ bool frmEscrutar::ColorBase() const {
 void frmEscrutar::PintarNumero(int i) {
     QString estilo;
     if (numero_sel_[i]) {
-        const bool base = ColorBase() && estado_.Base.Numero(i + 1);
+        const bool base = ColorBase() && estado_.base.Numero(i + 1);
         estilo = QStringLiteral("background: %1; color: %2; border: 1px solid #808080;")
                      .arg(base ? kVerdeClaro : kRosaClaro, kAzulOscuro);
     } else {
@@ -271,7 +271,7 @@ void frmEscrutar::PintarNumero(int i) {
 void frmEscrutar::PintarEstrella(int i) {
     QString estilo;
     if (estrella_sel_[i]) {
-        const bool base = ColorBase() && estado_.Base.Estrella(i + 1);
+        const bool base = ColorBase() && estado_.base.Estrella(i + 1);
         estilo = QStringLiteral("background: %1; color: %2; border: 1px solid #808080;")
                      .arg(base ? kVerdeClaro : kRosaClaro, kRojo);
     } else {

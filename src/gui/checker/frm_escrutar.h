@@ -72,7 +72,7 @@ class frmEscrutar : public DialogoSinCerrar {
 
     std::array<QLabel*, 50> lblNumero_{};
     std::array<QLabel*, orbimalla::kEstrellasMaximo> lblEstrella_{};  // only the pool's cells exist
-    int Pool() const { return estado_.Reglas.Estrellas; }             // fixed while the window is open
+    int Pool() const { return estado_.reglas.Estrellas; }             // fixed while the window is open
     QLabel* lblNumerosGanadores_ = nullptr;
     std::array<QLabel*, 2> lblLeyenda_{};  // what green and pink mean
     QLabel* lblEstrellasGanadoras_ = nullptr;

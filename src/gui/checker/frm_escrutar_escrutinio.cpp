@@ -125,7 +125,7 @@ void frmEscrutar::AbrirProbabilidades() {
         return;
     }
     Ajustes ajustes;
-    frmProbabilidades ventana(*fuente_, ApuestasATRATAR, estado_.Reglas, ajustes.Premios(), estado_.Idioma,
+    frmProbabilidades ventana(*fuente_, ApuestasATRATAR, estado_.reglas, ajustes.Premios(), estado_.Idioma,
                               this);
     ventana.FijarCarpetaInformes(ajustes.CarpetaInformes());
     ventana.exec();
@@ -142,7 +142,7 @@ void frmEscrutar::ComprobarApuestas() {
     const int32_t cuantas = fuente_ ? ApuestasATRATAR : 0;
     const auto r = orbimalla::Escrutar(fuente_ ? *fuente_ : kVacia, cuantas, estado_.CombinacionGanadora);
     QString texto = QString::fromStdString(
-        orbimalla::TextoPremios(r, estado_.Idioma, SeparadoresSistema(), estado_.Reglas.PrecioCentimos));
+        orbimalla::TextoPremios(r, estado_.Idioma, SeparadoresSistema(), estado_.reglas.precioCentimos));
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtPremios_->setPlainText(texto);
     HabilitarControles(true);
@@ -223,13 +223,13 @@ void frmEscrutar::ImportacionAcabada(orbimalla::LecturaASCII&& lectura) {
         nueva_.Liberar();
         fuente_ = nullptr;
     } else {
-        if (lectura.LimiteAlcanzado)
+        if (lectura.limiteAlcanzado)
             CuadroMensaje::Mostrar(this, QString::fromStdString(orbimalla::MensajeLimiteImportacion(id)),
                                    orbimalla::EstiloMensaje::Aviso);
-        lblApuCombinacionNueva_->setText(Miles(lectura.Leidas));
-        if (lectura.Leidas > 0) {
-            nueva_ = std::move(lectura.Apuestas);
-            ApuestasATRATAR = lectura.Leidas;
+        lblApuCombinacionNueva_->setText(Miles(lectura.leidas));
+        if (lectura.leidas > 0) {
+            nueva_ = std::move(lectura.apuestas);
+            ApuestasATRATAR = lectura.leidas;
             CopiarApuestasATratar();
         } else {
             CuadroMensaje::Catalogo(this, 6, id, orbimalla::EstiloMensaje::Aviso);

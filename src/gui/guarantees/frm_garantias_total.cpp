@@ -248,7 +248,7 @@ void frmGarantiasTOTAL::AplicarIdioma() {
         conCuenta(Texto(id, "Garantías sobre el SISTEMA TOTAL", "Guarantees over TOTAL SYSTEM"), total));
     const QString importado =
         Texto(id, "Garantías sobre el SISTEMA IMPORTADO", "Guarantees over IMPORT SYSTEM");
-    const bool hayImportado = estado_.Modo == orbimalla::ModoBase::DesdeFichero;
+    const bool hayImportado = estado_.modo == orbimalla::ModoBase::DesdeFichero;
     lbltitulo_[1]->setText(hayImportado ? conCuenta(importado, estado_.NumApuestasImportadas) : importado);
     optTipoGarantias_[1]->setEnabled(hayImportado);
     lbltitulo_[1]->setEnabled(hayImportado);
@@ -257,7 +257,7 @@ void frmGarantiasTOTAL::AplicarIdioma() {
                   estado_.NumApuestasCondicionadas));
     lblTituloApuestas_->setText(
         Texto(id, "Apuestas actuales : ", "Current tickets : ") +
-        QString::fromStdString(orbimalla::FormatoMiles(estado_.NumApuestasReducidas, seps)));
+        QString::fromStdString(orbimalla::FormatoMiles(estado_.numApuestasReducidas, seps)));
     ColocarCeldas();
     ActualizarHuecos();
 }

@@ -65,7 +65,7 @@ void frmGarantiasTOTAL::EvaluarSiguiente() {
     const int k = nivel_en_curso_;
     // The current bets are the R reduced combinations: with every star pair attached the table
     // repeats them pair by pair, and stars play no part here, so only the first R rows count.
-    const int32_t apuestas = std::min(estado_.NumApuestasReducidas, estado_.TablaReducidas.Filas());
+    const int32_t apuestas = std::min(estado_.numApuestasReducidas, estado_.TablaReducidas.Filas());
     const orbimalla::EstadoPrograma& estado = estado_;
     orbimalla::TablaApuestas& escenarios = escenarios_;
     auto resultado = resultado_;
@@ -145,7 +145,7 @@ void frmGarantiasTOTAL::MostrarResultados() {
     }
     // The summary shows the rows on screen: all six after "Todas", rows up to k otherwise.
     orbimalla::ResultadoGarantias visible = r;
-    if (cboTipoGarantias_->currentIndex() == 0) visible.Nivel = 5;
+    if (cboTipoGarantias_->currentIndex() == 0) visible.nivel = 5;
     txtResumen_->setPlainText(QString::fromStdString(orbimalla::TextoResumenGarantias(visible, id, seps)));
     ColocarCeldas();
 }
@@ -162,11 +162,11 @@ void frmGarantiasTOTAL::VerInformeTabulado() {
 bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
     orbimalla::ResultadoGarantias visible = *resultado_;
     const bool todas = cboTipoGarantias_->currentIndex() == 0;
-    if (todas) visible.Nivel = 5;
+    if (todas) visible.nivel = 5;
     QDir().mkpath(carpeta_informes_);  // the reports folder is made on first use
     const auto escrito = orbimalla::EscribirInformeGarantias(visible, estado_.Idioma, SeparadoresSistema(),
                                                              RutaDesdeQString(carpeta_informes_));
-    if (!escrito.Ok) {
+    if (!escrito.ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(escrito.TextoError(estado_.Idioma)),
                                orbimalla::EstiloMensaje::Error);
         return false;
@@ -179,7 +179,7 @@ bool frmGarantiasTOTAL::GenerarInformeTabulado(bool abrir) {
             rutas << QDir(carpeta_informes_)
                          .filePath(QString::fromStdString(orbimalla::NombreInformeGarantias(k)));
     } else {
-        rutas << QStringDesdeRuta(escrito.Ruta);
+        rutas << QStringDesdeRuta(escrito.ruta);
     }
     // A file of the all-levels run that is missing is the viewer's concern; the one just written
     // must open. When it cannot, the others would not either: one box says where the file is.

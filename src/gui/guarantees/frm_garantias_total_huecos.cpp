@@ -28,9 +28,9 @@ void frmGarantiasTOTAL::ActualizarHuecos() {
     cmdHuecos_->setToolTip(
         es ? QStringLiteral("Escenarios en los que ninguna apuesta actual llega a J aciertos")
            : QStringLiteral("Scenarios in which no current ticket reaches J hits"));
-    const bool hay = !calculando_ && resultado_->Completo && mejores_ &&
-                     static_cast<int64_t>(mejores_->size()) == resultado_->Escenarios;
-    const int k = hay ? resultado_->Nivel : 5;
+    const bool hay = !calculando_ && resultado_->completo && mejores_ &&
+                     static_cast<int64_t>(mejores_->size()) == resultado_->escenarios;
+    const int k = hay ? resultado_->nivel : 5;
     int elegido = cboAciertosHuecos_->count() == k ? cboAciertosHuecos_->currentIndex() : k - 1;
     // A new evaluation starts at the level the bets are meant to reach: the reduction's target
     // when they are one, else the first level some scenario misses. "Fewer than 5" would list
@@ -59,10 +59,10 @@ void frmGarantiasTOTAL::AbrirHuecos() {
     frmHuecos::Entrada entrada;
     entrada.escenarios = &escenarios_;
     entrada.mejores = mejores_;
-    entrada.nivel = resultado_->Nivel;
+    entrada.nivel = resultado_->nivel;
     entrada.sistema = SistemaElegido();
     entrada.minAciertos = cboAciertosHuecos_->currentIndex() + 1;
-    entrada.apuestas = std::min(estado_.NumApuestasReducidas, estado_.TablaReducidas.Filas());
+    entrada.apuestas = std::min(estado_.numApuestasReducidas, estado_.TablaReducidas.Filas());
     entrada.multiplicador = multiplicador_;
     frmHuecos ventana(estado_, std::move(entrada), this);
     ventana.exec();
@@ -71,7 +71,7 @@ void frmGarantiasTOTAL::AbrirHuecos() {
     // The table on screen belonged to the old system: the counts are shown again and the user
     // evaluates the new one.
     AplicarIdioma();
-    resultado_->Reiniciar(resultado_->Nivel);
+    resultado_->Reiniciar(resultado_->nivel);
     mejores_.reset();
     LimpiarTabla();
     ActualizarHuecos();

@@ -57,7 +57,7 @@ void Poner(QTableWidget* t, int fila, int columna, const QString& texto) {
 }
 
 QString FechaDe(const orbimalla::Sorteo& s) {
-    return s.Fecha != 0 ? Q(orbimalla::TextoFecha(s.Fecha)) : QStringLiteral("-");
+    return s.fecha != 0 ? Q(orbimalla::TextoFecha(s.fecha)) : QStringLiteral("-");
 }
 
 // A bar chart of one series over `categorias`, with a value axis from 0: whole ticks for counts,
@@ -92,13 +92,13 @@ void frmHistorico::Activar() {
 
 // What the opening job read from the store becomes the window's history.
 void frmHistorico::AlmacenLeido(orbimalla::LecturaHistorico& l) {
-    if (!l.Ok) {
+    if (!l.ok) {
         CuadroMensaje::Mostrar(this, Q(orbimalla::TextoErrorLectura(l, estado_.Idioma)) + "\n" + almacen_,
                                EstiloMensaje::Error);
         return;
     }
-    sorteos_ = std::move(l.Sorteos);
-    if (!l.Erroneas.empty())
+    sorteos_ = std::move(l.sorteos);
+    if (!l.erroneas.empty())
         CuadroMensaje::Mostrar(this,
                                T("El fichero del histórico tiene líneas que no se pueden leer; no se usan:\n",
                                  "The history file has lines that cannot be read; they are not used:\n") +
@@ -147,7 +147,7 @@ void frmHistorico::Importar() {
     EmpezarTrabajo();
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     trabajo_->Iniciar<orbimalla::LecturaHistorico>(
-        [fichero, pool = estado_.Reglas.Estrellas](Trabajo&) {
+        [fichero, pool = estado_.reglas.Estrellas](Trabajo&) {
             return orbimalla::LeerHistorico(fichero, pool);
         },
         [this, ruta](orbimalla::LecturaHistorico&& l) { ImportacionLeida(std::move(l), ruta); },
@@ -158,38 +158,38 @@ void frmHistorico::Importar() {
 void frmHistorico::ImportacionLeida(orbimalla::LecturaHistorico&& l, const QString& ruta) {
     AcabarTrabajo();
     const int16_t id = estado_.Idioma;
-    if (!l.Ok) {
+    if (!l.ok) {
         CuadroMensaje::Mostrar(this, Q(orbimalla::TextoErrorLectura(l, id)), EstiloMensaje::Error);
         return;
     }
     orbimalla::OpcionesLectura opciones;
-    opciones.estrellas = estado_.Reglas.Estrellas;
+    opciones.estrellas = estado_.reglas.Estrellas;
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     frmImportarSorteos vista(
         std::move(l), opciones,
         [fichero](const orbimalla::OpcionesLectura& o) { return orbimalla::LeerHistorico(fichero, o); }, id,
         this);
-    if (vista.exec() != QDialog::Accepted || vista.Lectura().Sorteos.empty()) return;
+    if (vista.exec() != QDialog::Accepted || vista.Lectura().sorteos.empty()) return;
     const auto g =
-        orbimalla::FusionarYGuardar(sorteos_, vista.Lectura().Sorteos, RutaDesdeQString(almacen_), id);
-    if (!g.Escritura.ok) {
+        orbimalla::FusionarYGuardar(sorteos_, vista.Lectura().sorteos, RutaDesdeQString(almacen_), id);
+    if (!g.escritura.ok) {
         CuadroMensaje::Mostrar(this,
                                T("No se ha podido guardar el histórico; no cambia nada (",
                                  "The history could not be saved; nothing changes (") +
-                                   Q(g.Escritura.descripcion) + ")\n" + almacen_,
+                                   Q(g.escritura.descripcion) + ")\n" + almacen_,
                                EstiloMensaje::Error);
         return;
     }
     QString hecho =
         T("Sorteos añadidos: %1\nSorteos que ya estaban: %2", "Draws added: %1\nDraws already held: %2")
-            .arg(Miles(g.Fusion.Anadidos), Miles(g.Fusion.YaPresentes));
-    if (g.Fusion.FechasEnConflicto > 0)
+            .arg(Miles(g.fusion.anadidos), Miles(g.fusion.yaPresentes));
+    if (g.fusion.fechasEnConflicto > 0)
         hecho += T("\nAviso: %1 sorteos tienen una fecha que el histórico ya tenía con otra combinación.",
                    "\nWarning: %1 draws have a date the history already held with another combination.")
-                     .arg(g.Fusion.FechasEnConflicto);
+                     .arg(g.fusion.fechasEnConflicto);
     CuadroMensaje::Mostrar(this, hecho, EstiloMensaje::Informacion);
     MostrarResumen();
-    if (g.Fusion.Anadidos > 0) Evaluar();
+    if (g.fusion.anadidos > 0) Evaluar();
 }
 
 void frmHistorico::ElegirFicheroApuestas() {
@@ -205,7 +205,7 @@ void frmHistorico::ElegirFicheroApuestas() {
     const int16_t id = estado_.Idioma;
     const std::filesystem::path fichero = RutaDesdeQString(ruta);
     trabajo_->Iniciar<orbimalla::LecturaASCII>(
-        [fichero, id, pool = estado_.Reglas.Estrellas](Trabajo& t) {
+        [fichero, id, pool = estado_.reglas.Estrellas](Trabajo& t) {
             return orbimalla::LeerApuestasASCII(fichero, id, t.Progreso(), pool);
         },
         [this, ruta](orbimalla::LecturaASCII&& l) {
@@ -216,17 +216,17 @@ void frmHistorico::ElegirFicheroApuestas() {
                                        EstiloMensaje::Error);
                 return;
             }
-            if (l.Leidas == 0) {
+            if (l.leidas == 0) {
                 CuadroMensaje::Catalogo(this, 6, estado_.Idioma, EstiloMensaje::Aviso);
                 return;
             }
-            if (l.LimiteAlcanzado)
+            if (l.limiteAlcanzado)
                 CuadroMensaje::Mostrar(this, Q(orbimalla::MensajeLimiteImportacion(estado_.Idioma)),
                                        EstiloMensaje::Aviso);
-            apuestas_fichero_ = std::move(l.Apuestas);
-            leidas_fichero_ = l.Leidas;
+            apuestas_fichero_ = std::move(l.apuestas);
+            leidas_fichero_ = l.leidas;
             txtFicheroApuestas_->setText(QFileInfo(ruta).fileName() +
-                                         QStringLiteral(" (%1)").arg(Miles(l.Leidas)));
+                                         QStringLiteral(" (%1)").arg(Miles(l.leidas)));
             txtFicheroApuestas_->setToolTip(ruta);
             if (optFichero_->isChecked())
                 Evaluar();
@@ -251,11 +251,11 @@ void frmHistorico::Evaluar(bool leer_almacen) {
         apuestas = leidas_fichero_;
     }
     const std::vector<orbimalla::Sorteo>* sorteos = &sorteos_;
-    const orbimalla::CombinacionBase base = estado_.Base;
+    const orbimalla::CombinacionBase base = estado_.base;
     const orbimalla::ConfigFiltros* config = &filtros_;
     const orbimalla::FiltrosActivados activados = activados_;
     const int32_t ultimos = spnUltimos_->value();
-    const int pool = estado_.Reglas.Estrellas;
+    const int pool = estado_.reglas.Estrellas;
     const std::filesystem::path almacen = leer_almacen ? RutaDesdeQString(almacen_) : std::filesystem::path();
     trabajo_->Iniciar<Resultados>(
         [=](Trabajo& t) {
@@ -263,8 +263,8 @@ void frmHistorico::Evaluar(bool leer_almacen) {
             const std::vector<orbimalla::Sorteo>* h = sorteos;
             if (!almacen.empty()) {
                 r.almacen = orbimalla::CargarAlmacen(almacen);
-                if (!r.almacen->Ok) return r;
-                h = &r.almacen->Sorteos;
+                if (!r.almacen->ok) return r;
+                h = &r.almacen->sorteos;
             }
             r.filtros = orbimalla::ProbarFiltros(*h, base, *config, activados, t.Progreso());
             if (tabla) {
@@ -272,7 +272,7 @@ void frmHistorico::Evaluar(bool leer_almacen) {
                 r.apuestas = orbimalla::ProbarApuestas(*h, *tabla, apuestas, t.Progreso());
             }
             r.frecuencias = orbimalla::ContarFrecuenciasHistorico(*h, ultimos, pool);
-            r.detenido = r.filtros.Detenida || r.apuestas.Detenida;
+            r.detenido = r.filtros.detenida || r.apuestas.detenida;
             r.evaluado = true;
             return r;
         },
@@ -307,20 +307,20 @@ void frmHistorico::MostrarFiltros() {
         tblFiltros_->setItem(f, 1, new Celda(solo, 0));
         tblFiltros_->setItem(f, 2, new Celda(pct_solo, 0));
         tblFiltros_->setItem(f, 3, new Celda(Miles(primero), 0));
-        tblFiltros_->setItem(f, 4, new Celda(Pct(orbimalla::Porcentaje(primero, p.Sorteos)), 0));
+        tblFiltros_->setItem(f, 4, new Celda(Pct(orbimalla::Porcentaje(primero, p.sorteos)), 0));
     };
     for (int i : orbimalla::kOrdenFiltros) {
         if (!activados_[static_cast<std::size_t>(i)]) continue;
-        const int32_t solo = p.EliminadosSolo[static_cast<std::size_t>(i)];
+        const int32_t solo = p.eliminadosSolo[static_cast<std::size_t>(i)];
         const QString nombre = Q(orbimalla::TextoPrimerFiltro(i, id));
-        fila(nombre, Miles(solo), Pct(orbimalla::Porcentaje(solo, p.Sorteos)),
-             p.EliminadosPrimero[static_cast<std::size_t>(i)]);
+        fila(nombre, Miles(solo), Pct(orbimalla::Porcentaje(solo, p.sorteos)),
+             p.eliminadosPrimero[static_cast<std::size_t>(i)]);
         categorias << nombre;
-        valores << orbimalla::Porcentaje(solo, p.Sorteos);
+        valores << orbimalla::Porcentaje(solo, p.sorteos);
     }
     const QString fuera = Q(orbimalla::TextoPrimerFiltro(orbimalla::kFueraDeBase, id));
-    fila(fuera, QString(), QString(), p.FueraDeBase);
-    fila(T("Supervivientes", "Survivors"), QString(), QString(), p.Supervivientes);
+    fila(fuera, QString(), QString(), p.fueraDeBase);
+    fila(T("Supervivientes", "Survivors"), QString(), QString(), p.supervivientes);
     tblFiltros_->resizeColumnsToContents();
     // The filters alone, on a scale of their own: the draws outside the base (often nearly all)
     // stay in the table, where their bar would not flatten the filters' ones.
@@ -329,13 +329,13 @@ void frmHistorico::MostrarFiltros() {
             categorias, valores, QColor(0x2f, 0x6f, 0xb3), false);
 
     tblEliminados_->setRowCount(0);
-    for (std::size_t i = 0; i < p.PrimerFiltro.size() && i < sorteos_.size(); ++i) {
-        if (p.PrimerFiltro[i] == orbimalla::kNumFiltros) continue;
+    for (std::size_t i = 0; i < p.primerFiltro.size() && i < sorteos_.size(); ++i) {
+        if (p.primerFiltro[i] == orbimalla::kNumFiltros) continue;
         const int f = tblEliminados_->rowCount();
         tblEliminados_->insertRow(f);
         Poner(tblEliminados_, f, 0, FechaDe(sorteos_[i]));
         Poner(tblEliminados_, f, 1, Q(orbimalla::TextoCombinacion(sorteos_[i])));
-        Poner(tblEliminados_, f, 2, Q(orbimalla::TextoPrimerFiltro(p.PrimerFiltro[i], id)));
+        Poner(tblEliminados_, f, 2, Q(orbimalla::TextoPrimerFiltro(p.primerFiltro[i], id)));
     }
     lblEliminados_->setText(
         T("Sorteos eliminados: %1", "Eliminated draws: %1").arg(Miles(tblEliminados_->rowCount())));
@@ -344,11 +344,11 @@ void frmHistorico::MostrarFiltros() {
 void frmHistorico::MostrarApuestas() {
     const auto& p = resultados_.apuestas;
     const bool hay = resultados_.conApuestas;
-    cmdExportar_->setEnabled(hay && p.Sorteos > 0);
+    cmdExportar_->setEnabled(hay && p.sorteos > 0);
     tblCategorias_->setRowCount(orbimalla::kCategoriasPremio);
     for (int k = 0; k < orbimalla::kCategoriasPremio; ++k) {
         Poner(tblCategorias_, k, 0, Q(orbimalla::TextoCategoria(k)));
-        const int64_t v = hay ? p.Totales[static_cast<std::size_t>(k)] : 0;
+        const int64_t v = hay ? p.totales[static_cast<std::size_t>(k)] : 0;
         tblCategorias_->setItem(k, 1,
                                 new Celda(v > 0 ? Miles(v) : QStringLiteral("-"), static_cast<double>(v)));
     }
@@ -360,19 +360,19 @@ void frmHistorico::MostrarApuestas() {
     }
     QString mejor =
         T("Apuestas: %1   Sorteos: %2   Mejor resultado: %3", "Bets: %1   Draws: %2   Best result: %3")
-            .arg(Miles(p.Apuestas), Miles(p.Sorteos), Q(orbimalla::TextoCategoria(p.MejorCategoria)));
-    if (!p.SorteosMejor.empty()) {
-        const auto& s = sorteos_[static_cast<std::size_t>(p.SorteosMejor.back())];
-        const bool uno = p.SorteosMejor.size() == 1;
+            .arg(Miles(p.apuestas), Miles(p.sorteos), Q(orbimalla::TextoCategoria(p.mejorCategoria)));
+    if (!p.sorteosMejor.empty()) {
+        const auto& s = sorteos_[static_cast<std::size_t>(p.sorteosMejor.back())];
+        const bool uno = p.sorteosMejor.size() == 1;
         mejor += (uno ? T(" (%1 sorteo; el último %2)", " (%1 draw; the last %2)")
                       : T(" (%1 sorteos; el último %2)", " (%1 draws; the last %2)"))
-                     .arg(Miles(static_cast<int64_t>(p.SorteosMejor.size())), FechaDe(s));
+                     .arg(Miles(static_cast<int64_t>(p.sorteosMejor.size())), FechaDe(s));
     }
     lblMejor_->setText(mejor);
-    const int filas = static_cast<int>(std::min(p.PorSorteo.size(), sorteos_.size()));
+    const int filas = static_cast<int>(std::min(p.porSorteo.size(), sorteos_.size()));
     tblPorSorteo_->setRowCount(filas);
     for (int i = filas - 1, f = 0; i >= 0; --i, ++f) {  // the latest draw first
-        const auto& c = p.PorSorteo[static_cast<std::size_t>(i)];
+        const auto& c = p.porSorteo[static_cast<std::size_t>(i)];
         int mejor_k = orbimalla::kCategoriasPremio - 1;
         for (int k = 0; k < orbimalla::kCategoriasPremio; ++k)
             if (c[static_cast<std::size_t>(k)] > 0) {
@@ -396,7 +396,7 @@ void frmHistorico::MostrarFrecuencias() {
             const auto i = static_cast<std::size_t>(k);
             t->setItem(k, 0, new Celda(QString::number(k + 1), k + 1));
             t->setItem(k, 1, new Celda(Miles(cuentas[i]), cuentas[i]));
-            t->setItem(k, 2, new Celda(Pct(orbimalla::Porcentaje(cuentas[i], f.Sorteos)), cuentas[i]));
+            t->setItem(k, 2, new Celda(Pct(orbimalla::Porcentaje(cuentas[i], f.sorteos)), cuentas[i]));
             const bool nunca = ausencias[i] == orbimalla::kNuncaVisto;
             t->setItem(
                 k, 3,
@@ -404,8 +404,8 @@ void frmHistorico::MostrarFrecuencias() {
         }
         t->setSortingEnabled(true);
     };
-    llenar(tblNumeros_, f.Numeros, f.AusenciaNumeros, orbimalla::kNumeros);
-    llenar(tblEstrellas_, f.Estrellas, f.AusenciaEstrellas, f.PoolEstrellas);
+    llenar(tblNumeros_, f.Numeros, f.ausenciaNumeros, orbimalla::kNumeros);
+    llenar(tblEstrellas_, f.Estrellas, f.ausenciaEstrellas, f.poolEstrellas);
     QStringList categorias;
     QList<double> valores;
     for (int n = 1; n <= orbimalla::kNumeros; ++n) {
@@ -415,11 +415,11 @@ void frmHistorico::MostrarFrecuencias() {
     Grafico(graficoFrecuencias_,
             T("Veces que salió cada número en los últimos %1 sorteos",
               "Times each number came out in the last %1 draws")
-                .arg(Miles(f.Sorteos)),
+                .arg(Miles(f.sorteos)),
             categorias, valores, QColor(0x27, 0x86, 0x4a), true);
     categorias.clear();
     valores.clear();
-    for (int e = 1; e <= f.PoolEstrellas; ++e) {
+    for (int e = 1; e <= f.poolEstrellas; ++e) {
         categorias << QString::number(e);
         valores << f.Estrellas[static_cast<std::size_t>(e - 1)];
     }

@@ -177,8 +177,8 @@ void frmImportarSorteos::Mostrar() {
     const auto seps = SeparadoresSistema();
     QString leidos = T("Sorteos leídos: %1 · Líneas que no se han podido leer: %2",
                        "Draws read: %1 · Lines that could not be read: %2")
-                         .arg(Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.Sorteos.size()), seps)),
-                              Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.Erroneas.size()), seps)));
+                         .arg(Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.sorteos.size()), seps)),
+                              Q(orbimalla::FormatoMiles(static_cast<int64_t>(l.erroneas.size()), seps)));
     if (!l.zip.empty()) leidos += T(" · dentro del ZIP: ", " · inside the ZIP: ") + Q(l.zip);
     if (l.windows1252) leidos += T(" · leído como Windows-1252", " · read as Windows-1252");
     lblLeidos_->setText(leidos);
@@ -231,14 +231,14 @@ void frmImportarSorteos::Mostrar() {
         }
         QString resultado = QStringLiteral("-");
         if (f.esSorteo)
-            resultado = (f.resultado.Fecha ? Q(orbimalla::TextoFecha(f.resultado.Fecha)) + "  " : QString()) +
+            resultado = (f.resultado.fecha ? Q(orbimalla::TextoFecha(f.resultado.fecha)) + "  " : QString()) +
                         Q(orbimalla::TextoCombinacion(f.resultado));
         tblMuestra_->setItem(r, static_cast<int>(columnas), new QTableWidgetItem(resultado));
     }
     tblMuestra_->resizeColumnsToContents();
 
     QString motivos;
-    const auto grupos = orbimalla::AgruparErroneas(l.Erroneas);
+    const auto grupos = orbimalla::AgruparErroneas(l.erroneas);
     const bool json = l.formato == orbimalla::FormatoHistorico::Json;
     for (std::size_t i = 0; i < grupos.size() && i < kMotivosMostrados; ++i)
         motivos += Q(orbimalla::TextoGrupoErroneas(grupos[i], idioma_, l.Estrellas, json)) + "\n";
@@ -247,7 +247,7 @@ void frmImportarSorteos::Mostrar() {
             T("... y %1 motivos más\n", "... and %1 more reasons\n").arg(grupos.size() - kMotivosMostrados);
     txtMotivos_->setPlainText(motivos.isEmpty() ? T("Ninguna.", "None.") : motivos);
     // Undated draws are checked against the rules in force: a file of the 12-star game says so.
-    const int64_t doce = orbimalla::LineasConEstrella12(l.Erroneas);
+    const int64_t doce = orbimalla::LineasConEstrella12(l.erroneas);
     lblDoce_->setText(T("%1 líneas tienen la estrella 12, que las Reglas del juego en vigor (estrellas 1-11) "
                         "no admiten.",
                         "%1 lines have star 12, which the Game rules in force (stars 1-11) do not take.")
@@ -266,7 +266,7 @@ void frmImportarSorteos::Mostrar() {
     for (int i = 0; i < 2; ++i)
         spnEstrellas_[static_cast<std::size_t>(i)]->setValue(
             c.estrellasEnUnaColumna && i > 0 ? 0 : c.estrellas[static_cast<std::size_t>(i)] + 1);
-    cmdAnadir_->setEnabled(!l.Sorteos.empty());
+    cmdAnadir_->setEnabled(!l.sorteos.empty());
 }
 
 void frmImportarSorteos::LeerDeNuevo() {
@@ -274,7 +274,7 @@ void frmImportarSorteos::LeerDeNuevo() {
     orbimalla::LecturaHistorico l = releer_(opciones_);
     QApplication::restoreOverrideCursor();
     // A file that stopped being readable keeps the last reading on screen.
-    if (l.Ok) lectura_ = std::move(l);
+    if (l.ok) lectura_ = std::move(l);
     Mostrar();
 }
 

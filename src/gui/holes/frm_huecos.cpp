@@ -172,7 +172,7 @@ void frmHuecos::AplicarIdioma() {
 void frmHuecos::HabilitarControles(bool si) {
     const bool hay = modelo_->Huecos().Cuenta() > 0;
     const bool oferta =
-        si && reparacion_ && !reparacion_->Sistema.Vacia() && reparacion_->Anadidas.Filas() > 0;
+        si && reparacion_ && !reparacion_->sistema.Vacia() && reparacion_->anadidas.Filas() > 0;
     cmdExportarASCII_->setEnabled(si && hay && entrada_.nivel == orbimalla::kNumerosPorApuesta);
     cmdExportarCSV_->setEnabled(si && hay);
     txtTiempo_->setEnabled(si && hay);
@@ -208,7 +208,7 @@ bool frmHuecos::Guardar(const QString& titulo, const QString& filtro, const std:
 void frmHuecos::ExportarASCII() {
     const bool es = EsEspanol(estado_.Idioma);
     const auto t = orbimalla::HuecosComoASCII(*entrada_.escenarios, modelo_->Huecos(),
-                                              orbimalla::EstrellasParaHuecos(estado_.Base), estado_.Idioma);
+                                              orbimalla::EstrellasParaHuecos(estado_.base), estado_.Idioma);
     if (!t.ok) {
         CuadroMensaje::Mostrar(this, QString::fromStdString(t.texto), orbimalla::EstiloMensaje::Aviso);
         return;

@@ -22,7 +22,7 @@ QString frmHuecos::TextoSistema(bool antes, int32_t combinaciones, int32_t hueco
            (es ? QStringLiteral(" apuestas, ") : QStringLiteral(" tickets, ")) +
            QString::fromStdString(orbimalla::FormatoMiles(huecos, seps)) +
            (es ? QStringLiteral(" huecos, coste ") : QStringLiteral(" holes, cost ")) +
-           QString::fromStdString(orbimalla::FormatoPrecio(apuestas, seps, estado_.Reglas.PrecioCentimos));
+           QString::fromStdString(orbimalla::FormatoPrecio(apuestas, seps, estado_.reglas.precioCentimos));
 }
 
 void frmHuecos::Reparar() {
@@ -54,15 +54,15 @@ void frmHuecos::Reparar() {
                 candidatos = &propios;
             }
             orbimalla::PeticionReparacion p;
-            p.Escenarios = escenarios;
-            p.NumEscenarios = escenarios->Filas();
-            p.Nivel = k;
-            p.Apuestas = &estado.TablaReducidas;
-            p.NumApuestas = std::min(R, estado.TablaReducidas.Filas());
-            p.Candidatos = candidatos;
-            p.NumCandidatos = candidatos->Filas();
-            p.MinAciertos = J;
-            p.Segundos = segundos;
+            p.escenarios = escenarios;
+            p.numEscenarios = escenarios->Filas();
+            p.nivel = k;
+            p.apuestas = &estado.TablaReducidas;
+            p.numApuestas = std::min(R, estado.TablaReducidas.Filas());
+            p.candidatos = candidatos;
+            p.numCandidatos = candidatos->Filas();
+            p.minAciertos = J;
+            p.segundos = segundos;
             p.Idioma = idioma;
             return orbimalla::RepararSistema(p, t.Progreso());
         },
@@ -77,8 +77,8 @@ void frmHuecos::Reparar() {
 void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
     reparacion_ = std::make_unique<orbimalla::ResultadoReparacion>(std::move(r));
     const auto& x = *reparacion_;
-    lblAntes_->setText(TextoSistema(true, x.ApuestasAntes, x.HuecosAntes));
-    if (x.Fin == orbimalla::FinReparacion::Reparada) {
+    lblAntes_->setText(TextoSistema(true, x.apuestasAntes, x.huecosAntes));
+    if (x.fin == orbimalla::FinReparacion::Reparada) {
         // The last progress report may come before the last step: a finished repair reads 100 %.
         barReparacion_->setValue(barReparacion_->maximum());
         const bool es = EsEspanol(estado_.Idioma);
@@ -86,17 +86,17 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
         auto cuenta = [&seps](int64_t n) { return QString::fromStdString(orbimalla::FormatoMiles(n, seps)); };
         QString anadidas =
             (es ? QStringLiteral(" (%1 combinaciones añadidas") : QStringLiteral(" (%1 combinations added"))
-                .arg(cuenta(x.Anadidas.Filas()));
-        if (x.Optimizada)
+                .arg(cuenta(x.anadidas.Filas()));
+        if (x.optimizada)
             anadidas +=
                 (es ? QStringLiteral(", optimizadas desde %1") : QStringLiteral(", optimised from %1"))
-                    .arg(cuenta(x.AnadidasSinOptimizar));
+                    .arg(cuenta(x.anadidasSinOptimizar));
         anadidas += QStringLiteral(")");
         // Stopped while optimising: the checked cover is offered, and the label says so.
         if (x.detenidaAlOptimizar)
             anadidas += QStringLiteral(". ") +
                         QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma));
-        lblDespues_->setText(TextoSistema(false, x.ApuestasDespues, x.HuecosDespues) + anadidas);
+        lblDespues_->setText(TextoSistema(false, x.apuestasDespues, x.huecosDespues) + anadidas);
     } else {
         lblDespues_->setText(QString::fromStdString(orbimalla::TextoFinReparacion(x, estado_.Idioma)));
         reparacion_.reset();
@@ -108,7 +108,7 @@ void frmHuecos::ReparacionAcabada(orbimalla::ResultadoReparacion&& r) {
 void frmHuecos::Aceptar() {
     if (!reparacion_) return;
     // The main window attaches the star pairs to the combinations, as after a calculation.
-    const orbimalla::TablaApuestas& s = reparacion_->Sistema;
+    const orbimalla::TablaApuestas& s = reparacion_->sistema;
     aceptado_.Redimensionar(s.Filas(), 7);
     for (int32_t f = 1; f <= s.Filas(); ++f)
         std::copy(s.Fila(f), s.Fila(f) + orbimalla::kNumerosPorApuesta, aceptado_.Fila(f));

@@ -16,7 +16,7 @@ class ModeloHuecos : public ModeloOrdenado {
     void Poner(const orbimalla::TablaApuestas* escenarios, orbimalla::ListaHuecos huecos, int16_t idioma);
     const orbimalla::ListaHuecos& Huecos() const { return huecos_; }
     // The scenario row (1-based) shown at a view row.
-    int32_t FilaEscenario(int fila) const { return huecos_.Filas[static_cast<std::size_t>(Origen(fila))]; }
+    int32_t FilaEscenario(int fila) const { return huecos_.filas[static_cast<std::size_t>(Origen(fila))]; }
 
     int columnCount(const QModelIndex& padre = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;

@@ -77,10 +77,10 @@ void Form1::UsarAjustes(std::shared_ptr<Ajustes> ajustes) {
     recordarIdioma_ = true;
     // The installation's rules come with its settings.
     if (!Trabajando()) {
-        const int pool = estado_.Reglas.Estrellas;
+        const int pool = estado_.reglas.Estrellas;
         if (orbimalla::CambiarReglas(estado_, ajustes_->Reglas())) {
             MostrarReglasEnVentana(estado_.Idioma);
-            if (estado_.Reglas.Estrellas != pool)
+            if (estado_.reglas.Estrellas != pool)
                 ActualizarContadores();
             else
                 ActualizarTotales();
@@ -111,7 +111,7 @@ void Form1::ConstruirPaneles() {
     raiz->setSpacing(8);
 
     barra_ = new BarraHerramientas(fondo);
-    seleccion_ = new PanelSeleccion(estado_.Base, fondo);
+    seleccion_ = new PanelSeleccion(estado_.base, fondo);
     ficheros_ = new PanelFicheros(fondo);
     reduccion_ = new PanelReduccion(fondo);
     filtros_ = new PanelFiltros(sep_, fondo);

@@ -28,16 +28,16 @@ bool Form1::HayApuestas() {
 orbimalla::DatosImpresion Form1::DatosImpresionActuales() const {
     orbimalla::DatosImpresion d;
     d.fecha = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-    d.desde_fichero = DesdeFichero();
-    d.nombre_base =
-        (d.desde_fichero && !ficheros_->txtFicheroASCII->text().isEmpty() ? ficheros_->txtFicheroASCII->text()
-                                                                          : ficheros_->txtFicheroBASE->text())
+    d.desdeFichero = DesdeFichero();
+    d.nombreBase =
+        (d.desdeFichero && !ficheros_->txtFicheroASCII->text().isEmpty() ? ficheros_->txtFicheroASCII->text()
+                                                                         : ficheros_->txtFicheroBASE->text())
             .toStdString();
-    d.base = estado_.Base;
+    d.base = estado_.base;
     d.activados = filtros_->Activados();
     d.combinaciones = contadores_->Cuenta(PanelContadores::kReducidas);
     d.apuestas = estado_.TablaReducidas.Filas();
-    d.precio_centimos = estado_.Reglas.PrecioCentimos;
+    d.precioCentimos = estado_.reglas.precioCentimos;
     d.separadores = sep_;
     return d;
 }

@@ -36,8 +36,8 @@ void Form1::NuevaBaseXML() {
         CuadroMensaje::Catalogo(this, 58, estado_.Idioma, orbimalla::EstiloMensaje::Pregunta) !=
             CuadroMensaje::Respuesta::Si)
         return;
-    estado_.Base.LimpiarNumeros();
-    estado_.Base.LimpiarEstrellas();
+    estado_.base.LimpiarNumeros();
+    estado_.base.LimpiarEstrellas();
     seleccion_->Refrescar();
     ActualizarContadores();
     orbimalla::InicializarFiltros(config_filtros_);
@@ -91,16 +91,16 @@ void Form1::AbrirBaseXML() {
     rutaBase_ = ruta;
 
     orbimalla::SituacionApertura actual;
-    actual.Base = estado_.Base;
+    actual.base = estado_.base;
     actual.CombinacionGanadora = estado_.CombinacionGanadora;
-    actual.Activados = filtros_->Activados();
+    actual.activados = filtros_->Activados();
     actual.Reduccion = reduccion_->Config();
-    actual.Modo = estado_.Modo;
-    actual.Estrellas = estado_.Reglas.Estrellas;
+    actual.modo = estado_.modo;
+    actual.Estrellas = estado_.reglas.Estrellas;
     const orbimalla::ResultadoAperturaXML r =
         orbimalla::AbrirBaseXML(RutaDesdeQString(ruta), actual, estado_.Idioma);
 
-    orbimalla::FiltrosActivados activados = actual.Activados;
+    orbimalla::FiltrosActivados activados = actual.activados;
     orbimalla::ConfigReduccion reduccion = actual.Reduccion;
     orbimalla::AplicarAperturaXML(r, estado_, config_filtros_, activados, reduccion);
     filtros_->PonerActivados(activados);
@@ -108,13 +108,13 @@ void Form1::AbrirBaseXML() {
     seleccion_->Refrescar();
     // Setting the lists acts as the user's choice (the counters follow in from-zero mode).
     reduccion_->PonerConfig(reduccion);
-    if (r.CombinacionLeida || r.ReduccionLeida) ActualizarContadores();
+    if (r.combinacionLeida || r.reduccionLeida) ActualizarContadores();
 
-    if (!r.MensajeErrores.empty())
-        CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeErrores),
+    if (!r.mensajeErrores.empty())
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensajeErrores),
                                orbimalla::EstiloMensaje::Error);
     if (r.BaseDesdeASCII)
-        CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeBaseASCII),
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensajeBaseASCII),
                                orbimalla::EstiloMensaje::Aviso);
     estado_.BaseGuardada = true;
 }

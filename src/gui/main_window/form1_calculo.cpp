@@ -57,7 +57,7 @@ void Form1::CalcularCombinacion() {
     };
     p.alAbrirVentana = [this] {
         auto* v = new frmVentanaProceso(trabajo_->Bandera(), estado_.Idioma, sep_, this);
-        v->PrecioCentimos = estado_.Reglas.PrecioCentimos;
+        v->PrecioCentimos = estado_.reglas.precioCentimos;
         v->Multiplicador = calculo_->multiplicador;
         v->setAttribute(Qt::WA_DeleteOnClose);
         calculo_->ventana = v;
@@ -169,6 +169,6 @@ void Form1::MostrarResumenCalculo() {
         return;
     }
     lblResumenCalculo_->setText(QString::fromStdString(orbimalla::ResumenCalculo(
-        estado_.OptimizadaDesde, contadores_->Cuenta(PanelContadores::kReducidas),
-        estado_.TablaReducidas.Filas(), sep_, estado_.Idioma, estado_.Reglas.PrecioCentimos)));
+        estado_.optimizadaDesde, contadores_->Cuenta(PanelContadores::kReducidas),
+        estado_.TablaReducidas.Filas(), sep_, estado_.Idioma, estado_.reglas.precioCentimos)));
 }

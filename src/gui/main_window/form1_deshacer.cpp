@@ -41,7 +41,7 @@ bool Form1::HayApuestasCalculadas() const {
 bool Form1::PuedeDeshacer() const {
     // A system made under the other star pool no longer fits the rules in force.
     return deshacer_ && !Trabajando() && !HayApuestasCalculadas() &&
-           deshacer_->estado.Reglas.Estrellas == estado_.Reglas.Estrellas;
+           deshacer_->estado.reglas.Estrellas == estado_.reglas.Estrellas;
 }
 
 void Form1::ActualizarDeshacer() {
@@ -52,19 +52,19 @@ void Form1::Deshacer() {
     if (!PuedeDeshacer()) return;
     const SistemaCalculado& s = *deshacer_;
     const int16_t idioma = estado_.Idioma;
-    const orbimalla::ReglasJuego reglas = estado_.Reglas;
+    const orbimalla::ReglasJuego reglas = estado_.reglas;
     const bool sinSalida = apuestasSinSalida_;
     // Setting the panels' lists announces them as the player's choices; the counters those
     // announcements would reset are put back last.
     restaurando_ = true;
     estado_ = s.estado;
     estado_.Idioma = idioma;
-    estado_.Reglas.PrecioCentimos = reglas.PrecioCentimos;
+    estado_.reglas.precioCentimos = reglas.precioCentimos;
     estado_.Calculando = false;
     // What was saved last is not known to be this selection.
     estado_.BaseGuardada = false;
     config_filtros_ = s.filtros;
-    const int modo = estado_.Modo == orbimalla::ModoBase::DesdeFichero ? 1 : 0;
+    const int modo = estado_.modo == orbimalla::ModoBase::DesdeFichero ? 1 : 0;
     ficheros_->PonerModoSinAviso(modo);
     ficheros_->MostrarModo(modo);
     seleccion_->HabilitarRejilla(modo == 0);

@@ -92,11 +92,11 @@ void Form1::CambiarIdioma(int16_t idioma) {
     espera_->PonerTitulo(t("Guardando por favor espere ...", "Saving please wait ..."));
 
     // The three values derived from the selection, rebuilt in the new language.
-    const int n = estado_.Base.ContarNumeros();
-    const int m = estado_.Base.ContarEstrellas();
+    const int n = estado_.base.ContarNumeros();
+    const int m = estado_.base.ContarEstrellas();
     seleccion_->lblTipoCombinacion->setText(QString::number(n) + t(" Números y ", " Numbers and ") +
                                             QString::number(m) + t(" Estrellas", " Stars"));
-    int64_t iniciales = orbimalla::ApuestasIniciales(estado_.Base);
+    int64_t iniciales = orbimalla::ApuestasIniciales(estado_.base);
     if (DesdeFichero()) iniciales = m > 1 ? contadores_->Cuenta(PanelContadores::kCondicionadas) : 0;
     contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);
     ActualizarTotales();

@@ -37,8 +37,8 @@ void Form1::LeerFicheroASCII(const QString& ruta) {
     estado_.Calculando = true;
     DeshabilitarControles();
     EliminadasACero();
-    estado_.Base.LimpiarNumeros();
-    estado_.Base.LimpiarEstrellas();
+    estado_.base.LimpiarNumeros();
+    estado_.base.LimpiarEstrellas();
     seleccion_->Refrescar();
     ActualizarContadores();
     ficheros_->txtFicheroASCII->setText(QFileInfo(ruta).fileName());
@@ -49,7 +49,7 @@ void Form1::LeerFicheroASCII(const QString& ruta) {
     trabajo_->alCuenta = [this](int32_t leidas) { contadores_->MostrarLeidas(leidas); };
     trabajo_->Iniciar<orbimalla::ImportacionASCII>(
         // The path crosses as a plain path: nothing implicitly shared with the window's widgets.
-        [fichero = RutaDesdeQString(ruta), idioma, pool = estado_.Reglas.Estrellas](Trabajo& t) {
+        [fichero = RutaDesdeQString(ruta), idioma, pool = estado_.reglas.Estrellas](Trabajo& t) {
             return orbimalla::ImportarFicheroASCII(fichero, idioma, t.Progreso(), pool);
         },
         [this](orbimalla::ImportacionASCII&& r) { ImportacionTerminada(std::move(r)); },
@@ -58,7 +58,7 @@ void Form1::LeerFicheroASCII(const QString& ruta) {
             r.estado = orbimalla::ImportacionASCII::Estado::Error;
             orbimalla::ErrorImportacion e;
             e.descripcion = f.Descripcion(estado_.Idioma);
-            r.MensajeError = orbimalla::MensajeErrorImportacion(e, estado_.Idioma);
+            r.mensajeError = orbimalla::MensajeErrorImportacion(e, estado_.Idioma);
             ImportacionTerminada(std::move(r));
         });
 }
@@ -80,19 +80,19 @@ void Form1::ImportacionTerminada(orbimalla::ImportacionASCII&& r) {
         ActualizarContadores();
     };
 
-    if (r.LimiteAlcanzado)
-        CuadroMensaje::Mostrar(this, QString::fromStdString(r.AvisoLimite), orbimalla::EstiloMensaje::Aviso);
+    if (r.limiteAlcanzado)
+        CuadroMensaje::Mostrar(this, QString::fromStdString(r.avisoLimite), orbimalla::EstiloMensaje::Aviso);
     if (r.estado == Estado::Error || r.estado == Estado::Detenida) {
         const QString ruta = ficheros_->txtFicheroASCII->toolTip();
         if (r.estado == Estado::Error)
-            CuadroMensaje::Mostrar(this, QString::fromStdString(r.MensajeError),
+            CuadroMensaje::Mostrar(this, QString::fromStdString(r.mensajeError),
                                    orbimalla::EstiloMensaje::Error);
         descartar();
         terminar();
         if (r.estado == Estado::Error) OfrecerDoceEstrellas(r.error, ruta);
         return;
     }
-    contadores_->PonerCuenta(PanelContadores::kIniciales, r.Leidas);
+    contadores_->PonerCuenta(PanelContadores::kIniciales, r.leidas);
     if (r.estado == Estado::SinApuestas) {
         estado_.NumApuestasImportadas = 0;
         CuadroMensaje::Catalogo(this, 6, estado_.Idioma, orbimalla::EstiloMensaje::Aviso);
@@ -102,33 +102,33 @@ void Form1::ImportacionTerminada(orbimalla::ImportacionASCII&& r) {
     }
 
     // The numbers and stars of the file are marked as a click would mark them.
-    estado_.Base = r.Marcadas;
+    estado_.base = r.marcadas;
     seleccion_->Refrescar();
     estado_.BaseGuardada = false;
     ActualizarContadores();
-    if (r.PreguntarEstrellas) {
+    if (r.preguntarEstrellas) {
         reduccion_->cboTipoReduccionEstrellas->setCurrentIndex(3);
-        if (CuadroMensaje::Mostrar(this, QString::fromStdString(r.PreguntaEstrellas),
+        if (CuadroMensaje::Mostrar(this, QString::fromStdString(r.preguntaEstrellas),
                                    orbimalla::EstiloMensaje::Pregunta) != CuadroMensaje::Respuesta::Si) {
             descartar();
             terminar();
             return;
         }
     }
-    const int32_t distintas = r.Distintas;
-    const QString aviso = QString::fromStdString(r.AvisoRepetidas);
+    const int32_t distintas = r.distintas;
+    const QString aviso = QString::fromStdString(r.avisoRepetidas);
     orbimalla::AplicarImportacionASCII(estado_, std::move(r));
     contadores_->PonerCuenta(PanelContadores::kIniciales, distintas);
     if (!aviso.isEmpty()) CuadroMensaje::Mostrar(this, aviso, orbimalla::EstiloMensaje::Aviso);
     seleccion_->lblTipoCombinacion->setText(
-        QString::number(estado_.Base.ContarNumeros()) + Texto(" Números y ", " Numbers and ") +
-        QString::number(estado_.Base.ContarEstrellas()) + Texto(" Estrellas", " Stars"));
+        QString::number(estado_.base.ContarNumeros()) + Texto(" Números y ", " Numbers and ") +
+        QString::number(estado_.base.ContarEstrellas()) + Texto(" Estrellas", " Stars"));
     contadores_->PonerCuenta(PanelContadores::kCondicionadas, distintas);
     terminar();
 }
 
 void Form1::OfrecerDoceEstrellas(const orbimalla::ErrorImportacion& error, const QString& ruta) {
-    if (ruta.isEmpty() || !orbimalla::PideDoceEstrellas(error, estado_.Reglas.Estrellas)) return;
+    if (ruta.isEmpty() || !orbimalla::PideDoceEstrellas(error, estado_.reglas.Estrellas)) return;
     const QString apuesta = QString::number(error.apuesta);
     const QString pregunta =
         Texto(
@@ -142,6 +142,6 @@ void Form1::OfrecerDoceEstrellas(const orbimalla::ErrorImportacion& error, const
     if (CuadroMensaje::Mostrar(this, pregunta, orbimalla::EstiloMensaje::Pregunta) !=
         CuadroMensaje::Respuesta::Si)
         return;
-    if (!CambiarReglasJuego({orbimalla::kEstrellasMaximo, estado_.Reglas.PrecioCentimos})) return;
+    if (!CambiarReglasJuego({orbimalla::kEstrellasMaximo, estado_.reglas.precioCentimos})) return;
     LeerFicheroASCII(ruta);
 }

@@ -17,10 +17,10 @@ orbimalla::DatosInforme Form1::DatosParaInforme() const {
     orbimalla::DatosInforme d;
     d.separadores = sep_;
     d.web = kDireccionWebVisible;
-    d.nombre_base = ficheros_->txtFicheroBASE->text().toStdString();
-    d.base_ascii = ficheros_->txtFicheroASCII->toolTip().toStdString();
-    d.apuestas_condicionadas = contadores_->Cuenta(PanelContadores::kCondicionadas);
-    d.apuestas_reducidas = contadores_->Cuenta(PanelContadores::kReducidas);
+    d.nombreBase = ficheros_->txtFicheroBASE->text().toStdString();
+    d.baseAscii = ficheros_->txtFicheroASCII->toolTip().toStdString();
+    d.apuestasCondicionadas = contadores_->Cuenta(PanelContadores::kCondicionadas);
+    d.apuestasReducidas = contadores_->Cuenta(PanelContadores::kReducidas);
     d.multiplicador = contadores_->Multiplicador();
     return d;
 }

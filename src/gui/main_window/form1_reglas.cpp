@@ -20,7 +20,7 @@ bool Form1::CambiarReglasJuego(const orbimalla::ReglasJuego& reglas) {
             orbimalla::EstiloMensaje::Aviso);
         return false;
     }
-    const orbimalla::ReglasJuego antes = estado_.Reglas;
+    const orbimalla::ReglasJuego antes = estado_.reglas;
     if (!orbimalla::CambiarReglas(estado_, reglas)) return false;
     if (!ajustes_) ajustes_ = std::make_shared<Ajustes>();
     ajustes_->FijarReglas(reglas);
@@ -35,7 +35,7 @@ bool Form1::CambiarReglasJuego(const orbimalla::ReglasJuego& reglas) {
 }
 
 void Form1::AbrirReglasJuego() {
-    frmReglasJuego dialogo(estado_.Reglas, estado_.Idioma, this);
+    frmReglasJuego dialogo(estado_.reglas, estado_.Idioma, this);
     if (dialogo.exec() != QDialog::Accepted) return;
     CambiarReglasJuego(dialogo.Reglas());
 }
@@ -43,11 +43,11 @@ void Form1::AbrirReglasJuego() {
 // The grid and the prices follow the rules; the title names them while they are not the usual
 // ones, so nobody works under the wrong game without seeing it.
 void Form1::MostrarReglasEnVentana(int16_t idioma) {
-    seleccion_->PonerPoolEstrellas(estado_.Reglas.Estrellas);
-    contadores_->PonerPrecio(estado_.Reglas.PrecioCentimos);
+    seleccion_->PonerPoolEstrellas(estado_.reglas.Estrellas);
+    contadores_->PonerPrecio(estado_.reglas.precioCentimos);
     QString titulo = QString("ORBIMALLA ") + orbimalla::kVersionPrograma;
-    if (!estado_.Reglas.PorDefecto())
+    if (!estado_.reglas.PorDefecto())
         titulo += QStringLiteral(" - ") +
-                  QString::fromStdString(orbimalla::TextoReglas(estado_.Reglas, idioma, sep_));
+                  QString::fromStdString(orbimalla::TextoReglas(estado_.reglas, idioma, sep_));
     setWindowTitle(titulo);
 }

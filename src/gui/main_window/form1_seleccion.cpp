@@ -20,7 +20,7 @@
 #include "reduction/estrellas.h"
 
 bool Form1::DesdeFichero() const {
-    return estado_.Modo == orbimalla::ModoBase::DesdeFichero;
+    return estado_.modo == orbimalla::ModoBase::DesdeFichero;
 }
 
 void Form1::SeleccionCambiada() {
@@ -32,9 +32,9 @@ void Form1::SeleccionCambiada() {
 // After every change of the selection or of a type: initial = conditioned = C(n,5) (0 with fewer
 // than two stars), reduced = 0, then the multipliers and totals.
 void Form1::ActualizarContadores() {
-    const int n = estado_.Base.ContarNumeros();
-    const int estrellas = estado_.Base.ContarEstrellas();
-    const int64_t iniciales = orbimalla::ApuestasIniciales(estado_.Base);
+    const int n = estado_.base.ContarNumeros();
+    const int estrellas = estado_.base.ContarEstrellas();
+    const int64_t iniciales = orbimalla::ApuestasIniciales(estado_.base);
     seleccion_->lblTipoCombinacion->setText(QString::number(n) + Texto(" Números y ", " Numbers and ") +
                                             QString::number(estrellas) + Texto(" Estrellas", " Stars"));
     contadores_->PonerCuenta(PanelContadores::kIniciales, iniciales);
@@ -47,9 +47,9 @@ void Form1::ActualizarContadores() {
 int Form1::MultiplicadorEstrellas() const {
     return orbimalla::MultiplicadorEstrellas(
         DesdeFichero() ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero,
-        estado_.Base.ContarEstrellas(),
+        estado_.base.ContarEstrellas(),
         static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex()),
-        estado_.Reglas.Estrellas);
+        estado_.reglas.Estrellas);
 }
 
 void Form1::ActualizarTotales() {
@@ -71,15 +71,15 @@ void Form1::ElegirModoBase(int i) {
         ficheros_->PonerModoSinAviso(1 - i);
         return;
     }
-    estado_.Base.LimpiarNumeros();
-    estado_.Base.LimpiarEstrellas();
+    estado_.base.LimpiarNumeros();
+    estado_.base.LimpiarEstrellas();
     seleccion_->Refrescar();
     EliminadasACero();
     ficheros_->txtFicheroASCII->clear();
     ficheros_->txtFicheroASCII->setToolTip(QString());
 
     const bool fichero = i == 1;
-    estado_.Modo = fichero ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero;
+    estado_.modo = fichero ? orbimalla::ModoBase::DesdeFichero : orbimalla::ModoBase::DesdeCero;
     ficheros_->MostrarModo(i);
     seleccion_->HabilitarRejilla(!fichero);
     seleccion_->MostrarRapidas(!fichero);

@@ -30,7 +30,7 @@ void Form1::AbrirFiltro(int i) {
     if (i == orbimalla::kGrupos) config_filtros_.PaginaGrupos = 1;
     if (i == orbimalla::kGruposRelacionados) config_filtros_.GrupoRelacionadoActual = 1;
     orbimalla::FiltrosActivados activados = filtros_->Activados();
-    AbrirDialogoFiltro(i, config_filtros_, activados, estado_.Base, estado_.Idioma, this);
+    AbrirDialogoFiltro(i, config_filtros_, activados, estado_.base, estado_.Idioma, this);
     filtros_->PonerActivados(activados);
 }
 
@@ -63,9 +63,9 @@ void Form1::AbrirGarantias() {
 // A repaired system accepted in the holes window becomes the current bets: the star pairs are
 // attached to its combinations as after a calculation, and the counters follow.
 void Form1::AplicarSistemaReparado(orbimalla::TablaApuestas&& combinaciones) {
-    estado_.NumApuestasReducidas = combinaciones.Filas();
+    estado_.numApuestasReducidas = combinaciones.Filas();
     // No longer the optimiser's result: the summary must not say it was.
-    estado_.OptimizadaDesde = 0;
+    estado_.optimizadaDesde = 0;
     estado_.TablaReducidas = std::move(combinaciones);
     // The repaired system answers to the guarantee it was repaired for, no longer to the
     // reduction's target: going on optimising it would undo the repair.
@@ -80,11 +80,11 @@ void Form1::AplicarSistemaOptimizado(const orbimalla::ResultadoOptimizacion& res
 
 // The star pairs attached to the current combinations as after a calculation; the counters follow.
 void Form1::AdjuntarEstrellas() {
-    const auto tipo = estado_.Modo == orbimalla::ModoBase::DesdeFichero
+    const auto tipo = estado_.modo == orbimalla::ModoBase::DesdeFichero
                           ? orbimalla::kEstrellasSecuential
                           : static_cast<int16_t>(reduccion_->cboTipoReduccionEstrellas->currentIndex());
     orbimalla::AplicarEstrellas(estado_, tipo);
-    contadores_->PonerCuenta(PanelContadores::kReducidas, estado_.NumApuestasReducidas);
+    contadores_->PonerCuenta(PanelContadores::kReducidas, estado_.numApuestasReducidas);
     ActualizarTotales();
     if (HayApuestasCalculadas()) RecordarSistemaCalculado();
 }
@@ -129,7 +129,7 @@ void Form1::AbrirProbabilidades() {
     }
     const auto apuestas = static_cast<int32_t>(
         std::min<int64_t>(contadores_->Total(PanelContadores::kReducidas), estado_.TablaReducidas.Filas()));
-    frmProbabilidades ventana(estado_.TablaReducidas, apuestas, estado_.Reglas, Configuracion().Premios(),
+    frmProbabilidades ventana(estado_.TablaReducidas, apuestas, estado_.reglas, Configuracion().Premios(),
                               estado_.Idioma, this);
     ventana.FijarCarpetaInformes(CarpetaInformesActual());
     ventana.FijarAjustes(&Configuracion());
@@ -144,7 +144,7 @@ void Form1::AbrirSellado() {
     const int64_t apuestas = contadores_->Total(PanelContadores::kReducidas);
     frmZOLBEKConexionSellado ventana(estado_, this);
     ventana.apuestas_ZOLBEK = static_cast<int32_t>(apuestas);
-    ventana.importe_ZOLBEK = estado_.Reglas.Coste(apuestas);
+    ventana.importe_ZOLBEK = estado_.reglas.Coste(apuestas);
     ventana.tipojuego_ZOLBEK = QString::fromLatin1(orbimalla::kJuegoEuromillones.data(),
                                                    static_cast<int>(orbimalla::kJuegoEuromillones.size()));
     if (ajustes_) ventana.FijarRutaAjustes(ajustes_->RutaFichero());
@@ -158,13 +158,13 @@ void Form1::AbrirPreferencias(const char* clave, QWidget* padre) {
     // join the dialog as a section and are applied once it is accepted.
     auto* reglas = new PanelReglasJuego(&dialogo);
     reglas->setObjectName("panelReglasJuego");
-    reglas->PonerReglas(estado_.Reglas);
+    reglas->PonerReglas(estado_.reglas);
     reglas->AplicarIdioma(estado_.Idioma);
     connect(reglas, &PanelReglasJuego::cambiada, dialogo.cmdAceptar, &QWidget::setEnabled);
     dialogo.AnadirSeccion(reglas, Texto("Reglas del juego", "Game rules"));
     dialogo.Enfocar(clave);
     if (dialogo.exec() != QDialog::Accepted) return;
-    if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.Reglas)
+    if (const auto nuevas = reglas->Reglas(); nuevas && *nuevas != estado_.reglas)
         CambiarReglasJuego(*nuevas);
 }
 

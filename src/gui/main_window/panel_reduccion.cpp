@@ -107,7 +107,7 @@ PanelReduccion::PanelReduccion(QWidget* padre) : QFrame(padre) {
     lblTitOptimizar = new QLabel(this);
     lblTitOptimizar->setObjectName("lblTitOptimizar");
     txtSegundosOptimizacion =
-        new QLineEdit(QString::number(orbimalla::ConfigReduccion{}.SegundosOptimizacion), this);
+        new QLineEdit(QString::number(orbimalla::ConfigReduccion{}.segundosOptimizacion), this);
     txtSegundosOptimizacion->setObjectName("txtSegundosOptimizacion");
     txtSegundosOptimizacion->setMaxLength(5);
     txtSegundosOptimizacion->setFixedWidth(52);
@@ -149,12 +149,12 @@ orbimalla::ConfigReduccion PanelReduccion::Config() const {
     c.ActivarCiclos = chkActivarCiclos->isChecked();
     c.Aleatorio = chkAleatorio->isChecked();
     c.Estrellas = static_cast<int16_t>(cboTipoReduccionEstrellas->currentIndex());
-    c.Optimizar = chkOptimizar->isChecked();
+    c.optimizar = chkOptimizar->isChecked();
     // An empty box or 0 keeps the default; the box takes at most five digits.
     const int64_t segundos = orbimalla::ValorTexto(txtSegundosOptimizacion->text().toStdString());
-    c.SegundosOptimizacion =
+    c.segundosOptimizacion =
         segundos > 0 ? static_cast<int32_t>(std::min<int64_t>(segundos, orbimalla::kMaxSegundosOptimizacion))
-                     : orbimalla::ConfigReduccion{}.SegundosOptimizacion;
+                     : orbimalla::ConfigReduccion{}.segundosOptimizacion;
     return c;
 }
 
@@ -167,9 +167,9 @@ void PanelReduccion::PonerConfig(const orbimalla::ConfigReduccion& c) {
     chkActivarCiclos->setChecked(c.ActivarCiclos);
     chkAleatorio->setChecked(c.Aleatorio);
     cboTipoReduccionEstrellas->setCurrentIndex(c.Estrellas);
-    chkOptimizar->setChecked(c.Optimizar);
-    txtSegundosOptimizacion->setText(QString::number(c.SegundosOptimizacion));
-    txtSegundosOptimizacion->setEnabled(c.Optimizar);
+    chkOptimizar->setChecked(c.optimizar);
+    txtSegundosOptimizacion->setText(QString::number(c.segundosOptimizacion));
+    txtSegundosOptimizacion->setEnabled(c.optimizar);
 }
 
 void PanelReduccion::mouseMoveEvent(QMouseEvent* e) {

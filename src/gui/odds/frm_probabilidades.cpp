@@ -190,7 +190,7 @@ void frmProbabilidades::Calculado(orbimalla::ResultadoProbabilidades&& r) {
         return;
     }
     resultado_ = std::move(r);
-    rendimiento_ = orbimalla::CalcularRendimiento(resultado_, premios_, reglas_.PrecioCentimos);
+    rendimiento_ = orbimalla::CalcularRendimiento(resultado_, premios_, reglas_.precioCentimos);
     hecho_ = true;
     prgCalculo->setValue(100);
     lblEstado->clear();

@@ -241,14 +241,14 @@ orbimalla::ReglasJuego Ajustes::Reglas() const {
     if (ok && orbimalla::PoolEstrellasValido(estrellas)) r.Estrellas = estrellas;
     const QString precio = Valor(clave_ajuste::kPrecioApuesta).toString();
     if (const auto centimos = orbimalla::LeerPrecioApuesta(precio.toStdString()))
-        r.PrecioCentimos = *centimos;
+        r.precioCentimos = *centimos;
     return r;
 }
 void Ajustes::FijarReglas(const orbimalla::ReglasJuego& reglas) {
     Fijar(clave_ajuste::kEstrellasJuego, reglas.Estrellas);
     // Written with a point whatever the locale, so the file reads the same everywhere.
     Fijar(clave_ajuste::kPrecioApuesta, QString::fromStdString(orbimalla::FormatoPrecioApuesta(
-                                            reglas.PrecioCentimos, orbimalla::SeparadoresC())));
+                                            reglas.precioCentimos, orbimalla::SeparadoresC())));
 }
 
 orbimalla::TablaPremios Ajustes::Premios() const {

@@ -127,7 +127,7 @@ void frmZOLBEKConexionSellado::Sellar() {
     datos->direccionRegistro = ajustes->DireccionRegistro().toStdString();
     datos->juego = tipojuego_ZOLBEK.toStdString();
     datos->apuestas = &estado_.TablaReducidas;
-    datos->estrellas = estado_.Reglas.Estrellas;
+    datos->estrellas = estado_.reglas.Estrellas;
     datos->cuantas = std::min(apuestas_ZOLBEK, estado_.TablaReducidas.Filas());
     const int espera = ajustes->TiempoEsperaHttpMs();
     const int16_t idioma = estado_.Idioma;

@@ -68,7 +68,7 @@ PanelReglasJuego::PanelReglasJuego(QWidget* padre) : QWidget(padre) {
 void PanelReglasJuego::PonerReglas(const orbimalla::ReglasJuego& reglas) {
     (reglas.Estrellas == 12 ? optEstrellas12 : optEstrellas11)->setChecked(true);
     txtPrecioApuesta->setText(
-        QString::fromStdString(orbimalla::FormatoPrecioApuesta(reglas.PrecioCentimos, SeparadoresSistema())));
+        QString::fromStdString(orbimalla::FormatoPrecioApuesta(reglas.precioCentimos, SeparadoresSistema())));
     Comprobar();
 }
 

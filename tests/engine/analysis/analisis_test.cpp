@@ -29,7 +29,7 @@ TablaApuestas TresApuestas() {
 
 TEST(Analisis, FrecuenciasYPorcentajesConTresApuestas) {
     const FrecuenciasAnalisis f = ContarFrecuencias(TresApuestas(), 3);
-    EXPECT_EQ(f.Apuestas, 3);
+    EXPECT_EQ(f.apuestas, 3);
     EXPECT_EQ(f.Numeros[0], 3);
     EXPECT_EQ(f.Numeros[1], 2);
     EXPECT_EQ(f.Numeros[49], 1);
@@ -103,15 +103,15 @@ TEST(Analisis, InformeEnCuentasYEnPorcentajes) {
     const auto carpeta = std::filesystem::path(testing::TempDir()) / "informes_analisis";
     std::filesystem::create_directories(carpeta);
     const InformeAnalisis escrito = EscribirInformeAnalisis(f, false, kEspanol, kC, carpeta);
-    ASSERT_TRUE(escrito.Ok) << escrito.Descripcion;
-    EXPECT_EQ(escrito.Ruta.filename(), "ORBIMA_ANALISIS.txt");
-    std::ifstream fichero(escrito.Ruta, std::ios::binary);
+    ASSERT_TRUE(escrito.ok) << escrito.descripcion;
+    EXPECT_EQ(escrito.ruta.filename(), "ORBIMA_ANALISIS.txt");
+    std::ifstream fichero(escrito.ruta, std::ios::binary);
     std::stringstream leido;
     leido << fichero.rdbuf();
     EXPECT_EQ(leido.str(), esperado + l);
 
     const InformeAnalisis fallo = EscribirInformeAnalisis(f, false, kIngles, kC, carpeta / "no" / "hay");
-    EXPECT_FALSE(fallo.Ok);
+    EXPECT_FALSE(fallo.ok);
     EXPECT_EQ(fallo.TextoError(kIngles),
-              "ERROR WHEN GENERATING THE FILE ON NOTEPAD (" + fallo.Descripcion + ")");
+              "ERROR WHEN GENERATING THE FILE ON NOTEPAD (" + fallo.descripcion + ")");
 }

@@ -38,8 +38,8 @@ class Registro : public ObservadorCalculo {
 };
 
 void Seleccionar(EstadoPrograma& e, int numeros, int estrellas) {
-    for (int i = 1; i <= numeros; ++i) e.Base.MarcarNumero(i, true);
-    for (int i = 1; i <= estrellas; ++i) e.Base.MarcarEstrella(i, true);
+    for (int i = 1; i <= numeros; ++i) e.base.MarcarNumero(i, true);
+    for (int i = 1; i <= estrellas; ++i) e.base.MarcarEstrella(i, true);
 }
 
 ConfigReduccion SinReducir() {
@@ -81,9 +81,9 @@ TEST(CalcularCombinacion, FaltanNumerosOEstrellas) {
 
 TEST(CalcularCombinacion, CincoNumerosSinReduccion) {
     EstadoPrograma e;
-    for (int x : {3, 8, 15, 22, 41}) e.Base.MarcarNumero(x, true);
-    e.Base.MarcarEstrella(4, true);
-    e.Base.MarcarEstrella(9, true);
+    for (int x : {3, 8, 15, 22, 41}) e.base.MarcarNumero(x, true);
+    e.base.MarcarEstrella(4, true);
+    e.base.MarcarEstrella(9, true);
     ConfigFiltros f;
     ConfigReduccion r = SinReducir();
     Registro obs;
@@ -193,9 +193,9 @@ TEST(CalcularCombinacion, FiltrosSinApuestasConservanLasTablasAnteriores) {
 
 TEST(CalcularCombinacion, DesdeFichero) {
     EstadoPrograma e;
-    e.Modo = ModoBase::DesdeFichero;
-    for (int x : {4, 9, 17, 23, 30, 36, 44}) e.Base.MarcarNumero(x, true);
-    for (int s : {1, 2, 3}) e.Base.MarcarEstrella(s, true);
+    e.modo = ModoBase::DesdeFichero;
+    for (int x : {4, 9, 17, 23, 30, 36, 44}) e.base.MarcarNumero(x, true);
+    for (int s : {1, 2, 3}) e.base.MarcarEstrella(s, true);
     const uint8_t importadas[3][5] = {{4, 9, 17, 23, 30}, {4, 9, 17, 23, 44}, {17, 23, 30, 36, 44}};
     e.TablaImportadas.Redimensionar(3, 5);
     for (int32_t r = 1; r <= 3; ++r)
@@ -221,16 +221,16 @@ TEST(CalcularCombinacion, DesdeFichero) {
 TEST(CalcularCombinacion, FalloDejaLosContadoresACeroYNadaAMedias) {
     // An imported number outside the base selection cannot become a position.
     EstadoPrograma e;
-    e.Modo = ModoBase::DesdeFichero;
-    for (int x : {1, 2, 3, 4, 5, 6}) e.Base.MarcarNumero(x, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
+    e.modo = ModoBase::DesdeFichero;
+    for (int x : {1, 2, 3, 4, 5, 6}) e.base.MarcarNumero(x, true);
+    e.base.MarcarEstrella(1, true);
+    e.base.MarcarEstrella(2, true);
     e.TablaImportadas.Redimensionar(1, 5);
     const uint8_t fila[] = {1, 2, 3, 4, 49};
     for (int c = 1; c <= 5; ++c) e.TablaImportadas(1, c) = fila[c - 1];
     e.NumApuestasImportadas = 1;
     e.TablaReducidas.Redimensionar(4, 7);
-    e.NumApuestasReducidas = 4;
+    e.numApuestasReducidas = 4;
     ConfigFiltros f;
     ConfigReduccion r = SinReducir();
     Registro obs;
@@ -240,7 +240,7 @@ TEST(CalcularCombinacion, FalloDejaLosContadoresACeroYNadaAMedias) {
     EXPECT_EQ(res.condicionadas, 0);
     EXPECT_EQ(res.reducidas, 0);
     EXPECT_EQ(e.NumApuestasCondicionadas, 0);
-    EXPECT_EQ(e.NumApuestasReducidas, 0);
+    EXPECT_EQ(e.numApuestasReducidas, 0);
     EXPECT_TRUE(e.TablaIniciales.Vacia());
     EXPECT_TRUE(e.TablaReducidas.Vacia());
     EXPECT_FALSE(e.Calculando);
@@ -291,7 +291,7 @@ TEST(CalcularCombinacion, ReduccionFiltradaComoLaReferencia) {
         EXPECT_EQ(res.reducidas, R);
         EXPECT_EQ(res.cicloResultado, obsRef.publicados.back().ciclo);
 
-        const auto pares = GenerarParesEstrellas(e.Base, c.estrellas);
+        const auto pares = GenerarParesEstrellas(e.base, c.estrellas);
         const bool unaPorFila = c.estrellas == kEstrellasSecuential;
         const int32_t filas = unaPorFila ? R : R * static_cast<int32_t>(pares.size());
         ASSERT_EQ(e.TablaReducidas.Filas(), filas);
@@ -343,7 +343,7 @@ bool CubreLaBase(const EstadoPrograma& e) {
     const int32_t N = GenerarCombinaciones(e.NumNumerosBase, 5, 5, todas);
     for (int32_t t = 1; t <= N; ++t) {
         bool cubierta = false;
-        for (int32_t r = 1; r <= e.NumApuestasReducidas && !cubierta; ++r) {
+        for (int32_t r = 1; r <= e.numApuestasReducidas && !cubierta; ++r) {
             int comunes = 0;
             for (int a = 1; a <= 5; ++a)
                 for (int b = 1; b <= 5; ++b)
@@ -357,16 +357,16 @@ bool CubreLaBase(const EstadoPrograma& e) {
 
 TEST(CalcularCombinacion, ElOptimizadorSigueAUnaReduccionDetenidaYReduceMas) {
     EstadoPrograma e;
-    for (int x = 3; x <= 25; x += 2) e.Base.MarcarNumero(x, true);  // 12 numbers that are not positions
-    e.Base.MarcarEstrella(2, true);
-    e.Base.MarcarEstrella(7, true);
+    for (int x = 3; x <= 25; x += 2) e.base.MarcarNumero(x, true);  // 12 numbers that are not positions
+    e.base.MarcarEstrella(2, true);
+    e.base.MarcarEstrella(7, true);
     ConfigFiltros f;
     ConfigReduccion r;
     r.Tipo = 1;
     r.Porcentaje = "100";
     r.ActivarCiclos = true;  // endless until stopped
-    r.Optimizar = true;
-    r.SegundosOptimizacion = 60;
+    r.optimizar = true;
+    r.segundosOptimizacion = 60;
     OpcionesOptimizacion opciones;
     opciones.movimientos = 3000;
     opciones.hilos = 2;
@@ -380,8 +380,8 @@ TEST(CalcularCombinacion, ElOptimizadorSigueAUnaReduccionDetenidaYReduceMas) {
     EXPECT_TRUE(res.optimizado);
     EXPECT_LT(res.reducidas, voraz);
     EXPECT_EQ(obs.ultimoOptimizado, res.reducidas);
-    EXPECT_EQ(e.NumApuestasReducidas, res.reducidas);
-    EXPECT_EQ(e.OptimizadaDesde, voraz);
+    EXPECT_EQ(e.numApuestasReducidas, res.reducidas);
+    EXPECT_EQ(e.optimizadaDesde, voraz);
     EXPECT_TRUE(CubreLaBase(e));
     ASSERT_EQ(e.TablaReducidas.Filas(), res.reducidas);  // one star pair
     for (int32_t f2 = 1; f2 <= e.TablaReducidas.Filas(); ++f2) {
@@ -391,7 +391,7 @@ TEST(CalcularCombinacion, ElOptimizadorSigueAUnaReduccionDetenidaYReduceMas) {
 
     // Stopped as soon as it starts, the reduction's own result stays.
     EstadoPrograma e2;
-    e2.Base = e.Base;
+    e2.base = e.base;
     RegistroOptimizacion parado;
     parado.pararOptimizacion = true;
     ConfigReduccion r2 = r;
@@ -399,12 +399,12 @@ TEST(CalcularCombinacion, ElOptimizadorSigueAUnaReduccionDetenidaYReduceMas) {
     EXPECT_TRUE(res2.optimizado);
     EXPECT_TRUE(res2.optimizacionDetenida);
     EXPECT_EQ(res2.reducidas, res2.reducidasVoraz);
-    EXPECT_EQ(e2.OptimizadaDesde, 0);
+    EXPECT_EQ(e2.optimizadaDesde, 0);
     EXPECT_TRUE(CubreLaBase(e2));
 
     // Type "5 (n)" has nothing to shrink: no optimisation phase.
     EstadoPrograma e3;
-    e3.Base = e.Base;
+    e3.base = e.base;
     ConfigReduccion r3 = r;
     r3.Tipo = 0;
     r3.Porcentaje = "50";

@@ -22,7 +22,7 @@ int32_t Cubiertas(const EstadoPrograma& e, int m) {
     int32_t cubiertas = 0;
     for (int32_t t = 1; t <= e.TablaCondicionadas.Filas(); ++t) {
         bool cubierta = false;
-        for (int32_t r = 1; r <= e.NumApuestasReducidas && !cubierta; ++r) {
+        for (int32_t r = 1; r <= e.numApuestasReducidas && !cubierta; ++r) {
             int comunes = 0;
             for (int a = 1; a <= 5; ++a)
                 for (int b = 1; b <= 5; ++b)
@@ -47,7 +47,7 @@ void ReducirVoraz(EstadoPrograma& e, ConfigReduccion cfg) {
 
 bool Cumple(const EstadoPrograma& e, int32_t cubiertas) {
     const auto& o = e.ObjetivoReducidas;
-    if (o.numApuestas) return e.NumApuestasReducidas <= o.valor;
+    if (o.numApuestas) return e.numApuestasReducidas <= o.valor;
     return AlcanzaPorcentaje(cubiertas, e.TablaCondicionadas.Filas(), o.valor);
 }
 
@@ -80,7 +80,7 @@ TEST(SeguirOptimizando, NuncaDevuelveMasApuestasNiIncumpleElObjetivo) {
         const int m = 5 - c.tipo;
         // Three rounds in a row, each from the last one's result, as a player pressing the button.
         for (int ronda = 0; ronda < 3; ++ronda) {
-            const int32_t antes = e.NumApuestasReducidas;
+            const int32_t antes = e.numApuestasReducidas;
             const int32_t cubiertasAntes = Cubiertas(e, m);
             OpcionesOptimizacion o;
             o.semilla = c.semilla * 10 + static_cast<uint64_t>(ronda);
@@ -93,13 +93,13 @@ TEST(SeguirOptimizando, NuncaDevuelveMasApuestasNiIncumpleElObjetivo) {
             ASSERT_LE(r.optimizacion.apuestas.Filas(), antes);
             AplicarOptimizacion(e, r.optimizacion);
             const int32_t cubiertas = Cubiertas(e, m);
-            EXPECT_LE(e.NumApuestasReducidas, antes);
+            EXPECT_LE(e.numApuestasReducidas, antes);
             EXPECT_TRUE(Cumple(e, cubiertas)) << cubiertas;
             if (c.nuApuestas != nullptr) {
                 EXPECT_GE(cubiertas, cubiertasAntes);
             }
             if (!r.optimizacion.mejorado) {
-                EXPECT_EQ(e.NumApuestasReducidas, antes);
+                EXPECT_EQ(e.numApuestasReducidas, antes);
             }
         }
     }
@@ -114,7 +114,7 @@ TEST(SeguirOptimizando, RechazaUnInicioQueNoEsUnSistemaDelObjetivo) {
         return e;
     };
     const EstadoPrograma e = preparar();
-    ASSERT_GT(e.NumApuestasReducidas, 2);
+    ASSERT_GT(e.numApuestasReducidas, 2);
     OpcionesOptimizacion o;
     o.hilos = 1;
     o.movimientos = 500;
@@ -122,7 +122,7 @@ TEST(SeguirOptimizando, RechazaUnInicioQueNoEsUnSistemaDelObjetivo) {
 
     // One combination fewer leaves conditioned bets uncovered: refused, not grown back.
     EstadoPrograma corto = preparar();
-    --corto.NumApuestasReducidas;
+    --corto.numApuestasReducidas;
     if (Cubiertas(corto, 4) < corto.TablaCondicionadas.Filas()) {
         const auto r = SeguirOptimizando(corto, 0, o, obs);
         EXPECT_NE(r.error.find("short of the target"), std::string::npos) << r.error;
@@ -157,10 +157,10 @@ TEST(SeguirOptimizando, RechazaUnInicioQueNoEsUnSistemaDelObjetivo) {
 // combination once per star pair) instead of the greedy reduction's result.
 TEST(SeguirOptimizando, CalcularDesdeApuestasDadas) {
     EstadoPrograma e;
-    for (int x = 1; x <= 11; ++x) e.Base.MarcarNumero(x, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
-    e.Base.MarcarEstrella(3, true);
+    for (int x = 1; x <= 11; ++x) e.base.MarcarNumero(x, true);
+    e.base.MarcarEstrella(1, true);
+    e.base.MarcarEstrella(2, true);
+    e.base.MarcarEstrella(3, true);
     ConfigFiltros f;
     ConfigReduccion r;
     r.Tipo = 1;
@@ -176,10 +176,10 @@ TEST(SeguirOptimizando, CalcularDesdeApuestasDadas) {
     o.hilos = 2;
     o.movimientos = 3000;
     o.inicio = &fichero;
-    r.Optimizar = true;
-    r.SegundosOptimizacion = 30;
+    r.optimizar = true;
+    r.segundosOptimizacion = 30;
     EstadoPrograma e2;
-    e2.Base = e.Base;
+    e2.base = e.base;
     const ResultadoCalculo desde =
         CalcularCombinacion(e2, f, FiltrosActivados{}, r, SinObservadorCalculo(), o);
     ASSERT_EQ(desde.fin, FinCalculo::Completo) << desde.texto;
@@ -194,14 +194,14 @@ TEST(SeguirOptimizando, CalcularDesdeApuestasDadas) {
     std::copy(fichero.Fila(1), fichero.Fila(1) + 7 * mitad.Filas(), mitad.Fila(1));
     o.inicio = &mitad;
     EstadoPrograma e3;
-    e3.Base = e.Base;
+    e3.base = e.base;
     ConfigReduccion r3 = r;
     const ResultadoCalculo corto =
         CalcularCombinacion(e3, f, FiltrosActivados{}, r3, SinObservadorCalculo(), o);
     EXPECT_EQ(corto.fin, FinCalculo::Error);
     EXPECT_NE(corto.texto.find("short of the target"), std::string::npos) << corto.texto;
-    EXPECT_EQ(e3.NumApuestasReducidas, 0);
-    r3.Optimizar = false;
+    EXPECT_EQ(e3.numApuestasReducidas, 0);
+    r3.optimizar = false;
     EXPECT_EQ(CalcularCombinacion(e3, f, FiltrosActivados{}, r3, SinObservadorCalculo(), o).fin,
               FinCalculo::Error);
 }

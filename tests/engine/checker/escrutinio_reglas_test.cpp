@@ -26,14 +26,14 @@ TEST(EscrutinioReglas, EstrellaDoceGanadora) {
         for (int c = 1; c <= 7; ++c)
             t(f, c) = filas[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(c - 1)];
     const ResultadoEscrutinio r = Escrutar(t, 3, ganadora);
-    EXPECT_EQ(r.Contadores[static_cast<std::size_t>(IndiceCategoria(5, 2))], 1);
-    EXPECT_EQ(r.Contadores[static_cast<std::size_t>(IndiceCategoria(5, 1))], 1);
-    EXPECT_EQ(r.Contadores[static_cast<std::size_t>(IndiceCategoria(1, 0))], 1);
+    EXPECT_EQ(r.contadores[static_cast<std::size_t>(IndiceCategoria(5, 2))], 1);
+    EXPECT_EQ(r.contadores[static_cast<std::size_t>(IndiceCategoria(5, 1))], 1);
+    EXPECT_EQ(r.contadores[static_cast<std::size_t>(IndiceCategoria(1, 0))], 1);
 }
 
 TEST(EscrutinioReglas, CosteDeSieteApuestas) {
     ResultadoEscrutinio r;
-    r.Apuestas = 7;
+    r.apuestas = 7;
     const std::string dos = TextoPremios(r, kEspanol, SeparadoresEspana());
     EXPECT_NE(dos.find("Importe : 14,00\r\n"), std::string::npos);
     EXPECT_NE(TextoPremios(r, kEspanol, SeparadoresEspana(), 250).find("Importe : 17,50\r\n"),

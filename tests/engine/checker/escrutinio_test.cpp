@@ -19,7 +19,7 @@ TablaApuestas Tabla(const std::vector<std::array<uint8_t, 7>>& filas) {
 // The check as described: each bet's numbers and stars compared with the winning ones one by one.
 ResultadoEscrutinio Literal(const TablaApuestas& t, int32_t n, const CombinacionGanadoraT& g) {
     ResultadoEscrutinio r;
-    r.Apuestas = n;
+    r.apuestas = n;
     for (int32_t b = 1; b <= n; ++b) {
         int an = 0, ae = 0;
         for (int c = 1; c <= 5; ++c)
@@ -35,7 +35,7 @@ ResultadoEscrutinio Literal(const TablaApuestas& t, int32_t n, const Combinacion
                     break;
                 }
         for (int i = 0; i < kCategoriasPremio; ++i)
-            if (kCategorias[i].Numeros == an && kCategorias[i].Estrellas == ae) ++r.Contadores[i];
+            if (kCategorias[i].Numeros == an && kCategorias[i].Estrellas == ae) ++r.contadores[i];
     }
     return r;
 }
@@ -52,7 +52,7 @@ TEST(Escrutinio, CategoriasEnElOrdenDelResumen) {
         EXPECT_EQ(kCategorias[i].Numeros, orden[i].first);
         EXPECT_EQ(kCategorias[i].Estrellas, orden[i].second);
         EXPECT_EQ(IndiceCategoria(orden[i].first, orden[i].second), i);
-        EXPECT_EQ(kCategorias[i].Texto,
+        EXPECT_EQ(kCategorias[i].texto,
                   "De " + std::to_string(orden[i].first) + " + " + std::to_string(orden[i].second) + " :  ");
     }
 }
@@ -74,10 +74,10 @@ TEST(Escrutinio, IgualQueLaComparacionLiteral) {
     for (const CombinacionGanadoraT& c : {ganadora, CombinacionGanadoraT{}}) {
         const auto r = Escrutar(t, t.Filas(), c);
         const auto l = Literal(t, t.Filas(), c);
-        EXPECT_EQ(r.Contadores, l.Contadores);
-        EXPECT_EQ(r.Apuestas, 20000);
+        EXPECT_EQ(r.contadores, l.contadores);
+        EXPECT_EQ(r.apuestas, 20000);
     }
-    EXPECT_EQ(Escrutar(t, 10, ganadora).Contadores, Literal(t, 10, ganadora).Contadores);
+    EXPECT_EQ(Escrutar(t, 10, ganadora).contadores, Literal(t, 10, ganadora).contadores);
 }
 
 TEST(Escrutinio, CombinacionUsableSoloCompletaOVacia) {
@@ -138,8 +138,8 @@ TEST(Escrutinio, VaciaCuentaTodoComoCeroMasCeroYSinApuestasTodoGuiones) {
                                    {1, 2, 3, 4, 5, 6, 7},
                                    {1, 2, 3, 4, 5, 6, 7}});
     const auto r = Escrutar(t, t.Filas(), CombinacionGanadoraT{});
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(r.Contadores[i], 0);
-    EXPECT_EQ(r.Contadores[17], 5);
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(r.contadores[i], 0);
+    EXPECT_EQ(r.contadores[17], 5);
     const std::string texto = TextoPremios(r, kEspanol, kC);
     EXPECT_EQ(texto.substr(0, 44), "Boletos : 1\r\nApuestas : 5\r\nImporte : 10.00\r\n");
     EXPECT_EQ(texto.substr(texto.size() - 13), "De 0 + 0 :  5");

@@ -67,10 +67,10 @@ TEST(EstadoPrograma, PosicionesANumerosYContadores) {
     EXPECT_EQ(e.Idioma, 1);
     EXPECT_TRUE(e.BaseGuardada);
     EXPECT_EQ(e.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
-    for (int k : {41, 3, 22, 8, 15}) e.Base.MarcarNumero(k, true);
-    e.Base.MarcarEstrella(11, true);
-    EXPECT_EQ(e.Base.ContarNumeros(), 5);
-    EXPECT_EQ(e.Base.ContarEstrellas(), 1);
+    for (int k : {41, 3, 22, 8, 15}) e.base.MarcarNumero(k, true);
+    e.base.MarcarEstrella(11, true);
+    EXPECT_EQ(e.base.ContarNumeros(), 5);
+    EXPECT_EQ(e.base.ContarEstrellas(), 1);
     e.CargarNumerosBase();
     ASSERT_EQ(e.NumNumerosBase, 5);
     const uint8_t posiciones[] = {1, 2, 3, 4, 5};

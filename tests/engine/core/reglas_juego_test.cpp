@@ -48,26 +48,26 @@ TEST(ReglasJuego, TextoYPorDefecto) {
 TEST(CambiarReglas, VuelveAOnceDesmarcandoLaDoceYSeNiegaDuranteUnCalculo) {
     EstadoPrograma e;
     ASSERT_TRUE(CambiarReglas(e, {12, 250}));
-    e.Base.MarcarEstrella(3, true);
-    e.Base.MarcarEstrella(12, true);
+    e.base.MarcarEstrella(3, true);
+    e.base.MarcarEstrella(12, true);
     e.CombinacionGanadora = {1, 2, 3, 4, 5, 11, 12};
     e.BaseGuardada = true;
 
     e.Calculando = true;
     EXPECT_FALSE(CambiarReglas(e, {11, 200}));
-    EXPECT_EQ(e.Reglas, (ReglasJuego{12, 250}));
-    EXPECT_TRUE(e.Base.Estrella(12));
+    EXPECT_EQ(e.reglas, (ReglasJuego{12, 250}));
+    EXPECT_TRUE(e.base.Estrella(12));
     e.Calculando = false;
 
     for (const ReglasJuego& mala : {ReglasJuego{10, 200}, ReglasJuego{13, 200}, ReglasJuego{12, 0},
                                     ReglasJuego{12, kPrecioMaximoCentimos + 1}})
-        EXPECT_FALSE(CambiarReglas(e, mala)) << mala.Estrellas << " " << mala.PrecioCentimos;
+        EXPECT_FALSE(CambiarReglas(e, mala)) << mala.Estrellas << " " << mala.precioCentimos;
     EXPECT_TRUE(e.BaseGuardada);
 
     ASSERT_TRUE(CambiarReglas(e, {11, 200}));
-    EXPECT_FALSE(e.Base.Estrella(12));
-    EXPECT_TRUE(e.Base.Estrella(3));
-    EXPECT_EQ(e.Base.ContarEstrellas(), 1);
+    EXPECT_FALSE(e.base.Estrella(12));
+    EXPECT_TRUE(e.base.Estrella(3));
+    EXPECT_EQ(e.base.ContarEstrellas(), 1);
     EXPECT_EQ(e.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 11, 0}));
     EXPECT_FALSE(e.BaseGuardada);
 }

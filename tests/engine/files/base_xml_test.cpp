@@ -39,8 +39,8 @@ struct Montaje {
     ConfigReduccion reduccion;
 
     Montaje() {
-        for (int n : {3, 17, 42, 50}) estado.Base.MarcarNumero(n, true);
-        for (int e : {1, 11}) estado.Base.MarcarEstrella(e, true);
+        for (int n : {3, 17, 42, 50}) estado.base.MarcarNumero(n, true);
+        for (int e : {1, 11}) estado.base.MarcarEstrella(e, true);
         estado.CombinacionGanadora = {4, 8, 15, 16, 23, 2, 9};
         ConfigFiltros& f = filtros;
         f.Bajos.Poner(0, true);
@@ -153,19 +153,19 @@ TEST(BaseXML, GuardarYAbrirRestauraTodo) {
               1);  // no temporary left
 
     SituacionApertura antes;
-    antes.Base.MarcarNumero(1, true);
-    antes.Activados[kAltosBajos] = true;
+    antes.base.MarcarNumero(1, true);
+    antes.activados[kAltosBajos] = true;
     antes.CombinacionGanadora = {0, 0, 0, 0, 0, 0, 0};
     const ResultadoAperturaXML r = AbrirBaseXML(ruta, antes, kEspanol);
     EXPECT_EQ(r.ErroresApertura, "");
-    EXPECT_EQ(r.MensajeErrores, "");
+    EXPECT_EQ(r.mensajeErrores, "");
     EXPECT_FALSE(r.BaseDesdeASCII);
-    EXPECT_TRUE(r.CombinacionLeida);
-    EXPECT_EQ(r.Base.numeros, m.estado.Base.numeros);
-    EXPECT_EQ(r.Base.estrellas, m.estado.Base.estrellas);
+    EXPECT_TRUE(r.combinacionLeida);
+    EXPECT_EQ(r.base.numeros, m.estado.base.numeros);
+    EXPECT_EQ(r.base.estrellas, m.estado.base.estrellas);
     EXPECT_EQ(r.CombinacionGanadora, m.estado.CombinacionGanadora);
     EXPECT_TRUE(r.Filtros == m.filtros);
-    EXPECT_EQ(r.Activados, m.activados);
+    EXPECT_EQ(r.activados, m.activados);
     EXPECT_EQ(r.Reduccion, m.reduccion);
 
     EstadoPrograma estado;
@@ -189,8 +189,8 @@ TEST(BaseXML, LosAjustesDelOptimizadorVanYVuelven) {
         GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales());
     EXPECT_EQ(sinOptimizar.find("Optimizacion"), std::string::npos);
 
-    m.reduccion.Optimizar = true;
-    m.reduccion.SegundosOptimizacion = 45;
+    m.reduccion.optimizar = true;
+    m.reduccion.segundosOptimizacion = 45;
     const std::string texto =
         GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales());
     EXPECT_NE(texto.find("<Optimizacion activado='1' segundos='45' />\r\n</Reduccion>"), std::string::npos);
@@ -199,28 +199,28 @@ TEST(BaseXML, LosAjustesDelOptimizadorVanYVuelven) {
     EXPECT_EQ(r.Reduccion, m.reduccion);
 
     // Off, with a time kept for when it is ticked again.
-    m.reduccion.Optimizar = false;
+    m.reduccion.optimizar = false;
     const ResultadoAperturaXML apagado =
         AbrirBaseXMLTexto(GenerarXMLBase(m.estado, m.filtros, m.activados, m.reduccion, FechaHoraActuales()),
                           SituacionApertura{}, kEspanol);
-    EXPECT_FALSE(apagado.Reduccion.Optimizar);
-    EXPECT_EQ(apagado.Reduccion.SegundosOptimizacion, 45);
+    EXPECT_FALSE(apagado.Reduccion.optimizar);
+    EXPECT_EQ(apagado.Reduccion.segundosOptimizacion, 45);
 
     // A file without the element leaves the window's settings as they were, with no error line.
     SituacionApertura antes;
-    antes.Reduccion.Optimizar = true;
-    antes.Reduccion.SegundosOptimizacion = 12;
+    antes.Reduccion.optimizar = true;
+    antes.Reduccion.segundosOptimizacion = 12;
     const ResultadoAperturaXML viejo = AbrirBaseXMLTexto(sinOptimizar, antes, kEspanol);
     EXPECT_EQ(viejo.ErroresApertura, "");
-    EXPECT_TRUE(viejo.Reduccion.Optimizar);
-    EXPECT_EQ(viejo.Reduccion.SegundosOptimizacion, 12);
+    EXPECT_TRUE(viejo.Reduccion.optimizar);
+    EXPECT_EQ(viejo.Reduccion.segundosOptimizacion, 12);
 
     // A time out of range is reported like any other bad value and not taken.
     const ResultadoAperturaXML malo = AbrirBaseXMLTexto(
         "<XML><BASE><Reduccion><Optimizacion activado='1' segundos='0' /></Reduccion></BASE></XML>", antes,
         kEspanol);
     EXPECT_NE(malo.ErroresApertura, "");
-    EXPECT_EQ(malo.Reduccion.SegundosOptimizacion, 12);
+    EXPECT_EQ(malo.Reduccion.segundosOptimizacion, 12);
 }
 
 TEST(BaseXML, GuardarSobreUnFicheroLoReemplazaYSiFallaNoLoToca) {
@@ -263,11 +263,11 @@ struct CasoApertura {
 
 SituacionApertura Previa(ModoBase modo) {
     SituacionApertura s;
-    s.Modo = modo;
-    for (int n : {1, 2, 3, 4, 5, 6}) s.Base.MarcarNumero(n, true);
-    s.Base.MarcarEstrella(1, true);
-    s.Base.MarcarEstrella(2, true);
-    s.Activados[kSumas] = true;
+    s.modo = modo;
+    for (int n : {1, 2, 3, 4, 5, 6}) s.base.MarcarNumero(n, true);
+    s.base.MarcarEstrella(1, true);
+    s.base.MarcarEstrella(2, true);
+    s.activados[kSumas] = true;
     s.Reduccion.Estrellas = 1;
     return s;
 }
@@ -293,10 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
             ModoBase::DesdeCero,
             [](const ResultadoAperturaXML& r, const SituacionApertura& a) {
                 EXPECT_EQ(r.ErroresApertura, "");
-                EXPECT_FALSE(r.CombinacionLeida);
-                EXPECT_EQ(r.Base.numeros, a.Base.numeros);
+                EXPECT_FALSE(r.combinacionLeida);
+                EXPECT_EQ(r.base.numeros, a.base.numeros);
                 EXPECT_EQ(r.CombinacionGanadora, a.CombinacionGanadora);
-                EXPECT_EQ(r.Activados, a.Activados);
+                EXPECT_EQ(r.activados, a.activados);
                 EXPECT_TRUE(r.Filtros == kFiltrosReiniciados);
             }},
         CasoApertura{"numerosFueraDeLaRejillaSeIgnoran",
@@ -305,18 +305,18 @@ INSTANTIATE_TEST_SUITE_P(
                      ModoBase::DesdeCero,
                      [](const ResultadoAperturaXML& r, const SituacionApertura&) {
                          EXPECT_EQ(r.ErroresApertura, "");
-                         EXPECT_TRUE(r.CombinacionLeida);
-                         EXPECT_EQ(r.Base.ContarNumeros(), 2);
-                         EXPECT_TRUE(r.Base.Numero(5) && r.Base.Numero(12));
-                         EXPECT_EQ(r.Base.ContarEstrellas(), 1);
-                         EXPECT_TRUE(r.Base.Estrella(3));
+                         EXPECT_TRUE(r.combinacionLeida);
+                         EXPECT_EQ(r.base.ContarNumeros(), 2);
+                         EXPECT_TRUE(r.base.Numero(5) && r.base.Numero(12));
+                         EXPECT_EQ(r.base.ContarEstrellas(), 1);
+                         EXPECT_TRUE(r.base.Estrella(3));
                      }},
         CasoApertura{"numerosVaciosDesmarcan",
                      "<XML><BASE><Combinacion><Base_Numeros numeros=''/></Combinacion></BASE></XML>",
                      ModoBase::DesdeCero,
                      [](const ResultadoAperturaXML& r, const SituacionApertura&) {
-                         EXPECT_EQ(r.Base.ContarNumeros(), 0);
-                         EXPECT_EQ(r.Base.ContarEstrellas(), 0);
+                         EXPECT_EQ(r.base.ContarNumeros(), 0);
+                         EXPECT_EQ(r.base.ContarEstrellas(), 0);
                          EXPECT_EQ(r.ErroresApertura, "");
                      }},
         CasoApertura{"estrellaGanadoraMayorDe11",
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const ResultadoAperturaXML& r, const SituacionApertura&) {
                          EXPECT_EQ(r.CombinacionGanadora, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 0, 3}));
                          EXPECT_EQ(r.ErroresApertura, "COMBINACION GANADORA : ESTRELLAS MAYORES DE 11\r\n");
-                         EXPECT_EQ(r.MensajeErrores,
+                         EXPECT_EQ(r.mensajeErrores,
                                    "ERRORES detectados al abrir la BASE:\r\n\r\n"
                                    "COMBINACION GANADORA : ESTRELLAS MAYORES DE 11\r\n");
                      }},
@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
             ModoBase::DesdeCero,
             [](const ResultadoAperturaXML& r, const SituacionApertura&) {
                 EXPECT_EQ(r.ErroresApertura, "");
-                EXPECT_TRUE(r.Base.Numero(7));
-                EXPECT_TRUE(r.Activados[kSumas]);
+                EXPECT_TRUE(r.base.Numero(7));
+                EXPECT_TRUE(r.activados[kSumas]);
                 EXPECT_EQ(r.Filtros.Intervalos[1], (Intervalo{20, 30}));
                 EXPECT_EQ(r.Reduccion.NuApuestas, "77");
             }},
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "</Filtros></BASE></XML>",
                      ModoBase::DesdeCero,
                      [](const ResultadoAperturaXML& r, const SituacionApertura& a) {
-                         EXPECT_EQ(r.Activados, a.Activados);  // the first is skipped, the second unreadable
+                         EXPECT_EQ(r.activados, a.activados);  // the first is skipped, the second unreadable
                          EXPECT_EQ(r.ErroresApertura, "PARES E IMPARES : Falta el atributo 'activado'\r\n");
                          EXPECT_TRUE(r.Filtros.ParesActivos.Permite(3));
                      }},
@@ -379,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
             "<BaseASCII valor='C:\\a.txt' /><Reduccion><Estrellas valor='0' /></Reduccion></BASE></XML>",
             ModoBase::DesdeFichero,
             [](const ResultadoAperturaXML& r, const SituacionApertura& a) {
-                EXPECT_FALSE(r.CombinacionLeida);
-                EXPECT_EQ(r.Base.numeros, a.Base.numeros);
+                EXPECT_FALSE(r.combinacionLeida);
+                EXPECT_EQ(r.base.numeros, a.base.numeros);
                 EXPECT_FALSE(r.BaseDesdeASCII);
                 EXPECT_EQ(r.Reduccion.Estrellas, 3);
             }},
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const ResultadoAperturaXML& r, const SituacionApertura&) {
                          EXPECT_TRUE(r.BaseDesdeASCII);
                          EXPECT_EQ(
-                             r.MensajeBaseASCII,
+                             r.mensajeBaseASCII,
                              "AVISO : La Base fue importada desde el fichero en ASCII: (C:\\R&D\\a.txt)\r\n"
                              "Debe importarlo de nuevo con la opción 'Desde fichero' si quiere que su "
                              "Combinación parta de dicho fichero.");
@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const ResultadoAperturaXML& r, const SituacionApertura&) {
                          EXPECT_EQ(r.ErroresApertura, "");
                          EXPECT_EQ(r.Filtros.Distancia23Maxima, 8);
-                         EXPECT_TRUE(r.Activados[kDistancias]);
+                         EXPECT_TRUE(r.activados[kDistancias]);
                      }},
         CasoApertura{
             "listasDeBlancos",
@@ -415,9 +415,9 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         CasoApertura{"noEsXML", "<XML><BASE><Combinacion>", ModoBase::DesdeCero,
                      [](const ResultadoAperturaXML& r, const SituacionApertura& a) {
-                         EXPECT_TRUE(r.FicheroIlegible);
+                         EXPECT_TRUE(r.ficheroIlegible);
                          EXPECT_EQ(r.ErroresApertura, "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
-                         EXPECT_EQ(r.Base.numeros, a.Base.numeros);
+                         EXPECT_EQ(r.base.numeros, a.base.numeros);
                          EXPECT_TRUE(r.Filtros == kFiltrosReiniciados);
                      }}),
     [](const auto& info) { return std::string(info.param.nombre); });
@@ -472,12 +472,12 @@ TEST(BaseXML, UnValorMaloDeCadaTipoDaUnaLineaPorSeccion) {
               "REDUCCION : Falta el atributo 'valor'\r\n"
               "REDUCCION : No coinciden los tipos: 'x'\r\n");
     // What could be read stays.
-    EXPECT_EQ(r.Base.ContarNumeros(), 2);
-    EXPECT_TRUE(r.Base.Numero(3) && r.Base.Numero(7));
-    EXPECT_TRUE(r.Base.Estrella(2) && r.Base.Estrella(5));
+    EXPECT_EQ(r.base.ContarNumeros(), 2);
+    EXPECT_TRUE(r.base.Numero(3) && r.base.Numero(7));
+    EXPECT_TRUE(r.base.Estrella(2) && r.base.Estrella(5));
     EXPECT_TRUE(r.Filtros.Bajos.Permite(1));
     EXPECT_TRUE(r.Filtros.Altos.Permite(2));
-    EXPECT_FALSE(r.Activados[kDecenas]);
+    EXPECT_FALSE(r.activados[kDecenas]);
     EXPECT_TRUE(r.Filtros.FigurasDecenas.Permite(1) && r.Filtros.FigurasDecenas.Permite(3));
     EXPECT_EQ(r.Filtros.Distancia12Minima, 0);
     EXPECT_EQ(r.Filtros.Distancia12Maxima, 7);
@@ -503,7 +503,7 @@ TEST(BaseXML, UnValorMaloDeCadaTipoDaUnaLineaPorSeccion) {
         "NUMBERS|WINNING NUMBERS|BASE ASCII|LOW AND HIGH NUMBERS|TENS|DISTANCES|GROUPS OF NUMBERS|"
         "ODD AND EVEN NUMBERS|FOLLOWED NUMBERS|SUMS|COMPLETIONS|RELATEDGROUPS|POSITIONS|COVER|COVER|COVER|");
     EXPECT_EQ(
-        en.MensajeErrores.rfind("ERRORS found opening XML File:\r\n\r\nNUMBERS : Type mismatch: ''\r\n", 0),
+        en.mensajeErrores.rfind("ERRORS found opening XML File:\r\n\r\nNUMBERS : Type mismatch: ''\r\n", 0),
         0u);
 }
 
@@ -512,7 +512,7 @@ TEST(BaseXML, NuevaBaseLimpiaLaSeleccionYLosFiltrosYNadaMas) {
     m.estado.EliminadasPorFiltro[2] = 4;
     m.estado.BaseGuardada = false;
     NuevaBaseXML(m.estado, m.filtros, m.activados);
-    EXPECT_EQ(m.estado.Base.ContarNumeros() + m.estado.Base.ContarEstrellas(), 0);
+    EXPECT_EQ(m.estado.base.ContarNumeros() + m.estado.base.ContarEstrellas(), 0);
     EXPECT_TRUE(m.filtros == ConfigFiltros{});
     EXPECT_EQ(m.activados, FiltrosActivados{});
     EXPECT_EQ(m.estado.EliminadasPorFiltro[2], 0);
@@ -523,7 +523,7 @@ TEST(BaseXML, NuevaBaseLimpiaLaSeleccionYLosFiltrosYNadaMas) {
 TEST(BaseXML, UnFicheroQueNoExisteDaLaLineaDeFichero) {
     const ResultadoAperturaXML r = AbrirBaseXML("/no/existe/base.xml", SituacionApertura{}, kIngles);
     EXPECT_EQ(r.ErroresApertura, "FILE : ERROR OPENING FILE\r\n");
-    EXPECT_EQ(r.MensajeErrores, "ERRORS found opening XML File:\r\n\r\nFILE : ERROR OPENING FILE\r\n");
+    EXPECT_EQ(r.mensajeErrores, "ERRORS found opening XML File:\r\n\r\nFILE : ERROR OPENING FILE\r\n");
 }
 
 }  // namespace

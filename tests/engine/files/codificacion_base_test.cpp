@@ -33,9 +33,9 @@ std::string RutaLeida(const std::string& bytes) {
     SituacionApertura actual;
     const ResultadoAperturaXML r = AbrirBaseXML(p, actual, kEspanol);
     fs::remove(p);
-    EXPECT_FALSE(r.FicheroIlegible);
+    EXPECT_FALSE(r.ficheroIlegible);
     EXPECT_TRUE(r.BaseDesdeASCII);
-    EXPECT_NE(r.MensajeBaseASCII.find("(" + r.BaseASCII + ")"), std::string::npos);
+    EXPECT_NE(r.mensajeBaseASCII.find("(" + r.BaseASCII + ")"), std::string::npos);
     return r.BaseASCII;
 }
 

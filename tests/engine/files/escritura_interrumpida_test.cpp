@@ -114,9 +114,9 @@ TEST(EscrituraInterrumpida, ElFicheroAnteriorSigueEnteroYLegible) {
         EXPECT_EQ(Leer(destino), antes);
         SituacionApertura actual;
         const ResultadoAperturaXML r = AbrirBaseXML(destino, actual, kEspanol);
-        EXPECT_FALSE(r.FicheroIlegible);
-        EXPECT_TRUE(r.CombinacionLeida);
-        EXPECT_TRUE(r.Base.Numero(3) && r.Base.Numero(41));
+        EXPECT_FALSE(r.ficheroIlegible);
+        EXPECT_TRUE(r.combinacionLeida);
+        EXPECT_TRUE(r.base.Numero(3) && r.base.Numero(41));
         EXPECT_EQ(r.ErroresApertura, "");
         fs::remove_all(carpeta);
     }

@@ -46,15 +46,15 @@ TEST_P(LineasASCII, LeeOFallaComoToca) {
     const LecturaASCII r = LeerApuestasASCIITexto(c.texto, kEspanol);
     if (c.fallo == FalloValidacion::Ninguno) {
         ASSERT_EQ(r.estado, LecturaASCII::Estado::Completa) << r.error.descripcion << r.error.detalle;
-        ASSERT_EQ(r.Leidas, c.leidas);
+        ASSERT_EQ(r.leidas, c.leidas);
         if (c.leidas > 0) {
-            EXPECT_EQ(Fila(r.Apuestas, 1), c.apuesta);
+            EXPECT_EQ(Fila(r.apuestas, 1), c.apuesta);
         }
     } else {
         ASSERT_EQ(r.estado, LecturaASCII::Estado::Error);
         EXPECT_EQ(r.error.fallo, c.fallo);
         EXPECT_EQ(r.error.descripcion, "");
-        EXPECT_EQ(r.Leidas, 0);
+        EXPECT_EQ(r.leidas, 0);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(LecturaASCII, LaEstrella12PideLasReglasDoce) {
     }
     const LecturaASCII doce = LeerApuestasASCIITexto(casos[0].texto, kEspanol, SinProgreso(), 12);
     EXPECT_EQ(doce.estado, LecturaASCII::Estado::Completa);
-    EXPECT_EQ(doce.Leidas, 2);
+    EXPECT_EQ(doce.leidas, 2);
 }
 
 TEST(LecturaASCII, UnFicheroQueNoExisteEsUnErrorDelSistema) {
@@ -172,20 +172,20 @@ TEST(ImportacionASCII, QuitaRepetidasOrdenaYCuentaEstrellas) {
     // Different stars do not make a different combination.
     ImportacionASCII r = ImportarTextoASCII("01020304050607\r\n01020304050811\r\n", kEspanol);
     ASSERT_EQ(r.estado, ImportacionASCII::Estado::Importada);
-    EXPECT_EQ(r.Leidas, 2);
-    EXPECT_EQ(r.Distintas, 1);
-    EXPECT_EQ(r.Repetidas, 1);
-    EXPECT_EQ(r.AvisoRepetidas,
+    EXPECT_EQ(r.leidas, 2);
+    EXPECT_EQ(r.distintas, 1);
+    EXPECT_EQ(r.repetidas, 1);
+    EXPECT_EQ(r.avisoRepetidas,
               "AVISO: El sistema importado tiene apuestas repetidas y estas han sido eliminadas\r\n"
               "TOTAL apuestas repetidas: 1");
-    EXPECT_EQ(r.EstrellasDistintas, 4);
-    ASSERT_TRUE(r.PreguntarEstrellas);
+    EXPECT_EQ(r.estrellasDistintas, 4);
+    ASSERT_TRUE(r.preguntarEstrellas);
     EXPECT_EQ(
-        r.PreguntaEstrellas,
+        r.preguntaEstrellas,
         "SOLO SE TRATARAN LOS NUMEROS DE LA COMBINACION AL IMPORTAR, FILTRAR O REDUCIR.\r\n"
         "LAS ESTRELLAS SE GENERARAN SECUENCIALMENTE(La combinación importada tiene 4 estrellas diferentes), "
         "¿ DESEA CONTINUAR DE TODAS FORMAS ?");
-    for (int e : {6, 7, 8, 11}) EXPECT_TRUE(r.Marcadas.Estrella(e)) << e;
+    for (int e : {6, 7, 8, 11}) EXPECT_TRUE(r.marcadas.Estrella(e)) << e;
     EXPECT_EQ(r.VecesEstrella[5], 1);
     EXPECT_EQ(r.VecesNumero[0], 2);
     EXPECT_EQ(
@@ -200,10 +200,10 @@ TEST(ImportacionASCII, QuitaRepetidasOrdenaYCuentaEstrellas) {
     r = ImportarTextoASCII("10 20 30 40 50 01 02\r\n01 02 03 04 05 02 01\r\n07 08 09 10 11 01 02\r\n",
                            kEspanol);
     ASSERT_EQ(r.estado, ImportacionASCII::Estado::Importada);
-    EXPECT_FALSE(r.PreguntarEstrellas);
-    EXPECT_EQ(r.AvisoRepetidas, "");
-    EXPECT_EQ(r.Marcadas.ContarEstrellas(), 2);
-    EXPECT_EQ(r.Marcadas.ContarNumeros(), 14);  // 10 occurs twice
+    EXPECT_FALSE(r.preguntarEstrellas);
+    EXPECT_EQ(r.avisoRepetidas, "");
+    EXPECT_EQ(r.marcadas.ContarEstrellas(), 2);
+    EXPECT_EQ(r.marcadas.ContarNumeros(), 14);  // 10 occurs twice
     ASSERT_EQ(r.TablaImportadas.Filas(), 3);
     EXPECT_EQ(Fila(r.TablaImportadas, 1), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Fila(r.TablaImportadas, 2), (std::vector<int>{7, 8, 9, 10, 11}));
@@ -221,7 +221,7 @@ TEST(ImportacionASCII, QuitaRepetidasOrdenaYCuentaEstrellas) {
     EXPECT_FALSE(estado.BaseGuardada);
     DescartarImportacionASCII(estado);
     EXPECT_EQ(estado.NumApuestasImportadas, 0);
-    EXPECT_EQ(estado.Base.ContarNumeros(), 0);
+    EXPECT_EQ(estado.base.ContarNumeros(), 0);
 }
 
 TEST(ImportacionASCII, SinApuestasYErrorNoDejanNada) {
@@ -229,11 +229,11 @@ TEST(ImportacionASCII, SinApuestasYErrorNoDejanNada) {
               ImportacionASCII::Estado::SinApuestas);
     const ImportacionASCII r = ImportarTextoASCII("01020304050607\r\n01020304051207\r\n", kEspanol);
     ASSERT_EQ(r.estado, ImportacionASCII::Estado::Error);
-    EXPECT_EQ(r.MensajeError,
+    EXPECT_EQ(r.mensajeError,
               "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ( Apuestas con estrellas fuera del "
               "intervalo 1-11 "
               "(Apuesta 2))");
-    EXPECT_EQ(r.Distintas, 0);
+    EXPECT_EQ(r.distintas, 0);
     EXPECT_TRUE(r.TablaImportadas.Vacia());
 }
 
@@ -267,12 +267,12 @@ TEST(ImportacionASCII, ElLimiteSeLeeEnteroYAvisa) {
     ContarServicios progreso;
     ImportacionASCII r = ImportarFicheroASCII(ruta, kEspanol, progreso);
     std::filesystem::remove(ruta);
-    ASSERT_EQ(r.estado, ImportacionASCII::Estado::Importada) << r.MensajeError;
-    EXPECT_TRUE(r.LimiteAlcanzado);
-    EXPECT_EQ(r.AvisoLimite, "SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS");
-    EXPECT_EQ(r.Leidas, kLimiteImportacion);
-    EXPECT_EQ(r.Distintas, kLimiteImportacion);
-    EXPECT_EQ(r.Repetidas, 0);
+    ASSERT_EQ(r.estado, ImportacionASCII::Estado::Importada) << r.mensajeError;
+    EXPECT_TRUE(r.limiteAlcanzado);
+    EXPECT_EQ(r.avisoLimite, "SOLO SE PUEDEN IMPORTAR 2118760 APUESTAS");
+    EXPECT_EQ(r.leidas, kLimiteImportacion);
+    EXPECT_EQ(r.distintas, kLimiteImportacion);
+    EXPECT_EQ(r.repetidas, 0);
     EXPECT_EQ(Fila(r.TablaImportadas, 1), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Fila(r.TablaImportadas, kLimiteImportacion), (std::vector<int>{46, 47, 48, 49, 50}));
     EXPECT_EQ(r.VecesNumero[0], 211876);  // C(49,4)
@@ -304,10 +304,10 @@ TEST(ImportacionEscrutinio, GuardaRepetidasYOrdenDelFichero) {
     const LecturaASCII r = ImportarApuestasEscrutinio(ruta, kEspanol);
     std::filesystem::remove(ruta);
     ASSERT_EQ(r.estado, LecturaASCII::Estado::Completa);
-    ASSERT_EQ(r.Leidas, 3);
-    ASSERT_EQ(r.Apuestas.Filas(), 3);
-    EXPECT_EQ(Fila(r.Apuestas, 1), (std::vector<int>{10, 20, 30, 40, 50, 1, 2}));
-    EXPECT_EQ(Fila(r.Apuestas, 3), (std::vector<int>{10, 20, 30, 40, 50, 3, 4}));
+    ASSERT_EQ(r.leidas, 3);
+    ASSERT_EQ(r.apuestas.Filas(), 3);
+    EXPECT_EQ(Fila(r.apuestas, 1), (std::vector<int>{10, 20, 30, 40, 50, 1, 2}));
+    EXPECT_EQ(Fila(r.apuestas, 3), (std::vector<int>{10, 20, 30, 40, 50, 3, 4}));
     EXPECT_EQ(r.formato, FormatoASCII::Separado);
 }
 
@@ -323,7 +323,7 @@ TEST(LecturaASCII, LineasQueCruzanBloquesDeLectura) {
     const LecturaASCII r = LeerApuestasASCII(ruta, kEspanol);
     std::filesystem::remove(ruta);
     ASSERT_EQ(r.estado, LecturaASCII::Estado::Completa);
-    EXPECT_EQ(r.Leidas, static_cast<int32_t>((texto.size() - 1) / 16));
+    EXPECT_EQ(r.leidas, static_cast<int32_t>((texto.size() - 1) / 16));
 }
 
 }  // namespace

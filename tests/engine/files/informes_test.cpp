@@ -20,14 +20,14 @@ struct Base {
     FiltrosActivados activados{};
     DatosInforme datos;
     Base() {
-        for (int n : {1, 9, 10, 50}) estado.Base.MarcarNumero(n, true);
-        estado.Base.MarcarEstrella(2, true);
-        estado.Base.MarcarEstrella(11, true);
+        for (int n : {1, 9, 10, 50}) estado.base.MarcarNumero(n, true);
+        estado.base.MarcarEstrella(2, true);
+        estado.base.MarcarEstrella(11, true);
         datos.separadores = SeparadoresEspana();
         datos.web = "www.ejemplo.es";
-        datos.nombre_base = "Sin guardar.xml";
-        datos.apuestas_condicionadas = 1234;
-        datos.apuestas_reducidas = 0;
+        datos.nombreBase = "Sin guardar.xml";
+        datos.apuestasCondicionadas = 1234;
+        datos.apuestasReducidas = 0;
         datos.multiplicador = 3;
     }
 };
@@ -142,11 +142,11 @@ TEST(InformeResumen, BloquesDeLosFiltrosMarcados) {
 TEST(InformeResumen, EnInglesDesdeFichero) {
     Base b;
     b.estado.Idioma = kIngles;
-    b.estado.Modo = ModoBase::DesdeFichero;
+    b.estado.modo = ModoBase::DesdeFichero;
     b.estado.NumApuestasImportadas = 57;  // imported: the reduced count is shown even at 0
     b.datos.separadores = SeparadoresC();
-    b.datos.base_ascii = "/home/ana/apuestas.txt";
-    b.datos.nombre_base = "semana.xml";
+    b.datos.baseAscii = "/home/ana/apuestas.txt";
+    b.datos.nombreBase = "semana.xml";
     ConfigFiltros& f = b.f;
     f.Decena0109.Poner(0, true);
     f.Decena4050.Poner(1, true);
@@ -232,8 +232,8 @@ TEST(InformeEliminadas, TotalesYFiltrosMarcados) {
     b.estado.EliminadasPorFiltro[kAltosBajos] = 100;
     b.estado.EliminadasPorFiltro[kGrupos] = 166;
     b.estado.EliminadasPorFiltro[kSeguidos] = 7;  // not ticked now: in the total only
-    b.datos.apuestas_condicionadas = 1227;
-    b.datos.apuestas_reducidas = 40;
+    b.datos.apuestasCondicionadas = 1227;
+    b.datos.apuestasReducidas = 40;
     b.datos.multiplicador = 2;
     for (int i : {kAltosBajos, kGrupos, kPosiciones}) b.activados[static_cast<std::size_t>(i)] = true;
     EXPECT_EQ(InformeEliminadas(b.estado, b.activados, b.datos),
@@ -262,8 +262,8 @@ TEST(InformeEliminadas, TotalesYFiltrosMarcados) {
 // A reduced system the optimiser shrank says so in both reports, with the size it came from.
 TEST(Informes, DicenDesdeQueTamanoSeOptimizo) {
     Base b;
-    b.datos.apuestas_reducidas = 40;
-    b.estado.OptimizadaDesde = 52;
+    b.datos.apuestasReducidas = 40;
+    b.estado.optimizadaDesde = 52;
     const std::string resumen = InformeResumen(b.estado, b.f, b.activados, b.datos);
     EXPECT_NE(resumen.find("Importe            : 240,00 Euros\r\nOptimizada desde   : 52 x 3 = 156\r\n"),
               std::string::npos)

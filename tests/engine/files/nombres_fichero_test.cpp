@@ -59,9 +59,9 @@ TEST(NombresFichero, GuardarAbrirImportarEInformes) {
         ASSERT_TRUE(fs::is_directory(carpeta));
 
         EstadoPrograma estado;
-        for (int x : {3, 17, 22, 41, 48}) estado.Base.MarcarNumero(x, true);
-        estado.Base.MarcarEstrella(2, true);
-        estado.Base.MarcarEstrella(9, true);
+        for (int x : {3, 17, 22, 41, 48}) estado.base.MarcarNumero(x, true);
+        estado.base.MarcarEstrella(2, true);
+        estado.base.MarcarEstrella(9, true);
         ConfigFiltros filtros;
         FiltrosActivados activados{};
         ConfigReduccion reduccion;
@@ -75,16 +75,16 @@ TEST(NombresFichero, GuardarAbrirImportarEInformes) {
         ASSERT_TRUE(fs::is_regular_file(base));
         SituacionApertura antes;
         const ResultadoAperturaXML r = AbrirBaseXML(base, antes, kEspanol);
-        EXPECT_FALSE(r.FicheroIlegible);
-        EXPECT_EQ(r.Base.numeros, estado.Base.numeros);
+        EXPECT_FALSE(r.ficheroIlegible);
+        EXPECT_EQ(r.base.numeros, estado.base.numeros);
         // The imported file's path comes back as the same text, for message 59 and the tooltip.
         EXPECT_EQ(r.BaseASCII, Utf8DesdeRuta(ascii));
 
         ASSERT_TRUE(
             EscribirFicheroSeguro(ascii, "03 17 22 41 48 02 09\r\n01 02 03 04 05 01 11\r\n", kEspanol).ok);
         const ImportacionASCII im = ImportarFicheroASCII(ascii, kEspanol);
-        ASSERT_EQ(im.estado, ImportacionASCII::Estado::Importada) << im.MensajeError;
-        EXPECT_EQ(im.Distintas, 2);
+        ASSERT_EQ(im.estado, ImportacionASCII::Estado::Importada) << im.mensajeError;
+        EXPECT_EQ(im.distintas, 2);
 
         const ResultadoInforme inf = EscribirInforme(carpeta, kFicheroInformeResumen, "informe", kEspanol);
         ASSERT_TRUE(inf.ok) << inf.mensaje;

@@ -27,7 +27,7 @@ TEST(SalidaApuestas, CSVConCabeceraEnCadaIdiomaYUnaApuestaPorLinea) {
 TEST(SalidaApuestas, CabeceraDiceBaseFiltrosYTotales) {
     DatosImpresion d;
     d.fecha = "13/12/2026";
-    d.nombre_base = "mia.xml";
+    d.nombreBase = "mia.xml";
     for (int n : {4, 9, 50}) d.base.MarcarNumero(n, true);
     d.base.MarcarEstrella(2, true);
     d.base.MarcarEstrella(11, true);
@@ -49,7 +49,7 @@ TEST(SalidaApuestas, CabeceraDiceBaseFiltrosYTotales) {
     EXPECT_EQ(es, esperado);
 
     d.activados = {};
-    d.desde_fichero = true;
+    d.desdeFichero = true;
     d.base = {};
     const std::vector<std::string> en = CabeceraImpresion(d, kIngles);
     EXPECT_EQ(en[2], "Base: mia.xml (from file)");
@@ -65,7 +65,7 @@ TEST(SalidaApuestas, CabeceraSigueLasReglasDelJuego) {
     d.base.MarcarEstrella(12, true);
     d.combinaciones = 7;
     d.apuestas = 7;
-    d.precio_centimos = 250;
+    d.precioCentimos = 250;
     d.separadores = SeparadoresEspana();
     const std::vector<std::string> es = CabeceraImpresion(d, kEspanol);
     EXPECT_EQ(es[4], "Estrellas: 2 12");

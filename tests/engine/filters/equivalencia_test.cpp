@@ -31,11 +31,11 @@ EstadoPrograma SistemaAlAzar(GeneradorConfig& gen, int n) {
         }
         e.TablaIniciales = std::move(t);
         e.NumApuestasIniciales = cuantas;
-        e.Marcas.Crear(cuantas);
+        e.marcas.Crear(cuantas);
     }
     if (gen.Si(0.2))
         for (int k = 0; k < e.NumApuestasIniciales / 50; ++k)
-            e.Marcas[gen.Entre(1, e.NumApuestasIniciales)] = 1;
+            e.marcas[gen.Entre(1, e.NumApuestasIniciales)] = 1;
     return e;
 }
 
@@ -52,10 +52,10 @@ TEST(FiltrarApuestasEquivalencia, IgualQueLosPasosLiteralesEnAjustesAlAzar) {
         const FiltrosActivados activados = gen.Activados(gen.Si(0.5) ? 0.3 : 0.7);
 
         EstadoPrograma literal;
-        literal.NumerosBaseDatos = motor.NumerosBaseDatos;
+        literal.numerosBaseDatos = motor.numerosBaseDatos;
         literal.TablaIniciales = motor.TablaIniciales;
-        literal.Marcas.Crear(motor.NumApuestasIniciales);
-        for (int32_t b = 1; b <= motor.NumApuestasIniciales; ++b) literal.Marcas[b] = motor.Marcas[b];
+        literal.marcas.Crear(motor.NumApuestasIniciales);
+        for (int32_t b = 1; b <= motor.NumApuestasIniciales; ++b) literal.marcas[b] = motor.marcas[b];
 
         motor.EliminadasPorFiltro.fill(-7);  // stale values from an earlier run
         const int32_t total = FiltrarApuestas(motor, config, activados, SinProgreso());
@@ -86,13 +86,13 @@ TEST(FiltrarApuestasEquivalencia, CadaFiltroSoloIgualQueSuPasoLiteral) {
         const ConfigFiltros config = gen.Siguiente();
         for (int filtro = 0; filtro < kNumFiltros; ++filtro) {
             EstadoPrograma motor;
-            motor.NumerosBaseDatos = base.NumerosBaseDatos;
+            motor.numerosBaseDatos = base.numerosBaseDatos;
             motor.TablaIniciales = base.TablaIniciales;
-            motor.Marcas.Crear(base.TablaIniciales.Filas());
+            motor.marcas.Crear(base.TablaIniciales.Filas());
             EstadoPrograma literal;
-            literal.NumerosBaseDatos = base.NumerosBaseDatos;
+            literal.numerosBaseDatos = base.numerosBaseDatos;
             literal.TablaIniciales = base.TablaIniciales;
-            literal.Marcas.Crear(base.TablaIniciales.Filas());
+            literal.marcas.Crear(base.TablaIniciales.Filas());
             FiltrarApuestas(motor, config, Solo({filtro}), SinProgreso());
             const auto cuentas = FiltrarReferencia(literal, config, Solo({filtro}));
             SCOPED_TRACE("caso " + std::to_string(caso) + ", filtro " + std::to_string(filtro));

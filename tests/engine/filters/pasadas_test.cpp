@@ -27,7 +27,7 @@ class Pasadas : public testing::TestWithParam<Impl> {
         EstadoPrograma e = SistemaConApuestas(apuestas);
         Filtrar(e, c, Solo({filtro}));
         std::vector<bool> v;
-        for (int32_t b = 1; b <= e.NumApuestasIniciales; ++b) v.push_back(e.Marcas[b] == 0);
+        for (int32_t b = 1; b <= e.NumApuestasIniciales; ++b) v.push_back(e.marcas[b] == 0);
         return v;
     }
     bool Sobrevive(const Apuesta5& a, int filtro, const Ajuste& ajuste) {
@@ -54,12 +54,12 @@ class Pasadas : public testing::TestWithParam<Impl> {
     int32_t SobrevivenSistema50(int filtro, const ConfigFiltros& c) {
         static const EstadoPrograma completo = SistemaCompleto(Del1Al(50));
         EstadoPrograma e;
-        e.NumerosBaseDatos = completo.NumerosBaseDatos;
+        e.numerosBaseDatos = completo.numerosBaseDatos;
         e.TablaIniciales = completo.TablaIniciales;
-        e.Marcas.Crear(e.TablaIniciales.Filas());
+        e.marcas.Crear(e.TablaIniciales.Filas());
         Filtrar(e, c, Solo({filtro}));
         int32_t n = 0;
-        for (int32_t b = 1; b <= e.TablaIniciales.Filas(); ++b) n += e.Marcas[b] == 0;
+        for (int32_t b = 1; b <= e.TablaIniciales.Filas(); ++b) n += e.marcas[b] == 0;
         return n;
     }
 };

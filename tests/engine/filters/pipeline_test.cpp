@@ -119,7 +119,7 @@ TEST(FiltrarApuestas, CadaApuestaLaCuentaElPrimerFiltroQueLaRechaza) {
 
 TEST(FiltrarApuestas, FilasYaMarcadasNoSeMiranNiSeCuentan) {
     EstadoPrograma e = SistemaConApuestas({{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {1, 3, 5, 7, 9}});
-    e.Marcas[2] = 1;
+    e.marcas[2] = 1;
     ConfigFiltros c;
     c.ParesActivos = Aciertos({0});
     EXPECT_EQ(FiltrarApuestas(e, c, Solo({kParesImpares}), SinProgreso()), 1);
@@ -154,9 +154,9 @@ TEST(FiltrarApuestas, DetenerAcabaLaPasadaEnElPuntoDeServicio) {
 // Marks left from another table are replaced instead of being written past their end.
 TEST(FiltrarApuestas, MarcasDeOtraTablaSeRehacen) {
     EstadoPrograma e = SistemaCompleto(Del1Al(10));
-    e.Marcas.Crear(3);
+    e.marcas.Crear(3);
     ConfigFiltros c;
     c.ParesActivos = Aciertos({0});
     EXPECT_EQ(FiltrarApuestas(e, c, Solo({kParesImpares}), SinProgreso()), 252 - 1);  // only 1 3 5 7 9 kept
-    EXPECT_EQ(e.Marcas.N(), 252);
+    EXPECT_EQ(e.marcas.N(), 252);
 }

@@ -19,10 +19,10 @@ using Apuesta5 = std::array<int, 5>;
 // The full system of the given base numbers (ascending), marks created.
 inline EstadoPrograma SistemaCompleto(const std::vector<int>& numeros) {
     EstadoPrograma e;
-    for (int x : numeros) e.NumerosBaseDatos.push_back(static_cast<uint8_t>(x));
+    for (int x : numeros) e.numerosBaseDatos.push_back(static_cast<uint8_t>(x));
     e.NumNumerosBase = static_cast<int16_t>(numeros.size());
     e.NumApuestasIniciales = GenerarCombinaciones(e.NumNumerosBase, 5, 5, e.TablaIniciales);
-    e.Marcas.Crear(e.NumApuestasIniciales);
+    e.marcas.Crear(e.NumApuestasIniciales);
     return e;
 }
 
@@ -35,14 +35,14 @@ inline std::vector<int> Del1Al(int n) {
 // The given bets over the base 1..50, so that positions are numbers.
 inline EstadoPrograma SistemaConApuestas(const std::vector<Apuesta5>& apuestas) {
     EstadoPrograma e;
-    for (int x : Del1Al(50)) e.NumerosBaseDatos.push_back(static_cast<uint8_t>(x));
+    for (int x : Del1Al(50)) e.numerosBaseDatos.push_back(static_cast<uint8_t>(x));
     e.NumNumerosBase = 50;
     e.NumApuestasIniciales = static_cast<int32_t>(apuestas.size());
     e.TablaIniciales.Redimensionar(e.NumApuestasIniciales, 5);
     for (std::size_t b = 0; b < apuestas.size(); ++b)
         for (int j = 0; j < 5; ++j)
             e.TablaIniciales(static_cast<int32_t>(b + 1), j + 1) = static_cast<uint8_t>(apuestas[b][j]);
-    e.Marcas.Crear(e.NumApuestasIniciales);
+    e.marcas.Crear(e.NumApuestasIniciales);
     return e;
 }
 
@@ -59,14 +59,14 @@ inline FiltrosActivados Todos() {
 }
 
 inline std::vector<uint8_t> Marcas(const EstadoPrograma& e) {
-    return {e.Marcas.Filas(), e.Marcas.Filas() + e.Marcas.N()};
+    return {e.marcas.Filas(), e.marcas.Filas() + e.marcas.N()};
 }
 
 // The literal passes over the same state, in the given order; returns the ten counts.
 inline std::array<int32_t, kNumFiltros> FiltrarReferencia(
     EstadoPrograma& e, const ConfigFiltros& c, const FiltrosActivados& activados,
     const std::array<int, kNumFiltros>& orden = kOrdenFiltros) {
-    referencia::Filtros f(e.TablaIniciales, e.NumerosBaseDatos, e.Marcas, c);
+    referencia::Filtros f(e.TablaIniciales, e.numerosBaseDatos, e.marcas, c);
     return f.Ejecutar(activados, orden);
 }
 

@@ -16,11 +16,11 @@ using namespace orbimalla;
 namespace orbimalla {
 // Readable failures: the rows and percentages instead of the object's bytes.
 void PrintTo(const ResultadoGarantias& r, std::ostream* os) {
-    *os << "k=" << r.Nivel << " T=" << r.Escenarios << (r.Completo ? "" : " (incomplete)");
+    *os << "k=" << r.nivel << " T=" << r.escenarios << (r.completo ? "" : " (incomplete)");
     for (int nivel = 5; nivel >= 0; --nivel) {
-        *os << " | " << nivel << ": " << r.Filas[nivel].Escenarios << " " << r.Porcentajes[nivel] << "%";
+        *os << " | " << nivel << ": " << r.filas[nivel].escenarios << " " << r.porcentajes[nivel] << "%";
         for (int j = nivel; j >= 0; --j)
-            *os << " " << r.Filas[nivel].Minimo[j] << "-" << r.Filas[nivel].Maximo[j];
+            *os << " " << r.filas[nivel].minimo[j] << "-" << r.filas[nivel].maximo[j];
     }
 }
 }  // namespace orbimalla
@@ -74,18 +74,18 @@ TEST(Garantias, RapidoIgualQueElLiteralConMuchasApuestas) {
 
 TEST(Garantias, ResetYFilasDeUnaEvaluacion) {
     ResultadoGarantias r;
-    r.Filas[3].Escenarios = 4;
-    r.Completo = true;
+    r.filas[3].escenarios = 4;
+    r.completo = true;
     r.Reiniciar(2);
-    for (const auto& f : r.Filas) {
-        EXPECT_EQ(f.Escenarios, 0);
+    for (const auto& f : r.filas) {
+        EXPECT_EQ(f.escenarios, 0);
         for (int j = 0; j < 6; ++j) {
-            EXPECT_EQ(f.Minimo[j], 9999999);
-            EXPECT_EQ(f.Maximo[j], 0);
+            EXPECT_EQ(f.minimo[j], 9999999);
+            EXPECT_EQ(f.maximo[j], 0);
         }
     }
-    EXPECT_EQ(r.Nivel, 2);
-    EXPECT_FALSE(r.Completo);
+    EXPECT_EQ(r.nivel, 2);
+    EXPECT_FALSE(r.completo);
 }
 
 // Level 1: a scenario is one base number; it reaches row 1 when some bet holds it.
@@ -99,17 +99,17 @@ TEST(Garantias, NivelUnoCuentaLosNumerosCubiertos) {
     TablaApuestas esc;
     ResultadoGarantias r;
     ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 1, SinProgreso(), r, esc));
-    EXPECT_EQ(r.Escenarios, 6);
-    EXPECT_EQ(r.Filas[1].Escenarios, 5);  // 3, 8, 15, 41 in both bets; 22 in one
-    EXPECT_EQ(r.Filas[1].Minimo[1], 1);
-    EXPECT_EQ(r.Filas[1].Maximo[1], 2);
-    EXPECT_EQ(r.Filas[1].Minimo[0], 0);
-    EXPECT_EQ(r.Filas[1].Maximo[0], 1);
-    EXPECT_EQ(r.Filas[0].Escenarios, 1);  // 44
-    EXPECT_EQ(r.Filas[0].Minimo[0], 2);
-    for (int nivel = 2; nivel <= 5; ++nivel) EXPECT_EQ(r.Filas[nivel].Escenarios, 0);
-    EXPECT_DOUBLE_EQ(r.Porcentajes[1], 500.0 / 6);
-    EXPECT_DOUBLE_EQ(r.Porcentajes[0], 100.0);
+    EXPECT_EQ(r.escenarios, 6);
+    EXPECT_EQ(r.filas[1].escenarios, 5);  // 3, 8, 15, 41 in both bets; 22 in one
+    EXPECT_EQ(r.filas[1].minimo[1], 1);
+    EXPECT_EQ(r.filas[1].maximo[1], 2);
+    EXPECT_EQ(r.filas[1].minimo[0], 0);
+    EXPECT_EQ(r.filas[1].maximo[0], 1);
+    EXPECT_EQ(r.filas[0].escenarios, 1);  // 44
+    EXPECT_EQ(r.filas[0].minimo[0], 2);
+    for (int nivel = 2; nivel <= 5; ++nivel) EXPECT_EQ(r.filas[nivel].escenarios, 0);
+    EXPECT_DOUBLE_EQ(r.porcentajes[1], 500.0 / 6);
+    EXPECT_DOUBLE_EQ(r.porcentajes[0], 100.0);
 }
 
 TEST(Garantias, ElSistemaTotalEnteroDaUnaApuestaDeCincoPorEscenario) {
@@ -122,13 +122,13 @@ TEST(Garantias, ElSistemaTotalEnteroDaUnaApuestaDeCincoPorEscenario) {
     TablaApuestas esc;
     ResultadoGarantias r;
     ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, SinProgreso(), r, esc));
-    EXPECT_EQ(r.Filas[5].Escenarios, 21);
-    EXPECT_EQ(r.Filas[5].Minimo[5], 1);
-    EXPECT_EQ(r.Filas[5].Maximo[5], 1);
-    EXPECT_EQ(r.Filas[5].Minimo[4], 10);  // 5 ways to keep four, times 2 outsiders
-    EXPECT_EQ(r.Filas[5].Maximo[3], 10);
-    EXPECT_EQ(r.Filas[5].Maximo[2], 0);
-    for (int nivel = 0; nivel <= 5; ++nivel) EXPECT_DOUBLE_EQ(r.Porcentajes[nivel], 100.0);
+    EXPECT_EQ(r.filas[5].escenarios, 21);
+    EXPECT_EQ(r.filas[5].minimo[5], 1);
+    EXPECT_EQ(r.filas[5].maximo[5], 1);
+    EXPECT_EQ(r.filas[5].minimo[4], 10);  // 5 ways to keep four, times 2 outsiders
+    EXPECT_EQ(r.filas[5].maximo[3], 10);
+    EXPECT_EQ(r.filas[5].maximo[2], 0);
+    for (int nivel = 0; nivel <= 5; ++nivel) EXPECT_DOUBLE_EQ(r.porcentajes[nivel], 100.0);
 }
 
 TEST(Garantias, SinApuestasNingunEscenarioSeClasifica) {
@@ -138,17 +138,17 @@ TEST(Garantias, SinApuestasNingunEscenarioSeClasifica) {
     TablaApuestas esc;
     ResultadoGarantias r;
     ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, SinProgreso(), r, esc));
-    EXPECT_EQ(r.Escenarios, 6);
+    EXPECT_EQ(r.escenarios, 6);
     for (int nivel = 0; nivel <= 5; ++nivel) {
-        EXPECT_EQ(r.Filas[nivel].Escenarios, 0);
-        EXPECT_EQ(r.Porcentajes[nivel], 0.0);
+        EXPECT_EQ(r.filas[nivel].escenarios, 0);
+        EXPECT_EQ(r.porcentajes[nivel], 0.0);
     }
     // No scenarios at all: the percentages stay 0 instead of dividing by zero.
     e.NumApuestasImportadas = 0;
     ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Importado, 5, SinProgreso(), r, esc));
-    EXPECT_EQ(r.Escenarios, 0);
-    EXPECT_EQ(r.Porcentajes[0], 0.0);
-    EXPECT_TRUE(r.Completo);
+    EXPECT_EQ(r.escenarios, 0);
+    EXPECT_EQ(r.porcentajes[0], 0.0);
+    EXPECT_TRUE(r.completo);
 }
 
 // After an ASCII import the conditioned counter may exceed the rows of the table, and the base
@@ -172,8 +172,8 @@ TEST(Garantias, CondicionadasNuncaMasAllaDeLaTabla) {
     ComoLaReferencia(e, SistemaGarantias::Condicionado, 5);
     ResultadoGarantias r;
     ASSERT_TRUE(CalcularGarantias(e, SistemaGarantias::Condicionado, 5, SinProgreso(), r, esc));
-    EXPECT_EQ(r.Escenarios, 56);
-    EXPECT_DOUBLE_EQ(r.Porcentajes[0], 100.0);
+    EXPECT_EQ(r.escenarios, 56);
+    EXPECT_DOUBLE_EQ(r.porcentajes[0], 100.0);
 
     e.NumApuestasCondicionadas = 10;  // a smaller counter is honoured
     GenerarEscenarios(e, SistemaGarantias::Condicionado, 5, esc);
@@ -190,12 +190,12 @@ TEST(Garantias, LaParadaTerminaSinResultado) {
     // C(20,5) = 15504 scenarios: the question comes at scenario 300, 600, ...
     Parada tras_tres(3);
     EXPECT_FALSE(CalcularGarantias(e, SistemaGarantias::Total, 5, tras_tres, r, esc));
-    EXPECT_FALSE(r.Completo);
+    EXPECT_FALSE(r.completo);
     EXPECT_EQ(tras_tres.preguntas, 4);
     Parada nunca(1 << 30);
     EXPECT_TRUE(CalcularGarantias(e, SistemaGarantias::Total, 5, nunca, r, esc));
     EXPECT_EQ(nunca.preguntas, 15504 / 300);
-    EXPECT_TRUE(r.Completo);
+    EXPECT_TRUE(r.completo);
 
     // With many bets the count of bets listens too (every 1300 bets).
     e.TablaReducidas.Redimensionar(5200, 7);

@@ -32,20 +32,20 @@ inline bool EvaluarGarantias(const TablaApuestas& escenarios, int32_t t, int k, 
         int mejor = 5;
         while (mejor >= 0 && c[mejor] == 0) --mejor;
         if (mejor < 0) continue;
-        FilaGarantia& f = resultado.Filas[mejor];
-        ++f.Escenarios;
+        FilaGarantia& f = resultado.filas[mejor];
+        ++f.escenarios;
         for (int j = 0; j <= mejor; ++j) {
-            if (c[j] < f.Minimo[j]) f.Minimo[j] = c[j];
-            if (c[j] > f.Maximo[j]) f.Maximo[j] = c[j];
+            if (c[j] < f.minimo[j]) f.minimo[j] = c[j];
+            if (c[j] > f.maximo[j]) f.maximo[j] = c[j];
         }
     }
-    resultado.Escenarios = t;
+    resultado.escenarios = t;
     double p = 0;
     for (int nivel = 5; nivel >= 0; --nivel) {
-        if (t > 0) p += resultado.Filas[nivel].Escenarios * 100.0 / t;
-        resultado.Porcentajes[nivel] = p;
+        if (t > 0) p += resultado.filas[nivel].escenarios * 100.0 / t;
+        resultado.porcentajes[nivel] = p;
     }
-    resultado.Completo = true;
+    resultado.completo = true;
     return true;
 }
 

@@ -13,8 +13,8 @@ namespace orbimalla::prueba {
 
 // Marks `numeros` on the grid and loads NumerosBase.
 inline void Base(EstadoPrograma& e, const std::vector<int>& numeros) {
-    e.Base.LimpiarNumeros();
-    for (int n : numeros) e.Base.MarcarNumero(n, true);
+    e.base.LimpiarNumeros();
+    for (int n : numeros) e.base.MarcarNumero(n, true);
     e.CargarNumerosBase();
 }
 
@@ -48,12 +48,12 @@ inline EstadoPrograma SistemaAlAzar(std::mt19937& g) {
         } else if (tipo == 1) {
             v = {0, 0, 0, 0, 0};
         } else if (tipo == 2) {
-            v = Ordenados(g, e.NumerosBaseDatos, 4);
+            v = Ordenados(g, e.numerosBaseDatos, 4);
             v.push_back(v[0]);
         } else if (tipo < 6) {
             v = Ordenados(g, todos, 5);
         } else {
-            v = Ordenados(g, e.NumerosBaseDatos, 5);
+            v = Ordenados(g, e.numerosBaseDatos, 5);
         }
         for (int c = 0; c < 5; ++c) e.TablaReducidas(f, c + 1) = v[c];
         e.TablaReducidas(f, 6) = 1;

@@ -19,7 +19,7 @@ const Separadores kC = SeparadoresC();
 // Base 3 8 15 22 41 44 and the one bet 3 8 15 22 41, evaluated at level k of the total system.
 ResultadoGarantias UnaApuesta(int k) {
     EstadoPrograma e;
-    for (int n : {3, 8, 15, 22, 41, 44}) e.Base.MarcarNumero(n, true);
+    for (int n : {3, 8, 15, 22, 41, 44}) e.base.MarcarNumero(n, true);
     e.CargarNumerosBase();
     e.TablaReducidas.Redimensionar(1, 7);
     const uint8_t a[] = {3, 8, 15, 22, 41, 1, 2};
@@ -33,7 +33,7 @@ ResultadoGarantias UnaApuesta(int k) {
 // The 21 bets of the full system of 7 numbers, at level 5.
 ResultadoGarantias SistemaTotalEntero() {
     EstadoPrograma e;
-    for (int n = 1; n <= 7; ++n) e.Base.MarcarNumero(n, true);
+    for (int n = 1; n <= 7; ++n) e.base.MarcarNumero(n, true);
     e.CargarNumerosBase();
     TablaApuestas total;
     GenerarCombinaciones(7, 5, 5, total);
@@ -109,18 +109,18 @@ TEST(InformeGarantias, NivelUnoDosLineasConSusHuecos) {
                                  "1     -     1" + "0     -     0" + "\r\n" + std::string(9, ' ') + "1" +
                                  " 100.000% 0 si 1" + std::string(65, ' ') + "1     -     1" + "\r\n\r\n";
     EXPECT_EQ(TextoInformeGarantias(r, kEspanol, kC), esperado);
-    EXPECT_EQ(NombreInformeGarantias(r.Nivel), "ORBIMA_GARANTIAS_si1.txt");
+    EXPECT_EQ(NombreInformeGarantias(r.nivel), "ORBIMA_GARANTIAS_si1.txt");
 
     const auto carpeta = std::filesystem::path(testing::TempDir()) / "informes_garantias";
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     const InformeEscrito escrito = EscribirInformeGarantias(r, kEspanol, kC, carpeta);
-    ASSERT_TRUE(escrito.Ok) << escrito.Descripcion;
-    EXPECT_EQ(escrito.Ruta, carpeta / "ORBIMA_GARANTIAS_si1.txt");
-    EXPECT_EQ(Leer(escrito.Ruta), esperado);
+    ASSERT_TRUE(escrito.ok) << escrito.descripcion;
+    EXPECT_EQ(escrito.ruta, carpeta / "ORBIMA_GARANTIAS_si1.txt");
+    EXPECT_EQ(Leer(escrito.ruta), esperado);
     // Replaced, not appended to.
-    ASSERT_TRUE(EscribirInformeGarantias(r, kEspanol, kC, carpeta).Ok);
-    EXPECT_EQ(Leer(escrito.Ruta), esperado);
+    ASSERT_TRUE(EscribirInformeGarantias(r, kEspanol, kC, carpeta).ok);
+    EXPECT_EQ(Leer(escrito.ruta), esperado);
     int ficheros = 0;  // no temporary file left beside it
     for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(carpeta)) ++ficheros;
     EXPECT_EQ(ficheros, 1);
@@ -134,12 +134,12 @@ TEST(InformeGarantias, FilasVaciasTerminanTrasElHuecoYCamposLargosEnBlanco) {
 
     ResultadoGarantias r;
     r.Reiniciar(5);
-    r.Filas[5].Escenarios = 1;
+    r.filas[5].escenarios = 1;
     for (int j = 0; j <= 5; ++j) {
-        r.Filas[5].Minimo[j] = 1234567;  // seven digits: blanks
-        r.Filas[5].Maximo[j] = 123456;   // six: fits
+        r.filas[5].minimo[j] = 1234567;  // seven digits: blanks
+        r.filas[5].maximo[j] = 123456;   // six: fits
     }
-    r.Filas[4].Escenarios = -1000000000;  // eleven characters for a field of ten
+    r.filas[4].escenarios = -1000000000;  // eleven characters for a field of ten
     const std::string largo = TextoInformeGarantias(r, kEspanol, kC);
     EXPECT_EQ(largo.substr(26, 13), "      -123456");
     EXPECT_EQ(largo.substr(largo.find("\r\n") + 2, 10), std::string(10, ' '));
@@ -148,16 +148,16 @@ TEST(InformeGarantias, FilasVaciasTerminanTrasElHuecoYCamposLargosEnBlanco) {
 TEST(InformeGarantias, FalloAlEscribirEsElMensaje8) {
     const auto carpeta = std::filesystem::path(testing::TempDir()) / "no_existe" / "tampoco";
     const InformeEscrito escrito = EscribirInformeGarantias(UnaApuesta(2), kEspanol, kC, carpeta);
-    EXPECT_FALSE(escrito.Ok);
-    EXPECT_FALSE(escrito.Descripcion.empty());
+    EXPECT_FALSE(escrito.ok);
+    EXPECT_FALSE(escrito.descripcion.empty());
     EXPECT_EQ(escrito.TextoError(kEspanol),
-              "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.Descripcion + ")");
+              "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + escrito.descripcion + ")");
     EXPECT_EQ(escrito.TextoError(kIngles).rfind("ERROR WHEN GENERATING THE FILE ON NOTEPAD (", 0), 0u);
 }
 
 TEST(InformeGarantias, TodosLosNivelesEscribeCincoFicherosOSeDetiene) {
     EstadoPrograma e;
-    for (int n = 1; n <= 25; ++n) e.Base.MarcarNumero(n, true);
+    for (int n = 1; n <= 25; ++n) e.base.MarcarNumero(n, true);
     e.CargarNumerosBase();
     e.TablaReducidas.Redimensionar(2, 7);
     const uint8_t a[] = {1, 2, 3, 4, 5, 1, 2}, b[] = {6, 7, 8, 9, 10, 1, 2};
@@ -170,14 +170,14 @@ TEST(InformeGarantias, TodosLosNivelesEscribeCincoFicherosOSeDetiene) {
     std::vector<int> vistos;
     const TodosLosNiveles t =
         CalcularTodosLosNiveles(e, kEspanol, kC, carpeta, SinProgreso(), esc,
-                                [&](const ResultadoGarantias& r) { vistos.push_back(r.Nivel); });
-    EXPECT_TRUE(t.Completo);
+                                [&](const ResultadoGarantias& r) { vistos.push_back(r.nivel); });
+    EXPECT_TRUE(t.completo);
     EXPECT_EQ(vistos, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(t.Resultado.Nivel, 5);
-    EXPECT_EQ(t.Resultado.Escenarios, 53130);  // C(25,5)
-    ASSERT_EQ(t.Informes.size(), 5u);
+    EXPECT_EQ(t.resultado.nivel, 5);
+    EXPECT_EQ(t.resultado.escenarios, 53130);  // C(25,5)
+    ASSERT_EQ(t.informes.size(), 5u);
     for (int k = 1; k <= 5; ++k) {
-        EXPECT_TRUE(t.Informes[k - 1].Ok);
+        EXPECT_TRUE(t.informes[k - 1].ok);
         EXPECT_TRUE(std::filesystem::exists(carpeta / ("ORBIMA_GARANTIAS_si" + std::to_string(k) + ".txt")));
     }
     // Level 4 (C(25,4) = 12650 scenarios) is stopped at its 300th scenario: levels 1..3 only.
@@ -189,8 +189,8 @@ TEST(InformeGarantias, TodosLosNivelesEscribeCincoFicherosOSeDetiene) {
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     const TodosLosNiveles detenido = CalcularTodosLosNiveles(e, kIngles, kC, carpeta, parada, esc);
-    EXPECT_FALSE(detenido.Completo);
-    EXPECT_EQ(detenido.Informes.size(), 3u);
+    EXPECT_FALSE(detenido.completo);
+    EXPECT_EQ(detenido.informes.size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si3.txt"));
     EXPECT_FALSE(std::filesystem::exists(carpeta / "ORBIMA_GARANTIAS_si4.txt"));
 }

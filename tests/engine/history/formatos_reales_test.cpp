@@ -57,32 +57,32 @@ TEST(FormatosReales, CadaFormatoSeLeeEntero) {
     };
     for (const auto& c : casos) {
         const LecturaHistorico l = LeerHistorico(Ruta(c.fichero));
-        ASSERT_TRUE(l.Ok) << c.fichero;
-        EXPECT_EQ(l.Sorteos.size(), c.leidos) << c.fichero << "\n" << TextoInformeLectura(l, kIngles);
-        EXPECT_EQ(l.Erroneas.size(), c.rechazados) << c.fichero << "\n" << TextoInformeLectura(l, kIngles);
-        ASSERT_FALSE(l.Sorteos.empty()) << c.fichero;
-        EXPECT_EQ(l.Sorteos.front().Fecha, c.primera) << c.fichero;
-        EXPECT_EQ(l.Sorteos.back().Fecha, c.ultima) << c.fichero;
-        EXPECT_EQ(l.LineaCabecera, c.cabecera) << c.fichero;
+        ASSERT_TRUE(l.ok) << c.fichero;
+        EXPECT_EQ(l.sorteos.size(), c.leidos) << c.fichero << "\n" << TextoInformeLectura(l, kIngles);
+        EXPECT_EQ(l.erroneas.size(), c.rechazados) << c.fichero << "\n" << TextoInformeLectura(l, kIngles);
+        ASSERT_FALSE(l.sorteos.empty()) << c.fichero;
+        EXPECT_EQ(l.sorteos.front().fecha, c.primera) << c.fichero;
+        EXPECT_EQ(l.sorteos.back().fecha, c.ultima) << c.fichero;
+        EXPECT_EQ(l.lineaCabecera, c.cabecera) << c.fichero;
         EXPECT_EQ(l.columnas.has_value(), c.por_columnas) << c.fichero;
         EXPECT_EQ(l.orden, OrdenHistorico::PorFecha) << c.fichero;
     }
     // The French download: numbers in draw order, sorted; the weekday, the draw number, the
     // deadline date and the prizes with decimal commas are other columns.
     const LecturaHistorico fdj = LeerHistorico(Ruta("fdj_2004_aaaammdd.csv"));
-    EXPECT_EQ(fdj.Sorteos.front(), S(20040213, {16, 29, 32, 36, 41}, {7, 9}));
+    EXPECT_EQ(fdj.sorteos.front(), S(20040213, {16, 29, 32, 36, 41}, {7, 9}));
     EXPECT_EQ(fdj.columnas->fecha, 2);
     EXPECT_EQ(fdj.columnas->numeroSorteo, 0);
     // The first star 12 of the game, 27 September 2016.
-    EXPECT_EQ(LeerHistorico(Ruta("fdj_2016_estrella12.csv")).Sorteos.front(),
+    EXPECT_EQ(LeerHistorico(Ruta("fdj_2016_estrella12.csv")).sorteos.front(),
               S(20160927, {6, 9, 13, 39, 41}, {2, 12}));
     // The UK download: "28-Mar-2023", quoted codes and empty "" fields.
-    EXPECT_EQ(LeerHistorico(Ruta("uk_descarga.csv")).Sorteos.back(),
+    EXPECT_EQ(LeerHistorico(Ruta("uk_descarga.csv")).sorteos.back(),
               S(20230328, {6, 21, 34, 36, 44}, {9, 10}));
     // The row of 18 March 2011 lacks a star: reported, not guessed.
     const LecturaHistorico dma = LeerHistorico(Ruta("dia_mes_anio.csv"));
-    EXPECT_EQ(dma.Erroneas[0].Linea, 7);
-    EXPECT_EQ(dma.Erroneas[0].Motivo, MotivoLinea::FaltanValores);
+    EXPECT_EQ(dma.erroneas[0].linea, 7);
+    EXPECT_EQ(dma.erroneas[0].motivo, MotivoLinea::FaltanValores);
 }
 
 // The older French files are in Latin-1: read as windows-1252, the header becomes UTF-8.
@@ -96,25 +96,25 @@ TEST(FormatosReales, Latin1SeLeeComoWindows1252) {
     const LecturaHistorico m = LeerHistoricoTexto(
         "fecha;n1;n2;n3;n4;n5;e1;e2\nd\xE9"
         "cembre;1;2;3;4;5;6;7\n");
-    ASSERT_EQ(m.Erroneas.size(), 1u);
-    EXPECT_EQ(m.Erroneas[0].Detalle, "décembre");
+    ASSERT_EQ(m.erroneas.size(), 1u);
+    EXPECT_EQ(m.erroneas[0].detalle, "décembre");
 }
 
 // The ZIP archive gives the same draws as the CSV inside it; a damaged or oversized one is refused.
 TEST(FormatosReales, ZipDeUnCsv) {
     const LecturaHistorico zip = LeerHistorico(Ruta("fdj_2016_estrella12.zip"));
-    ASSERT_TRUE(zip.Ok);
+    ASSERT_TRUE(zip.ok);
     EXPECT_EQ(zip.zip, "euromillions_201609.csv");
-    EXPECT_EQ(zip.Sorteos, LeerHistorico(Ruta("fdj_2016_estrella12.csv")).Sorteos);
+    EXPECT_EQ(zip.sorteos, LeerHistorico(Ruta("fdj_2016_estrella12.csv")).sorteos);
 
     const std::string bytes = Bytes("fdj_2016_estrella12.zip");
     const LecturaHistorico cortado = LeerHistoricoTexto(bytes.substr(0, bytes.size() / 2));
-    EXPECT_FALSE(cortado.Ok);
+    EXPECT_FALSE(cortado.ok);
     EXPECT_EQ(cortado.problema, ProblemaArchivo::ZipDanado);
     EXPECT_NE(TextoErrorLectura(cortado, kIngles).find("ZIP archive is damaged"), std::string::npos);
     std::string danado = bytes;
     danado[60] = static_cast<char>(danado[60] ^ 0x55);  // inside the compressed data
-    EXPECT_FALSE(LeerHistoricoTexto(danado).Ok);
+    EXPECT_FALSE(LeerHistoricoTexto(danado).ok);
 
     std::string contenido, nombre;
     EXPECT_EQ(ExtraerZip(bytes, 1000, contenido, nombre), ResultadoZip::DemasiadoGrande);
@@ -132,16 +132,16 @@ TEST(FormatosReales, TablasDeTextoSinCabecera) {
         "Tue 10 Jan 2017  3 5 18 19 49  2 10  \xC2\xA3"
         "27,000,000 Won\n"
         "5 de septiembre de 2014;1;2;3;4;5;6;7\n");
-    EXPECT_EQ(l.LineaCabecera, 0);
-    EXPECT_TRUE(l.Erroneas.empty()) << TextoInformeLectura(l, kIngles);
+    EXPECT_EQ(l.lineaCabecera, 0);
+    EXPECT_TRUE(l.erroneas.empty()) << TextoInformeLectura(l, kIngles);
     const std::vector<Sorteo> esperados = {
         S(20140905, {1, 18, 23, 46, 50}, {3, 9}), S(20140905, {1, 2, 3, 4, 5}, {6, 7}),
         S(20161230, {11, 14, 27, 33, 36}, {3, 9}), S(20170110, {3, 5, 18, 19, 49}, {2, 10})};
-    EXPECT_EQ(l.Sorteos, esperados);
+    EXPECT_EQ(l.sorteos, esperados);
     // Where more than one run fits, the line is reported, not guessed.
     const LecturaHistorico amb = LeerHistoricoTexto("3 5 6 7 8 9 1 2 4\n");
-    ASSERT_EQ(amb.Erroneas.size(), 1u);
-    EXPECT_EQ(amb.Erroneas[0].Motivo, MotivoLinea::Ambigua);
+    ASSERT_EQ(amb.erroneas.size(), 1u);
+    EXPECT_EQ(amb.erroneas[0].motivo, MotivoLinea::Ambigua);
 }
 
 // A dated draw is checked against the star pool of the game on its date, whatever the rules in
@@ -164,38 +164,38 @@ TEST(FormatosReales, EstrellasSegunLaEpocaDelJuego) {
     };
     for (const auto& c : casos) {
         const LecturaHistorico l = LeerHistoricoTexto(c.linea, c.reglas);
-        EXPECT_EQ(l.Sorteos.size(), c.sorteo ? 1u : 0u) << c.linea;
+        EXPECT_EQ(l.sorteos.size(), c.sorteo ? 1u : 0u) << c.linea;
         if (!c.sorteo) {
-            ASSERT_EQ(l.Erroneas.size(), 1u) << c.linea;
-            EXPECT_EQ(l.Erroneas[0].Motivo, MotivoLinea::EstrellaFueraIntervalo) << c.linea;
-            EXPECT_EQ(l.Erroneas[0].estrellas, c.pool) << c.linea;
+            ASSERT_EQ(l.erroneas.size(), 1u) << c.linea;
+            EXPECT_EQ(l.erroneas[0].motivo, MotivoLinea::EstrellaFueraIntervalo) << c.linea;
+            EXPECT_EQ(l.erroneas[0].estrellas, c.pool) << c.linea;
         }
     }
     // The real first draws with eleven stars: every star of 10 and 11 falls after 10 May 2011.
     const LecturaHistorico once = LeerHistorico(Ruta("fdj_2011_primeras_once.csv"), 9);
-    EXPECT_TRUE(once.Erroneas.empty());
-    EXPECT_TRUE(std::any_of(once.Sorteos.begin(), once.Sorteos.end(),
-                            [](const Sorteo& s) { return s.Fecha == 20110520 && s.Estrellas[1] == 11; }));
+    EXPECT_TRUE(once.erroneas.empty());
+    EXPECT_TRUE(std::any_of(once.sorteos.begin(), once.sorteos.end(),
+                            [](const Sorteo& s) { return s.fecha == 20110520 && s.Estrellas[1] == 11; }));
     // The store keeps what it holds: no era check there.
     OpcionesLectura almacen;
     almacen.eraDelJuego = false;
     almacen.estrellas = 12;
-    EXPECT_EQ(LeerHistoricoTexto("2010-01-01;1;2;3;4;5;10;12\n", almacen).Sorteos.size(), 1u);
+    EXPECT_EQ(LeerHistoricoTexto("2010-01-01;1;2;3;4;5;10;12\n", almacen).sorteos.size(), 1u);
 }
 
 // Oldest first: dated files by date in any order, undated by a draw-number column, or as listed;
 // the user can say an undated file starts with the newest.
 TEST(FormatosReales, OrdenDeLosSorteos) {
     const LecturaHistorico fechas = LeerHistorico(Ruta("uk_descarga.csv"));  // newest first in the file
-    EXPECT_TRUE(std::is_sorted(fechas.Sorteos.begin(), fechas.Sorteos.end(),
-                               [](const Sorteo& a, const Sorteo& b) { return a.Fecha < b.Fecha; }));
+    EXPECT_TRUE(std::is_sorted(fechas.sorteos.begin(), fechas.sorteos.end(),
+                               [](const Sorteo& a, const Sorteo& b) { return a.fecha < b.fecha; }));
 
     const LecturaHistorico numero = LeerHistoricoTexto(
         "No;n1;n2;n3;n4;n5;s1;s2\n12;1;2;3;4;5;1;2\n10;6;7;8;9;10;1;2\n"
         "11;11;12;13;14;15;1;2\n");
     EXPECT_EQ(numero.orden, OrdenHistorico::PorNumeroSorteo);
-    EXPECT_EQ(numero.Sorteos.front().Numeros[0], 6);
-    EXPECT_EQ(numero.Sorteos.back().Numeros[0], 1);
+    EXPECT_EQ(numero.sorteos.front().Numeros[0], 6);
+    EXPECT_EQ(numero.sorteos.back().Numeros[0], 1);
 
     const LecturaHistorico como = LeerHistorico(Ruta("sin_fecha_recientes_primero.csv"));
     EXPECT_EQ(como.orden, OrdenHistorico::ComoVienen);
@@ -205,8 +205,8 @@ TEST(FormatosReales, OrdenDeLosSorteos) {
     const LecturaHistorico recientes = LeerHistorico(Ruta("sin_fecha_recientes_primero.csv"), o);
     EXPECT_EQ(recientes.orden, OrdenHistorico::MasRecientesPrimero);
     // The file's first line is the draw of 8 July 2025: now the last, the newest.
-    EXPECT_EQ(recientes.Sorteos.back(), S(0, {1, 8, 9, 18, 50}, {1, 5}));
-    EXPECT_EQ(como.Sorteos.front(), recientes.Sorteos.back());
+    EXPECT_EQ(recientes.sorteos.back(), S(0, {1, 8, 9, 18, 50}, {1, 5}));
+    EXPECT_EQ(como.sorteos.front(), recientes.sorteos.back());
 }
 
 // Identical failures are summarised: one text for hundreds of lines.
@@ -215,7 +215,7 @@ TEST(FormatosReales, MotivosRepetidosSeResumen) {
     for (int i = 0; i < 557; ++i) texto += "2024-01-02;VENDREDI;3;4;5;6;1;2\n";
     texto += "2024-01-05;1;2;3;4;55;1;2\n2024-01-09;1;2;3;4;56;1;2\n";
     const LecturaHistorico l = LeerHistoricoTexto(texto);
-    const auto grupos = AgruparErroneas(l.Erroneas);
+    const auto grupos = AgruparErroneas(l.erroneas);
     ASSERT_EQ(grupos.size(), 2u);
     EXPECT_EQ(grupos[0].lineas, 557);
     EXPECT_EQ(TextoGrupoErroneas(grupos[0], kIngles),
@@ -236,17 +236,17 @@ TEST(FormatosReales, ListasJson) {
     };
     for (const char* c : casos) {
         const LecturaHistorico l = LeerHistoricoTexto(c);
-        ASSERT_TRUE(l.Ok) << c;
+        ASSERT_TRUE(l.ok) << c;
         EXPECT_EQ(l.formato, FormatoHistorico::Json);
-        EXPECT_EQ(l.Sorteos, std::vector<Sorteo>{S(20240102, {3, 17, 22, 41, 48}, {2, 9})}) << c;
-        EXPECT_TRUE(l.Erroneas.empty()) << c << TextoInformeLectura(l, kIngles);
+        EXPECT_EQ(l.sorteos, std::vector<Sorteo>{S(20240102, {3, 17, 22, 41, 48}, {2, 9})}) << c;
+        EXPECT_TRUE(l.erroneas.empty()) << c << TextoInformeLectura(l, kIngles);
     }
     const LecturaHistorico mala =
         LeerHistoricoTexto(R"([{"date": "2024-01-02", "numbers": [1, 2, 3], "stars": [1, 2]}, 5])");
-    ASSERT_EQ(mala.Erroneas.size(), 2u);
-    EXPECT_EQ(TextoLineaErronea(mala.Erroneas[1], kIngles, 11, true).rfind("Entry 2:", 0), 0u);
+    ASSERT_EQ(mala.erroneas.size(), 2u);
+    EXPECT_EQ(TextoLineaErronea(mala.erroneas[1], kIngles, 11, true).rfind("Entry 2:", 0), 0u);
     const LecturaHistorico rota = LeerHistoricoTexto("[{\"date\": ");
-    EXPECT_FALSE(rota.Ok);
+    EXPECT_FALSE(rota.ok);
     EXPECT_EQ(rota.problema, ProblemaArchivo::JsonDanado);
 }
 
@@ -287,9 +287,9 @@ TEST(FormatosReales, FechasEnTodasSusFormas) {
     // The reasons say how a yyyymmdd or two-digit year was read.
     const LecturaHistorico l =
         LeerHistoricoTexto("date;n1;n2;n3;n4;n5;e1;e2\n20141305;1;2;3;4;5;6;7\n31/02/14;1;2;3;4;5;6;7\n");
-    ASSERT_EQ(l.Erroneas.size(), 2u);
-    EXPECT_NE(TextoLineaErronea(l.Erroneas[0], kIngles).find("read as yyyymmdd"), std::string::npos);
-    EXPECT_NE(TextoLineaErronea(l.Erroneas[1], kEspanol).find("dd/mm/aa, año 20aa"), std::string::npos);
+    ASSERT_EQ(l.erroneas.size(), 2u);
+    EXPECT_NE(TextoLineaErronea(l.erroneas[0], kIngles).find("read as yyyymmdd"), std::string::npos);
+    EXPECT_NE(TextoLineaErronea(l.erroneas[1], kEspanol).find("dd/mm/aa, año 20aa"), std::string::npos);
 }
 
 // Column names in the five languages.
@@ -333,8 +333,8 @@ TEST(FormatosReales, ColumnasPorSuNombre) {
     }
     // Read through: the group columns, and one column holding the group.
     EXPECT_EQ(LeerHistoricoTexto("FECHA;COMB. GANADORA;;;;;ESTRELLAS;\n02/01/2024;3;17;22;41;48;2;9;\n")
-                  .Sorteos.size(),
+                  .sorteos.size(),
               1u);
-    EXPECT_EQ(LeerHistoricoTexto("Fecha;Números;Estrellas\n02/01/2024;3 17 22 41 48;2-9\n").Sorteos.size(),
+    EXPECT_EQ(LeerHistoricoTexto("Fecha;Números;Estrellas\n02/01/2024;3 17 22 41 48;2-9\n").sorteos.size(),
               1u);
 }

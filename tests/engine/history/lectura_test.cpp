@@ -56,11 +56,11 @@ TEST(LecturaHistorico, FormatosAceptados) {
     };
     for (const auto& c : casos) {
         const LecturaHistorico l = LeerHistoricoTexto(c.texto);
-        EXPECT_TRUE(l.Ok) << c.nombre;
-        EXPECT_EQ(l.Sorteos, c.sorteos) << c.nombre;
-        EXPECT_TRUE(l.Erroneas.empty())
-            << c.nombre << ": " << (l.Erroneas.empty() ? "" : TextoLineaErronea(l.Erroneas[0], kEspanol));
-        EXPECT_EQ(l.LineaCabecera, c.cabecera) << c.nombre;
+        EXPECT_TRUE(l.ok) << c.nombre;
+        EXPECT_EQ(l.sorteos, c.sorteos) << c.nombre;
+        EXPECT_TRUE(l.erroneas.empty())
+            << c.nombre << ": " << (l.erroneas.empty() ? "" : TextoLineaErronea(l.erroneas[0], kEspanol));
+        EXPECT_EQ(l.lineaCabecera, c.cabecera) << c.nombre;
     }
 }
 
@@ -83,29 +83,29 @@ TEST(LecturaHistorico, LineasMalasSeInformanConSuNumeroYMotivo) {
     using M = MotivoLinea;
     {
         const LecturaHistorico l = LeerHistoricoTexto("Fecha;N1;N2;N3;N4;N5;E1;E2\n" + cuerpo);
-        ASSERT_TRUE(l.Ok);
-        EXPECT_EQ(l.LineaCabecera, 1);
-        EXPECT_EQ(l.Lineas, 13);
-        EXPECT_EQ(l.Sorteos.size(), 3u);  // lines 2, 8 and 10: the extra columns are not read
+        ASSERT_TRUE(l.ok);
+        EXPECT_EQ(l.lineaCabecera, 1);
+        EXPECT_EQ(l.lineas, 13);
+        EXPECT_EQ(l.sorteos.size(), 3u);  // lines 2, 8 and 10: the extra columns are not read
         const std::vector<LineaErronea> esperadas = {
             {3, M::NumeroFueraIntervalo, "51"}, {4, M::EstrellaFueraIntervalo, "12", 0, 11},
             {5, M::NumeroRepetido, "4"},        {6, M::EstrellaRepetida, "7"},
             {7, M::FaltanValores, "6"},         {9, M::FechaNoValida, "2024-02-30", 1},
             {11, M::FaltanValores, "3"},        {13, M::NumeroFueraIntervalo, "0"},
         };
-        EXPECT_EQ(l.Erroneas, esperadas);
-        EXPECT_EQ(TextoLineaErronea(l.Erroneas[0], kEspanol),
+        EXPECT_EQ(l.erroneas, esperadas);
+        EXPECT_EQ(TextoLineaErronea(l.erroneas[0], kEspanol),
                   "Línea 3: número fuera del intervalo 1-50 (51)");
-        EXPECT_EQ(TextoLineaErronea(l.Erroneas[1], kIngles), "Line 4: star outside 1-11 (12)");
-        EXPECT_EQ(TextoLineaErronea(l.Erroneas[4], kIngles),
+        EXPECT_EQ(TextoLineaErronea(l.erroneas[1], kIngles), "Line 4: star outside 1-11 (12)");
+        EXPECT_EQ(TextoLineaErronea(l.erroneas[4], kIngles),
                   "Line 7: numbers missing: 5 numbers and 2 stars expected, found 6");
-        EXPECT_EQ(TextoLineaErronea(l.Erroneas[5], kIngles),
+        EXPECT_EQ(TextoLineaErronea(l.erroneas[5], kIngles),
                   "Line 9, column 1: date that does not exist (2024-02-30)");
     }
     {
         const LecturaHistorico l = LeerHistoricoTexto(cuerpo);
-        EXPECT_EQ(l.LineaCabecera, 0);
-        EXPECT_EQ(l.Sorteos.size(), 1u);
+        EXPECT_EQ(l.lineaCabecera, 0);
+        EXPECT_EQ(l.sorteos.size(), 1u);
         const std::vector<LineaErronea> esperadas = {
             {2, M::NumeroFueraIntervalo, "51"},  {3, M::EstrellaFueraIntervalo, "12", 0, 11},
             {4, M::NumeroRepetido, "4"},         {5, M::EstrellaRepetida, "7"},
@@ -113,14 +113,14 @@ TEST(LecturaHistorico, LineasMalasSeInformanConSuNumeroYMotivo) {
             {8, M::FechaNoValida, "2024-02-30"}, {9, M::VariasFechas, "2024-01-27"},
             {10, M::CampoNoReconocido, "hola"},  {12, M::NumeroFueraIntervalo, "0"},
         };
-        EXPECT_EQ(l.Erroneas, esperadas);
-        EXPECT_EQ(TextoLineaErronea(l.Erroneas[5], kIngles),
+        EXPECT_EQ(l.erroneas, esperadas);
+        EXPECT_EQ(TextoLineaErronea(l.erroneas[5], kIngles),
                   "Line 7: several runs of 5 numbers and 2 stars fit the line; none is guessed (2)");
         // Every reason has a text in both languages.
         for (const auto& e : esperadas) {
-            EXPECT_FALSE(TextoMotivo(e.Motivo, kEspanol).empty());
-            EXPECT_FALSE(TextoMotivo(e.Motivo, kIngles).empty());
-            EXPECT_NE(TextoMotivo(e.Motivo, kEspanol), TextoMotivo(e.Motivo, kIngles));
+            EXPECT_FALSE(TextoMotivo(e.motivo, kEspanol).empty());
+            EXPECT_FALSE(TextoMotivo(e.motivo, kIngles).empty());
+            EXPECT_NE(TextoMotivo(e.motivo, kEspanol), TextoMotivo(e.motivo, kIngles));
         }
     }
 }
@@ -129,23 +129,23 @@ TEST(LecturaHistorico, LineasMalasSeInformanConSuNumeroYMotivo) {
 // without letters is a bad line too.
 TEST(LecturaHistorico, SoloLaPrimeraLineaPuedeSerCabecera) {
     const LecturaHistorico l = LeerHistoricoTexto("1;2;3\nFecha;N1\n2024-01-02;3;17;22;41;48;2;9\n");
-    EXPECT_EQ(l.LineaCabecera, 0);
-    ASSERT_EQ(l.Erroneas.size(), 2u);
-    EXPECT_EQ(l.Erroneas[0].Linea, 1);
-    EXPECT_EQ(l.Erroneas[0].Motivo, MotivoLinea::FaltanValores);
-    EXPECT_EQ(l.Erroneas[1].Linea, 2);
-    EXPECT_EQ(l.Erroneas[1].Motivo, MotivoLinea::CampoNoReconocido);
-    EXPECT_EQ(l.Sorteos.size(), 1u);
+    EXPECT_EQ(l.lineaCabecera, 0);
+    ASSERT_EQ(l.erroneas.size(), 2u);
+    EXPECT_EQ(l.erroneas[0].linea, 1);
+    EXPECT_EQ(l.erroneas[0].motivo, MotivoLinea::FaltanValores);
+    EXPECT_EQ(l.erroneas[1].linea, 2);
+    EXPECT_EQ(l.erroneas[1].motivo, MotivoLinea::CampoNoReconocido);
+    EXPECT_EQ(l.sorteos.size(), 1u);
 }
 
 TEST(LecturaHistorico, FicheroSoloDeLineasMalas) {
     const LecturaHistorico l = LeerHistoricoTexto("1 2 3 4 5 6\n01020304050612\nhola\n99;1;2;3;4;5;6\n");
-    ASSERT_TRUE(l.Ok);
-    EXPECT_TRUE(l.Sorteos.empty());
-    EXPECT_EQ(l.LineaCabecera, 0);  // "hola" is not the first line
-    ASSERT_EQ(l.Erroneas.size(), 4u);
-    EXPECT_EQ(l.Erroneas[1].Motivo, MotivoLinea::EstrellaFueraIntervalo);  // own layout, star 12
-    EXPECT_EQ(l.Erroneas[3].Motivo, MotivoLinea::NumeroFueraIntervalo);
+    ASSERT_TRUE(l.ok);
+    EXPECT_TRUE(l.sorteos.empty());
+    EXPECT_EQ(l.lineaCabecera, 0);  // "hola" is not the first line
+    ASSERT_EQ(l.erroneas.size(), 4u);
+    EXPECT_EQ(l.erroneas[1].motivo, MotivoLinea::EstrellaFueraIntervalo);  // own layout, star 12
+    EXPECT_EQ(l.erroneas[3].motivo, MotivoLinea::NumeroFueraIntervalo);
     const std::string informe = TextoInformeLectura(l, kIngles);
     EXPECT_NE(informe.find("Draws read: 0"), std::string::npos);
     EXPECT_NE(informe.find("Lines that could not be read: 4"), std::string::npos);
@@ -156,16 +156,16 @@ TEST(LecturaHistorico, FicheroIlegibleNoDaNada) {
     const auto dir = std::filesystem::temp_directory_path() / "orbimalla_hist_ilegible";
     std::filesystem::create_directories(dir);
     const LecturaHistorico carpeta = LeerHistorico(dir);
-    EXPECT_FALSE(carpeta.Ok);
-    EXPECT_TRUE(carpeta.Sorteos.empty());
+    EXPECT_FALSE(carpeta.ok);
+    EXPECT_TRUE(carpeta.sorteos.empty());
     const LecturaHistorico falta = LeerHistorico(dir / "no_existe.csv");
-    EXPECT_FALSE(falta.Ok);
+    EXPECT_FALSE(falta.ok);
     EXPECT_NE(TextoErrorLectura(falta, kEspanol).find("No se encuentra"), std::string::npos);
 
     const auto bueno = dir / "bueno.csv";
     std::ofstream(bueno) << "2024-01-02;3;17;22;41;48;2;9\n";
     const LecturaHistorico l = LeerHistorico(bueno);
-    EXPECT_TRUE(l.Ok);
-    EXPECT_EQ(l.Sorteos.size(), 1u);
+    EXPECT_TRUE(l.ok);
+    EXPECT_EQ(l.sorteos.size(), 1u);
     std::filesystem::remove_all(dir);
 }

@@ -15,7 +15,7 @@ namespace {
 
 Sorteo S(std::array<uint8_t, 5> n, std::array<uint8_t, 2> e = {1, 2}, FechaSorteo fecha = 0) {
     Sorteo s;
-    s.Fecha = fecha;
+    s.fecha = fecha;
     s.Numeros = n;
     s.Estrellas = e;
     return s;
@@ -50,21 +50,21 @@ TEST(ProbarFiltros, SorteosTrabajadosAMano) {
     on[kSumas] = on[kParesImpares] = on[kPosiciones] = true;
 
     const PruebaFiltros p = ProbarFiltros(h, base, c, on);
-    EXPECT_EQ(p.Sorteos, 7);
-    EXPECT_EQ(p.FueraDeBase, 1);
+    EXPECT_EQ(p.sorteos, 7);
+    EXPECT_EQ(p.fueraDeBase, 1);
     // Alone: out of all seven draws, the one outside the base included.
-    EXPECT_EQ(p.EliminadosSolo[kSumas], 3);
-    EXPECT_EQ(p.EliminadosSolo[kParesImpares], 3);
-    EXPECT_EQ(p.EliminadosSolo[kPosiciones], 2);
-    EXPECT_EQ(p.EliminadosSolo[kAltosBajos], 0);
-    EXPECT_EQ(p.EliminadosPrimero[kParesImpares], 2);  // even/odd runs before sums
-    EXPECT_EQ(p.EliminadosPrimero[kSumas], 2);
-    EXPECT_EQ(p.EliminadosPrimero[kPosiciones], 0);
-    EXPECT_EQ(p.Supervivientes, 2);
+    EXPECT_EQ(p.eliminadosSolo[kSumas], 3);
+    EXPECT_EQ(p.eliminadosSolo[kParesImpares], 3);
+    EXPECT_EQ(p.eliminadosSolo[kPosiciones], 2);
+    EXPECT_EQ(p.eliminadosSolo[kAltosBajos], 0);
+    EXPECT_EQ(p.eliminadosPrimero[kParesImpares], 2);  // even/odd runs before sums
+    EXPECT_EQ(p.eliminadosPrimero[kSumas], 2);
+    EXPECT_EQ(p.eliminadosPrimero[kPosiciones], 0);
+    EXPECT_EQ(p.supervivientes, 2);
     const std::vector<int8_t> primero = {kSumas,       kParesImpares, kNumFiltros, kParesImpares,
                                          kFueraDeBase, kSumas,        kNumFiltros};
-    EXPECT_EQ(p.PrimerFiltro, primero);
-    EXPECT_DOUBLE_EQ(Porcentaje(p.EliminadosSolo[kSumas], p.Sorteos), 300.0 / 7);
+    EXPECT_EQ(p.primerFiltro, primero);
+    EXPECT_DOUBLE_EQ(Porcentaje(p.eliminadosSolo[kSumas], p.sorteos), 300.0 / 7);
 }
 
 // With no filter on every draw of the base survives; with a base of fewer numbers the draws
@@ -74,12 +74,12 @@ TEST(ProbarFiltros, SinFiltrosYBasePequena) {
     CombinacionBase base;
     for (int n = 1; n <= 5; ++n) base.MarcarNumero(n, true);
     const PruebaFiltros p = ProbarFiltros(h, base, ConfigFiltros{}, FiltrosActivados{});
-    EXPECT_EQ(p.FueraDeBase, 2);
-    EXPECT_EQ(p.Supervivientes, 1);
-    EXPECT_EQ(p.PrimerFiltro, (std::vector<int8_t>{kNumFiltros, kFueraDeBase, kFueraDeBase}));
+    EXPECT_EQ(p.fueraDeBase, 2);
+    EXPECT_EQ(p.supervivientes, 1);
+    EXPECT_EQ(p.primerFiltro, (std::vector<int8_t>{kNumFiltros, kFueraDeBase, kFueraDeBase}));
     const PruebaFiltros vacia = ProbarFiltros(h, CombinacionBase{}, ConfigFiltros{}, FiltrosActivados{});
-    EXPECT_EQ(vacia.FueraDeBase, 3);
-    EXPECT_EQ(vacia.Supervivientes, 0);
+    EXPECT_EQ(vacia.fueraDeBase, 3);
+    EXPECT_EQ(vacia.supervivientes, 0);
 }
 
 // The back-test gives for every draw exactly what the checker counts, including bets whose star
@@ -112,11 +112,11 @@ TEST(ProbarApuestas, IgualAlEscrutinioSorteoASorteo) {
         }
         const PruebaApuestas p = ProbarApuestas(h, t, apuestas);
         const auto ref = referencia::EscrutarSorteoASorteo(h, t, apuestas);
-        ASSERT_EQ(p.PorSorteo, ref) << apuestas << " bets";
+        ASSERT_EQ(p.porSorteo, ref) << apuestas << " bets";
         std::array<int64_t, kCategoriasPremio> totales{};
         for (const auto& c : ref)
             for (int k = 0; k < kCategoriasPremio; ++k) totales[k] += c[k];
-        EXPECT_EQ(p.Totales, totales);
+        EXPECT_EQ(p.totales, totales);
     }
 }
 
@@ -129,9 +129,9 @@ TEST(ProbarApuestas, MejorResultadoYSuFecha) {
                                    S({10, 20, 30, 41, 49}, {3, 4}, 20240105),  // 3 + 2
                                    S({1, 2, 3, 4, 6}, {2, 9}, 20240109)};      // 4 + 1 again
     const PruebaApuestas p = ProbarApuestas(h, t, 2);
-    EXPECT_EQ(TextoCategoria(p.MejorCategoria), "4 + 1");
-    EXPECT_EQ(p.SorteosMejor, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(ApuestasPremiadas(p.PorSorteo[1]), 1);
+    EXPECT_EQ(TextoCategoria(p.mejorCategoria), "4 + 1");
+    EXPECT_EQ(p.sorteosMejor, (std::vector<int32_t>{0, 2}));
+    EXPECT_EQ(ApuestasPremiadas(p.porSorteo[1]), 1);
     const std::string informe = InformePruebaApuestas(p, h, kEspanol, SeparadoresC());
     EXPECT_NE(informe.find("Mejor resultado: 4 + 1 (2 sorteos; el último 09/01/2024"), std::string::npos)
         << informe;
@@ -146,20 +146,20 @@ TEST(FrecuenciasHistorico, UltimosSorteosYAusencias) {
     const std::vector<Sorteo> h = {S({1, 2, 3, 4, 5}, {1, 2}), S({1, 7, 8, 9, 10}, {1, 3}),
                                    S({2, 7, 11, 12, 13}, {4, 5})};
     const FrecuenciasHistorico todos = ContarFrecuenciasHistorico(h, 0);
-    EXPECT_EQ(todos.Sorteos, 3);
+    EXPECT_EQ(todos.sorteos, 3);
     EXPECT_EQ(todos.Numeros[0], 2);  // 1
     EXPECT_EQ(todos.Numeros[6], 2);  // 7
     EXPECT_EQ(todos.Estrellas[0], 2);
     const FrecuenciasHistorico dos = ContarFrecuenciasHistorico(h, 2);
-    EXPECT_EQ(dos.Sorteos, 2);
+    EXPECT_EQ(dos.sorteos, 2);
     EXPECT_EQ(dos.Numeros[0], 1);
     EXPECT_EQ(dos.Numeros[2], 0);  // 3 only in the first draw
     EXPECT_EQ(dos.Estrellas[1], 0);
     // Absences count over the whole history, whatever the window.
-    EXPECT_EQ(dos.AusenciaNumeros[1], 0);  // 2 in the latest draw
-    EXPECT_EQ(dos.AusenciaNumeros[0], 1);  // 1 one draw ago
-    EXPECT_EQ(dos.AusenciaNumeros[4], 2);  // 5 two draws ago
-    EXPECT_EQ(dos.AusenciaNumeros[49], kNuncaVisto);
-    EXPECT_EQ(dos.AusenciaEstrellas[0], 1);
-    EXPECT_EQ(ContarFrecuenciasHistorico(h, 99).Sorteos, 3);
+    EXPECT_EQ(dos.ausenciaNumeros[1], 0);  // 2 in the latest draw
+    EXPECT_EQ(dos.ausenciaNumeros[0], 1);  // 1 one draw ago
+    EXPECT_EQ(dos.ausenciaNumeros[4], 2);  // 5 two draws ago
+    EXPECT_EQ(dos.ausenciaNumeros[49], kNuncaVisto);
+    EXPECT_EQ(dos.ausenciaEstrellas[0], 1);
+    EXPECT_EQ(ContarFrecuenciasHistorico(h, 99).sorteos, 3);
 }

@@ -11,7 +11,7 @@ inline std::vector<ContadoresCategorias> EscrutarSorteoASorteo(const std::vector
                                                                const TablaApuestas& tabla, int32_t apuestas) {
     std::vector<ContadoresCategorias> r;
     r.reserve(sorteos.size());
-    for (const Sorteo& s : sorteos) r.push_back(Escrutar(tabla, apuestas, GanadoraDeSorteo(s)).Contadores);
+    for (const Sorteo& s : sorteos) r.push_back(Escrutar(tabla, apuestas, GanadoraDeSorteo(s)).contadores);
     return r;
 }
 

@@ -9,7 +9,7 @@ namespace orbimalla {
 
 inline Sorteo S(FechaSorteo fecha, std::array<uint8_t, 5> n, std::array<uint8_t, 2> e) {
     Sorteo s;
-    s.Fecha = fecha;
+    s.fecha = fecha;
     s.Numeros = n;
     s.Estrellas = e;
     return s;

@@ -39,10 +39,10 @@ TEST(Huecos, IgualesALaTablaYAlRecorridoLiteralParaCadaNivel) {
                 SCOPED_TRACE(testing::Message() << "system " << sistema_al_azar << " set "
                                                 << static_cast<int>(c.sistema) << " k " << c.k << " J " << J);
                 EXPECT_EQ(h.Cuenta(), ContarHuecos(tabla, J));
-                EXPECT_EQ(h.Filas, referencia::Huecos(esc, esc.Filas(), c.k, e.TablaReducidas, R, J));
-                for (std::size_t i = 0; i < h.Filas.size(); ++i)
-                    ASSERT_EQ(h.Mejor[i],
-                              referencia::MejorAcierto(esc, h.Filas[i], c.k, e.TablaReducidas, R));
+                EXPECT_EQ(h.filas, referencia::Huecos(esc, esc.Filas(), c.k, e.TablaReducidas, R, J));
+                for (std::size_t i = 0; i < h.filas.size(); ++i)
+                    ASSERT_EQ(h.mejor[i],
+                              referencia::MejorAcierto(esc, h.filas[i], c.k, e.TablaReducidas, R));
             }
             if (HasFailure()) return;
         }
@@ -77,11 +77,11 @@ TEST(Huecos, ElFicheroASCIISeReimportaIgualALaLista) {
     ASSERT_TRUE(t.ok) << t.texto;
     LecturaASCII leida = LeerApuestasASCIITexto(t.texto, kEspanol);
     ASSERT_EQ(leida.estado, LecturaASCII::Estado::Completa) << leida.error.detalle;
-    ASSERT_EQ(leida.Leidas, h.Cuenta());
-    for (int32_t i = 1; i <= leida.Leidas; ++i) {
-        for (int c = 1; c <= 5; ++c) ASSERT_EQ(leida.Apuestas(i, c), esc(h.Filas[i - 1], c));
-        EXPECT_EQ(leida.Apuestas(i, 6), 3);
-        EXPECT_EQ(leida.Apuestas(i, 7), 9);
+    ASSERT_EQ(leida.leidas, h.Cuenta());
+    for (int32_t i = 1; i <= leida.leidas; ++i) {
+        for (int c = 1; c <= 5; ++c) ASSERT_EQ(leida.apuestas(i, c), esc(h.filas[i - 1], c));
+        EXPECT_EQ(leida.apuestas(i, 6), 3);
+        EXPECT_EQ(leida.apuestas(i, 7), 9);
     }
 
     // Scenarios read from a bet file keep their stars; one without valid stars gets the pair.
@@ -95,7 +95,7 @@ TEST(Huecos, ElFicheroASCIISeReimportaIgualALaLista) {
     leida = LeerApuestasASCIITexto(t2.texto, kIngles);
     ASSERT_EQ(leida.estado, LecturaASCII::Estado::Completa);
     for (int f = 0; f < 3; ++f)
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(leida.Apuestas(f + 1, c + 1), filas[f][c]);
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(leida.apuestas(f + 1, c + 1), filas[f][c]);
 }
 
 TEST(Huecos, CSVYLosEscenariosQueNoSonApuestas) {
@@ -108,7 +108,7 @@ TEST(Huecos, CSVYLosEscenariosQueNoSonApuestas) {
     ListaHuecos h;
     ResultadoGarantias r;
     ASSERT_TRUE(EvaluarHuecos(esc, esc.Filas(), 2, apuestas, 1, 2, SinProgreso(), r, h));
-    EXPECT_EQ(h.Filas, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(h.filas, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(HuecosComoCSV(esc, h, kEspanol), "N1,N2,Aciertos\r\n7,30,1\r\n12,30,1\r\n");
     EXPECT_EQ(HuecosComoCSV(esc, h, kIngles), "N1,N2,Hits\r\n7,30,1\r\n12,30,1\r\n");
     // Two numbers are no bet: no ASCII file, a reason instead.

@@ -17,38 +17,38 @@ using prueba::Parada;
 // Checks a repaired system literally: the current rows come first unchanged, every added bet is
 // one of the candidates, every scenario reaches J, and no added bet could be left out.
 void ComprobarReparacion(const PeticionReparacion& p, const ResultadoReparacion& r) {
-    const int k = p.Nivel, J = p.MinAciertos;
-    const auto antes = referencia::Huecos(*p.Escenarios, p.NumEscenarios, k, *p.Apuestas, p.NumApuestas, J);
-    EXPECT_EQ(r.HuecosAntes, static_cast<int32_t>(antes.size()));
-    ASSERT_EQ(r.Fin, antes.empty() ? FinReparacion::SinHuecos : FinReparacion::Reparada);
-    const int32_t R = p.NumApuestas, A = r.Anadidas.Filas();
-    ASSERT_EQ(r.Sistema.Filas(), R + A);
-    EXPECT_EQ(r.ApuestasDespues, R + A);
-    EXPECT_EQ(r.HuecosDespues, 0);
-    EXPECT_EQ(r.Despues.Escenarios, p.NumEscenarios);
+    const int k = p.nivel, J = p.minAciertos;
+    const auto antes = referencia::Huecos(*p.escenarios, p.numEscenarios, k, *p.apuestas, p.numApuestas, J);
+    EXPECT_EQ(r.huecosAntes, static_cast<int32_t>(antes.size()));
+    ASSERT_EQ(r.fin, antes.empty() ? FinReparacion::SinHuecos : FinReparacion::Reparada);
+    const int32_t R = p.numApuestas, A = r.anadidas.Filas();
+    ASSERT_EQ(r.sistema.Filas(), R + A);
+    EXPECT_EQ(r.apuestasDespues, R + A);
+    EXPECT_EQ(r.huecosDespues, 0);
+    EXPECT_EQ(r.despues.escenarios, p.numEscenarios);
     for (int32_t f = 1; f <= R; ++f)
-        for (int c = 1; c <= p.Apuestas->Columnas(); ++c) ASSERT_EQ(r.Sistema(f, c), (*p.Apuestas)(f, c));
+        for (int c = 1; c <= p.apuestas->Columnas(); ++c) ASSERT_EQ(r.sistema(f, c), (*p.apuestas)(f, c));
     for (int32_t i = 1; i <= A; ++i) {
-        const uint8_t* b = r.Anadidas.Fila(i);
+        const uint8_t* b = r.anadidas.Fila(i);
         bool es_candidato = false;
-        for (int32_t c = 1; c <= p.NumCandidatos && !es_candidato; ++c)
-            es_candidato = std::equal(b, b + 5, p.Candidatos->Fila(c));
+        for (int32_t c = 1; c <= p.numCandidatos && !es_candidato; ++c)
+            es_candidato = std::equal(b, b + 5, p.candidatos->Fila(c));
         EXPECT_TRUE(es_candidato) << "added bet " << i;
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(r.Sistema(R + i, c), b[c - 1]);
-        EXPECT_EQ(r.Sistema(R + i, 6), 0);
+        for (int c = 1; c <= 5; ++c) EXPECT_EQ(r.sistema(R + i, c), b[c - 1]);
+        EXPECT_EQ(r.sistema(R + i, 6), 0);
     }
-    EXPECT_TRUE(referencia::Huecos(*p.Escenarios, p.NumEscenarios, k, r.Sistema, R + A, J).empty());
+    EXPECT_TRUE(referencia::Huecos(*p.escenarios, p.numEscenarios, k, r.sistema, R + A, J).empty());
     // Every added bet is the only one closing some hole (the guarantee engine, itself checked
     // against the literal loop, judges the systems with one bet left out).
     for (int32_t quitada = 1; quitada <= A; ++quitada) {
         TablaApuestas sin(R + A - 1, 7);
         int32_t d = 1;
         for (int32_t f = 1; f <= R + A; ++f)
-            if (f != R + quitada) std::copy(r.Sistema.Fila(f), r.Sistema.Fila(f) + 7, sin.Fila(d++));
+            if (f != R + quitada) std::copy(r.sistema.Fila(f), r.sistema.Fila(f) + 7, sin.Fila(d++));
         std::vector<uint8_t> mejores;
         ResultadoGarantias t;
         ASSERT_TRUE(
-            EvaluarGarantias(*p.Escenarios, p.NumEscenarios, k, sin, R + A - 1, SinProgreso(), t, &mejores));
+            EvaluarGarantias(*p.escenarios, p.numEscenarios, k, sin, R + A - 1, SinProgreso(), t, &mejores));
         EXPECT_TRUE(std::any_of(mejores.begin(), mejores.end(), [J](uint8_t m) { return m < J; }))
             << "added bet " << quitada << " is not needed";
     }
@@ -64,11 +64,11 @@ TEST(Reparacion, UnSistemaConHuecosConocidos) {
     for (int f = 0; f < 2; ++f) std::copy(a[f], a[f] + 7, apuestas.Fila(f + 1));
     PeticionReparacion p{&esc, esc.Filas(), 5, &apuestas, 2, &esc, esc.Filas(), 4};
     const ResultadoReparacion r = RepararSistema(p, SinProgreso());
-    ASSERT_EQ(r.Fin, FinReparacion::Reparada) << TextoFinReparacion(r, kIngles);
-    EXPECT_GT(r.HuecosAntes, 0);
-    EXPECT_EQ(r.ApuestasAntes, 2);
-    EXPECT_EQ(r.Antes.Filas[5].Escenarios + r.Antes.Filas[4].Escenarios, 56 - r.HuecosAntes);
-    EXPECT_EQ(r.Despues.Filas[5].Escenarios + r.Despues.Filas[4].Escenarios, 56);
+    ASSERT_EQ(r.fin, FinReparacion::Reparada) << TextoFinReparacion(r, kIngles);
+    EXPECT_GT(r.huecosAntes, 0);
+    EXPECT_EQ(r.apuestasAntes, 2);
+    EXPECT_EQ(r.antes.filas[5].escenarios + r.antes.filas[4].escenarios, 56 - r.huecosAntes);
+    EXPECT_EQ(r.despues.filas[5].escenarios + r.despues.filas[4].escenarios, 56);
     ComprobarReparacion(p, r);
 }
 
@@ -83,19 +83,19 @@ TEST(Reparacion, ElOptimizadorAnadeMenosQueLaVoraz) {
     const uint8_t a[2][7] = {{2, 5, 9, 12, 17, 1, 2}, {21, 26, 30, 33, 38, 1, 2}};
     for (int f = 0; f < 2; ++f) std::copy(a[f], a[f] + 7, apuestas.Fila(f + 1));
     PeticionReparacion p{&esc, esc.Filas(), 5, &apuestas, 2, &esc, esc.Filas(), 3};
-    p.Hilos = 1;
-    p.Semilla = 3;
+    p.hilos = 1;
+    p.semilla = 3;
     const ResultadoReparacion r = RepararSistema(p, SinProgreso());
-    ASSERT_EQ(r.Fin, FinReparacion::Reparada) << TextoFinReparacion(r, kIngles);
-    EXPECT_TRUE(r.Optimizada);
-    EXPECT_LT(r.Anadidas.Filas(), r.AnadidasSinOptimizar);
+    ASSERT_EQ(r.fin, FinReparacion::Reparada) << TextoFinReparacion(r, kIngles);
+    EXPECT_TRUE(r.optimizada);
+    EXPECT_LT(r.anadidas.Filas(), r.anadidasSinOptimizar);
     ComprobarReparacion(p, r);
 
     // Without the optimiser the greedy's own result is what comes out.
-    p.Optimizar = false;
+    p.optimizar = false;
     const ResultadoReparacion voraz = RepararSistema(p, SinProgreso());
-    EXPECT_FALSE(voraz.Optimizada);
-    EXPECT_EQ(voraz.Anadidas.Filas(), r.AnadidasSinOptimizar);
+    EXPECT_FALSE(voraz.optimizada);
+    EXPECT_EQ(voraz.anadidas.Filas(), r.anadidasSinOptimizar);
     ComprobarReparacion(p, voraz);
 }
 
@@ -134,10 +134,10 @@ TEST(Reparacion, HuecosQueNingunCandidatoCierra) {
     std::copy(a, a + 7, apuestas.Fila(1));
     PeticionReparacion p{&esc, 2, 5, &apuestas, 1, &esc, 2, 3};
     const ResultadoReparacion r = RepararSistema(p, SinProgreso());
-    EXPECT_EQ(r.Fin, FinReparacion::Imposible);
-    EXPECT_EQ(r.HuecosAntes, 2);
-    EXPECT_EQ(r.HuecosDespues, 1);
-    EXPECT_TRUE(r.Sistema.Vacia());
+    EXPECT_EQ(r.fin, FinReparacion::Imposible);
+    EXPECT_EQ(r.huecosAntes, 2);
+    EXPECT_EQ(r.huecosDespues, 1);
+    EXPECT_TRUE(r.sistema.Vacia());
     EXPECT_EQ(TextoFinReparacion(r, kIngles), "No available ticket closes 1 holes");
 }
 
@@ -153,7 +153,7 @@ TEST(Reparacion, ParadaYPlazo) {
     TablaApuestas una(1, 7);
     for (int c = 1; c <= 5; ++c) una(1, c) = static_cast<uint8_t>(2 * c);
     PeticionReparacion p{&esc, esc.Filas(), 5, &una, 1, &esc, esc.Filas(), 3};
-    p.MovimientosSinMejora = 2000;
+    p.movimientosSinMejora = 2000;
 
     // A stop while the optimiser runs (it asks on a clock, so it is reached by the phase it
     // announces rather than by counting questions).
@@ -168,20 +168,20 @@ TEST(Reparacion, ParadaYPlazo) {
     p.Idioma = kIngles;
     const ResultadoReparacion enOptimizacion = RepararSistema(p, tras_la_voraz);
     EXPECT_TRUE(tras_la_voraz.optimizando);
-    EXPECT_GT(enOptimizacion.AnadidasSinOptimizar, 1);  // the optimiser had work to do
+    EXPECT_GT(enOptimizacion.anadidasSinOptimizar, 1);  // the optimiser had work to do
     // The cover found before the search is kept, checked like any other, and said to be stopped.
     EXPECT_TRUE(enOptimizacion.detenidaAlOptimizar);
     ComprobarReparacion(p, enOptimizacion);
-    EXPECT_EQ(enOptimizacion.Anadidas.Filas(), enOptimizacion.AnadidasSinOptimizar);
+    EXPECT_EQ(enOptimizacion.anadidas.Filas(), enOptimizacion.anadidasSinOptimizar);
     EXPECT_EQ(TextoFinReparacion(enOptimizacion, kIngles),
               "Optimisation stopped: the checked cover found before it is offered");
 
     // Without the optimiser every question comes at a fixed point, so they can be counted.
-    p.Optimizar = false;
+    p.optimizar = false;
     Parada nunca(1 << 30);
     const ResultadoReparacion bien = RepararSistema(p, nunca);
-    ASSERT_EQ(bien.Fin, FinReparacion::Reparada);
-    EXPECT_EQ(bien.HuecosDespues, 0);
+    ASSERT_EQ(bien.fin, FinReparacion::Reparada);
+    EXPECT_EQ(bien.huecosDespues, 0);
     const int preguntas = nunca.preguntas;
     ASSERT_GT(preguntas, 120);
 
@@ -190,15 +190,15 @@ TEST(Reparacion, ParadaYPlazo) {
         Parada parada(tras);
         const ResultadoReparacion r = RepararSistema(p, parada);
         SCOPED_TRACE(tras);
-        EXPECT_EQ(r.Fin, FinReparacion::Detenida);
-        EXPECT_TRUE(r.Sistema.Vacia());
+        EXPECT_EQ(r.fin, FinReparacion::Detenida);
+        EXPECT_TRUE(r.sistema.Vacia());
         EXPECT_FALSE(TextoFinReparacion(r, kEspanol).empty());
     }
-    p.Optimizar = true;
-    p.Segundos = 1e-9;
+    p.optimizar = true;
+    p.segundos = 1e-9;
     const ResultadoReparacion r = RepararSistema(p, SinProgreso());
-    EXPECT_EQ(r.Fin, FinReparacion::SinTiempo);
-    EXPECT_TRUE(r.Sistema.Vacia());
+    EXPECT_EQ(r.fin, FinReparacion::SinTiempo);
+    EXPECT_TRUE(r.sistema.Vacia());
 }
 
 }  // namespace

@@ -145,13 +145,13 @@ TEST(Reducir, PasadaQueAlcanzaElMejorTamanoSeAbandona) {
     EXPECT_EQ(obs.preguntas, 5 + 4 + 1);
     EXPECT_TRUE(r.detenido);
     EXPECT_EQ(r.apuestas, 5);
-    EXPECT_EQ(e.NumApuestasReducidas, 5);
+    EXPECT_EQ(e.numApuestasReducidas, 5);
 }
 
 TEST(Reducir, ParadaDuranteElRecuentoNoPublicaNada) {
     EstadoPrograma e = prueba::SistemaAleatorio(13, 0.9, false, 7);
     ASSERT_GE(e.TablaCondicionadas.Filas(), 800);
-    e.NumApuestasReducidas = 0;
+    e.numApuestasReducidas = 0;
     ConfigReduccion cfg = Config(2, false, "100", "1", true);
     Registro obs(e, 1000);
     obs.maxDetener = 1;
@@ -161,7 +161,7 @@ TEST(Reducir, ParadaDuranteElRecuentoNoPublicaNada) {
     EXPECT_TRUE(obs.publicados.empty());
     EXPECT_EQ(obs.recuento, (std::vector<bool>{true, false}));
     EXPECT_TRUE(e.TablaReducidas.Vacia());
-    EXPECT_EQ(e.NumApuestasReducidas, 0);
+    EXPECT_EQ(e.numApuestasReducidas, 0);
 }
 
 TEST(Reducir, ParadaEnElSegundoCicloConservaElPrimerResultado) {
@@ -194,7 +194,7 @@ TEST(Reducir, PorcentajeParejasSeParaAlAlcanzarlo) {
     std::vector<uint8_t> numeros;
     for (int i = 1; i <= 50; ++i) numeros.push_back(static_cast<uint8_t>(i));
     EstadoPrograma e;
-    for (uint8_t x : numeros) e.Base.MarcarNumero(x, true);
+    for (uint8_t x : numeros) e.base.MarcarNumero(x, true);
     e.CargarNumerosBase();
     e.TablaCondicionadas.Redimensionar(10, 5);
     for (int32_t r = 1; r <= 10; ++r)

@@ -42,11 +42,11 @@ TEST(EstrellasReglas, TodasLasParejasYTamanoDelSistemaFinal) {
         // The final system: every reduced combination with every pair.
         EstadoPrograma e;
         ASSERT_TRUE(CambiarReglas(e, {c.pool, kPrecioApuestaCentimos}));
-        e.Base = Todas(c.marcadas);
+        e.base = Todas(c.marcadas);
         e.TablaReducidas.Redimensionar(3, 7);
         for (int32_t r = 1; r <= 3; ++r)
             for (int k = 1; k <= 5; ++k) e.TablaReducidas(r, k) = static_cast<uint8_t>(r + k);
-        e.NumApuestasReducidas = 3;
+        e.numApuestasReducidas = 3;
         AplicarEstrellas(e, c.tipo);
         EXPECT_EQ(e.NumParesEstrellas, c.pares);
         EXPECT_EQ(e.TablaReducidas.Filas(), c.tipo == kEstrellasSecuential ? 3 : 3 * c.pares);

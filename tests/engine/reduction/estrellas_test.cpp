@@ -15,11 +15,11 @@ CombinacionBase Estrellas(std::initializer_list<int> estrellas) {
 // R reduced combinations (numbers r, r+1, ..., r+4 in row r) and the given stars.
 EstadoPrograma Reducidas(int32_t R, std::initializer_list<int> estrellas) {
     EstadoPrograma e;
-    e.Base = Estrellas(estrellas);
+    e.base = Estrellas(estrellas);
     e.TablaReducidas.Redimensionar(R, 7);
     for (int32_t r = 1; r <= R; ++r)
         for (int c = 1; c <= 5; ++c) e.TablaReducidas(r, c) = static_cast<uint8_t>(r + c - 1);
-    e.NumApuestasReducidas = R;
+    e.numApuestasReducidas = R;
     return e;
 }
 
@@ -83,7 +83,7 @@ TEST(AplicarEstrellas, SecuencialRepartePorTurno) {
     EstadoPrograma e = Reducidas(12, {1, 2, 3, 4, 5});
     AplicarEstrellas(e, kEstrellasSecuential);
     ASSERT_EQ(e.TablaReducidas.Filas(), 12);
-    const auto pares = GenerarParesEstrellas(e.Base, kEstrellasSecuential);
+    const auto pares = GenerarParesEstrellas(e.base, kEstrellasSecuential);
     for (int32_t r = 1; r <= 12; ++r) {
         const auto& p = pares[static_cast<std::size_t>((r - 1) % 10)];
         EXPECT_EQ(e.TablaReducidas(r, 6), p[0]) << r;
@@ -97,7 +97,7 @@ TEST(AplicarEstrellas, RandomDaUnaParejaElegidaPorFila) {
     g.Sembrar(5);
     AplicarEstrellas(e, kEstrellasRandom, g);
     ASSERT_EQ(e.TablaReducidas.Filas(), 200);
-    const auto pares = GenerarParesEstrellas(e.Base, kEstrellasRandom);
+    const auto pares = GenerarParesEstrellas(e.base, kEstrellasRandom);
     std::vector<int> usados(pares.size());
     for (int32_t r = 1; r <= 200; ++r) {
         EXPECT_EQ(e.TablaReducidas(r, 1), r);
@@ -111,7 +111,7 @@ TEST(AplicarEstrellas, RandomDaUnaParejaElegidaPorFila) {
 
 TEST(AplicarEstrellas, SinCombinacionesNoTocaLaTabla) {
     EstadoPrograma e = Reducidas(3, {1, 2, 3});
-    e.NumApuestasReducidas = 0;
+    e.numApuestasReducidas = 0;
     AplicarEstrellas(e, kEstrellas2n);
     EXPECT_EQ(e.TablaReducidas.Filas(), 3);
     EXPECT_EQ(e.NumParesEstrellas, 3);

@@ -259,7 +259,7 @@ class Reduccion {
         for (int32_t i = 1; i <= k; ++i)
             for (int c = 1; c <= 5; ++c) t(i, c) = e_.NumeroBase(filas[i - 1][c - 1]);
         e_.TablaReducidas = std::move(t);
-        e_.NumApuestasReducidas = k;
+        e_.numApuestasReducidas = k;
         res_.publicado = true;
         res_.apuestas = k;
         res_.cicloResultado = ciclo;

@@ -19,9 +19,9 @@ namespace orbimalla::prueba {
 template <class Quedarse>
 EstadoPrograma Sistema(const std::vector<uint8_t>& numeros, Quedarse&& quedarse, bool completo) {
     EstadoPrograma e;
-    for (uint8_t x : numeros) e.Base.MarcarNumero(x, true);
-    e.Base.MarcarEstrella(1, true);
-    e.Base.MarcarEstrella(2, true);
+    for (uint8_t x : numeros) e.base.MarcarNumero(x, true);
+    e.base.MarcarEstrella(1, true);
+    e.base.MarcarEstrella(2, true);
     e.CargarNumerosBase();
     TablaApuestas todas;
     const int32_t N = GenerarCombinaciones(e.NumNumerosBase, 5, 5, todas);
@@ -88,7 +88,7 @@ class Registro : public ObservadorReduccion {
         ultimoCiclo_ = ciclo;
     }
     void PublicarResultado(int32_t apuestas, int64_t ciclo) override {
-        ASSERT_EQ(e_.NumApuestasReducidas, apuestas);
+        ASSERT_EQ(e_.numApuestasReducidas, apuestas);
         publicados.push_back({apuestas, ciclo, e_.TablaReducidas});
     }
     bool Detener() override {
