@@ -65,8 +65,9 @@ bool InstanciaOrbital(const Universo& u, const Orbitas& o, int64_t maximo, Insta
     return true;
 }
 
-BusquedaPesos::BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio)
-    : x_(x), sinMejora_(sinMejora), conInicio_(conInicio) {
+BusquedaPesos::BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio,
+                             int64_t reinicio)
+    : x_(x), sinMejora_(sinMejora), conInicio_(conInicio), reinicio_(conInicio ? 0 : reinicio) {
     gen_.Sembrar(static_cast<int64_t>(semilla));
 }
 
@@ -83,6 +84,9 @@ void BusquedaPesos::Vaciar() {
     for (std::size_t c = 0; c < K; ++c) cand_[c].a = cand_[c].u = x_.inicioC[c + 1] - x_.inicioC[c];
     elegidos_.Reiniciar(x_.K());
     tamano_ = 0;
+    ultimoAnadido_ = -1;
+    tamanoRonda_ = INT32_MAX;
+    pasoRonda_ = inicioRonda_ = pasos_;
 }
 
 void BusquedaPesos::Iniciar(const std::vector<int32_t>& inicio) {
@@ -105,6 +109,10 @@ void BusquedaPesos::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar
     while (!parar.load(std::memory_order_relaxed) && (presupuesto <= 0 || hechos < presupuesto)) {
         if (descubiertos_.empty()) {
             Registrar();
+            if (tamano_ < tamanoRonda_) {
+                tamanoRonda_ = tamano_;
+                pasoRonda_ = pasos_;
+            }
             if (elegidos_.Vacio()) break;
             Quitar(MejorElegido(-1));
             tamanoActual_.store(tamano_, std::memory_order_relaxed);
@@ -113,6 +121,11 @@ void BusquedaPesos::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar
         // Gives up after sinMejora steps without a smaller cover, or as many as it took to find
         // the last one when that was longer: a search that keeps improving keeps going.
         if (sinMejora_ > 0 && pasos_ - pasoMejor_ >= std::max(sinMejora_, pasoMejor_)) break;
+        if (reinicio_ > 0 && pasos_ - pasoRonda_ >= std::max(reinicio_, pasoRonda_ - inicioRonda_)) {
+            Iniciar({});
+            tamanoActual_.store(tamano_, std::memory_order_relaxed);
+            continue;
+        }
         Paso();
         ++pasos_;
         ++hechos;

@@ -53,7 +53,14 @@ class BusquedaPesos : public Buscador {
     // sinMejora: the search ends after that many steps without a smaller cover, or as many as it
     // took to find the last one when that was longer (0: never).
     // conInicio: the start given to Iniciar holds candidates of x (the orbits' searches have none).
-    BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio = true);
+    // reinicio: a search without a start begins again from a new random cover after that many
+    // steps without a smaller cover in the current round, or as many as the round took to reach
+    // its smallest when that was longer (0: never). Over orbits the search settles within a
+    // second into one of a few sizes, and which one depends on the start: 22 numbers over the
+    // group of two reflected turns of 11, ten seeds for 3 s each: 572 four times, 704 to 726 the
+    // other six.
+    BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio = true,
+                  int64_t reinicio = 0);
 
     // Candidates (when conInicio); when they leave targets uncovered, the best candidates for random
     // uncovered targets are added until none is.
@@ -110,6 +117,9 @@ class BusquedaPesos : public Buscador {
     int64_t pasos_ = 0, pasoMejor_ = 0;
     int64_t sinMejora_;
     bool conInicio_;
+    int64_t reinicio_;
+    int32_t tamanoRonda_ = INT32_MAX;  // the smallest cover of this round, and the steps
+    int64_t pasoRonda_ = 0, inicioRonda_ = 0;
 };
 
 }  // namespace orbimalla::optimizacion

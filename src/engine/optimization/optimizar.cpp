@@ -83,13 +83,22 @@ constexpr int64_t kTramo = 50000;  // moves of every group in the first round of
 constexpr int kMaximoPesosTres = 18;
 // Orbit searches pay from this many numbers up.
 constexpr int kMinimoOrbitas = 15;
-// Blocks of turns need at least this many positions each.
-constexpr int kMinimoBloque = 5;
+// Blocks of turns need at least this many positions each (15 numbers: five blocks of three gave 99,
+// once the orbit searches started again when stuck).
+constexpr int kMinimoBloque = 3;
 // Products of turns acting on part of the positions (Orbitas::Producto), tried besides the turns.
 const std::vector<std::vector<int>> kProductos{{5, 5}, {3, 6}};
 // Groups acting on part of the positions gave nothing below 24 numbers (20 and 22: the same sizes;
 // 18: 247 against 243) and only took time from the others.
 constexpr int kMinimoParciales = 24;
+// The two dihedral groups of Orbitas::Diedro gave smaller systems at 22 and 24 numbers only
+// (below).
+constexpr int kMinimoDiedro = 22;
+constexpr int kMaximoDiedro = 24;
+// Steps without a smaller cover after which a search over orbits starts again from a new random
+// cover (BusquedaPesos), up to kMaximoReinicio numbers: a few seconds of a thread at 22 to 25.
+constexpr int64_t kReinicioOrbitas = 1000000;
+constexpr int kMaximoReinicio = 25;
 
 // What every phase of one optimisation shares: the request, the target, the checker and the best
 // checked result so far.
@@ -204,8 +213,8 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    system 72; in 60 s both 69).
 //    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
 //    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
-//    turn of all but the last one, or the turns of blocks of at least five positions at once
-//    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
+//    turn of all but the last one, or the turns of blocks of at least three positions at once
+//    (kMinimoBloque; 15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
 //    in 60 s, every group in turn against the two turns: 15: 100/105, 16: 112/135, 18: 243/252).
 //    Every thread tries every group in turn (busqueda_alterna.h): which one pays is not known
 //    beforehand. Besides the turns of all and of all but one, three groups that act on part of the
@@ -218,7 +227,23 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    24 numbers 920 against 966, 25: 975 against 1025, 26: 1175 against 1400; 15, 20 and 22
 //    unchanged (100, 380, 609), 18: 247 against 243 (so they start at 24, kMinimoParciales, and 18
 //    is back at 243); 28 and 30: 1784 and 2401, where the two turns had given 1960 and 2697 the day
-//    before. An S the groups do not map onto itself (a filtered system) gets the weighted search
+//    before. The dihedral groups of Orbitas::Diedro paid at 22 and 24 numbers only (20 s, one
+//    thread, searches starting again when stuck): at 22 with the reflections within two blocks of
+//    11, 572 against 609 for the turn of 21; at 24 with the blocks carried onto each other, 792
+//    against 904 for the turn of 17 (840 within the blocks). At 20, 23 and 26 to 32 they gave more
+//    than the groups above (20: 420 and 450 against 380; 23: 836 and 880 against 805; 26: 1430 and
+//    1495 against 1175), as did the other groups of order 20, 22 and 24 acting on every position
+//    (S4, SL(2,3), Z3 x Q8, Dic5, AGL(1,5): 380 to 1008). Over orbits the search settles within a
+//    second or two into one of a few sizes, and which one depends on its start (22 numbers, ten
+//    seeds for 3 s: 572 four times, 704 to 726 the other six), so up to 25 numbers it starts again
+//    from a new random cover when stuck (kReinicioOrbitas). With that, five blocks of three gave 99
+//    at 15 numbers, where three blocks of five give 100 whatever the seed. In 60 s, 2 threads: 15
+//    numbers 99 against 100, 22: 572 against 609, 24: 792 to 920 over three runs against 920; 16,
+//    18, 20, 25 and 26 to 35 unchanged (35: 4613 with and without them; 4513 on another day).
+//    Beyond 25 the searches keep finding smaller covers for minutes (30 numbers: 2401 in 60 s,
+//    2359 in 10 minutes), which restarts could cut short, and they gained nothing there: they
+//    stop at 25 (kMaximoReinicio).
+//    An S the groups do not map onto itself (a filtered system) gets the weighted search
 //    over its bets when its lists fit in memory (counted pairs, up to 2^26), starting from `inicio`
 //    rather than from a cover of its own: filtered systems of 25 to 40 numbers are large enough
 //    that the search spends its first seconds just getting back down to the greedy's size (5 s, 2
@@ -257,6 +282,9 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
                                                                  {Orbitas::Giro(pet.n, pet.n - 1)}};
         for (int k = 2; pet.n <= kMaximoBloques && pet.n / k >= kMinimoBloque; ++k)
             if (pet.n % k == 0) conjuntos.push_back({Orbitas::Bloques(pet.n, k)});
+        for (const bool cruzar : {false, true})
+            if (pet.n >= kMinimoDiedro && pet.n <= kMaximoDiedro)
+                if (auto g = Orbitas::Diedro(pet.n, cruzar); !g.empty()) conjuntos.push_back(std::move(g));
         if (pet.n >= kMinimoParciales) {
             conjuntos.push_back({Orbitas::Giro(pet.n, (7 * pet.n + 5) / 10)});
             for (const std::vector<int>& factores : kProductos)
@@ -289,13 +317,15 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
             instancias.push_back(std::move(x));
     }
     const bool alternar = grupos.size() > 1;
+    const int64_t reinicio = pet.n <= kMaximoReinicio ? kReinicioOrbitas : 0;
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < o.hilos; ++h) {
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);
         if (alternar) {
             std::vector<std::unique_ptr<Buscador>> partes;
             for (const auto& x : instancias)
-                partes.push_back(std::make_unique<optimizacion::BusquedaPesos>(*x, semilla, 0, false));
+                partes.push_back(
+                    std::make_unique<optimizacion::BusquedaPesos>(*x, semilla, 0, false, reinicio));
             busquedas.push_back(std::make_unique<optimizacion::BusquedaAlterna>(std::move(partes), kTramo));
         } else if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();

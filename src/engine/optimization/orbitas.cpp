@@ -41,6 +41,18 @@ std::vector<Orbitas::Permutacion> Orbitas::Producto(int n, const std::vector<int
     return generadores;
 }
 
+std::vector<Orbitas::Permutacion> Orbitas::Diedro(int n, bool cruzar) {
+    if (n < 2 || n % 2 != 0) return {};
+    const int k = n / 2;
+    Permutacion reflejo{};
+    for (int p = 0; p < n; ++p) {
+        const int bloque = p / k, sitio = p % k;
+        const int destino = cruzar ? 1 - bloque : bloque;
+        reflejo[static_cast<std::size_t>(p)] = static_cast<uint8_t>(destino * k + (k - sitio) % k);
+    }
+    return {Bloques(n, 2), reflejo};
+}
+
 Orbitas::Permutacion Orbitas::Giro(int n, int moviles) {
     return Producto(n, {moviles}).front();
 }

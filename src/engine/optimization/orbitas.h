@@ -30,6 +30,11 @@ class Orbitas {
     // The positions 0..n-1 as k blocks of n / k in a row, every block turning within itself at
     // the same time (k divides n).
     static Permutacion Bloques(int n, int k);
+    // The dihedral group of order n: the positions as two blocks of n / 2 (n even) turning at once,
+    // and the reflection i -> -i of the place i within a block, which keeps each block (`cruzar`
+    // false) or carries it onto the other (`cruzar` true: then no element but the identity keeps a
+    // position where it is).
+    static std::vector<Permutacion> Diedro(int n, bool cruzar);
     // The product of turns Z_f1 x Z_f2 x ... acting on the first f1 f2 ... positions as on itself
     // (a position is a number in mixed radix f1, f2, ..., each generator adds one to one digit);
     // the other positions stay where they are. Empty when the product exceeds n.

@@ -14,20 +14,34 @@ namespace {
 // The weighted search as written down: every open target's weight raised by one after every step,
 // every score summed again from the weights whenever it is asked for. The search keeps the same
 // lists in the same order (the random target and the ties depend on them), so both must take the
-// very same steps.
+// very same steps. With `reinicio`, a round that found no smaller cover for that many steps (or
+// for as long as it took to find its smallest) is thrown away: everything back to the beginning but
+// the steps, the random numbers and the best found.
 class PesosLiteral {
   public:
-    PesosLiteral(const Instancia& x, uint64_t semilla, bool conInicio) : x_(x), conInicio_(conInicio) {
+    PesosLiteral(const Instancia& x, uint64_t semilla, bool conInicio, int64_t reinicio = 0)
+        : x_(x), conInicio_(conInicio), reinicio_(reinicio) {
         gen_.Sembrar(static_cast<int64_t>(semilla));
-        elegido_.assign(Z(x.K()), 0);
-        posElegido_.assign(Z(x.K()), -1);
-        edad_.assign(Z(x.K()), 0);
-        cuenta_.assign(Z(x.H()), 0);
-        peso_.assign(Z(x.H()), 1);
-        for (int32_t h = 0; h < x.H(); ++h) {
+        Vaciar();
+    }
+
+    void Vaciar() {
+        elegido_.assign(Z(x_.K()), 0);
+        posElegido_.assign(Z(x_.K()), -1);
+        edad_.assign(Z(x_.K()), 0);
+        cuenta_.assign(Z(x_.H()), 0);
+        peso_.assign(Z(x_.H()), 1);
+        elegidos_.clear();
+        posAbierto_.clear();
+        abiertos_.clear();
+        for (int32_t h = 0; h < x_.H(); ++h) {
             posAbierto_.push_back(h);
             abiertos_.push_back(h);
         }
+        tamano = 0;
+        ultimo_ = -1;
+        menorRonda_ = INT32_MAX;
+        pasoRonda_ = inicioRonda_ = pasos_;
     }
 
     void Iniciar(const std::vector<int32_t>& inicio) {
@@ -47,8 +61,18 @@ class PesosLiteral {
         for (int64_t hechos = 0; hechos < presupuesto;) {
             if (abiertos_.empty()) {
                 Registrar();
+                if (tamano < menorRonda_) {
+                    menorRonda_ = tamano;
+                    pasoRonda_ = pasos_;
+                }
                 if (elegidos_.empty()) break;
                 Quitar(MejorElegido(-1));
+                continue;
+            }
+            if (reinicio_ > 0 && pasos_ - pasoRonda_ >= std::max(reinicio_, pasoRonda_ - inicioRonda_)) {
+                ++rondas;
+                Vaciar();
+                Iniciar({});
                 continue;
             }
             Paso();
@@ -60,6 +84,7 @@ class PesosLiteral {
 
     std::vector<int32_t> mejor;
     int32_t tamano = 0;
+    int rondas = 1;
 
   private:
     static std::size_t Z(int32_t i) { return static_cast<std::size_t>(i); }
@@ -145,6 +170,9 @@ class PesosLiteral {
 
     const Instancia& x_;
     bool conInicio_;
+    int64_t reinicio_;
+    int32_t menorRonda_ = INT32_MAX;
+    int64_t pasoRonda_ = 0, inicioRonda_ = 0;
     Aleatorio gen_;
     std::vector<uint8_t> elegido_;
     std::vector<int32_t> posElegido_, elegidos_, cuenta_, abiertos_, posAbierto_;
@@ -196,6 +224,44 @@ TEST(BusquedaPesos, DaLosMismosPasosQueLaBusquedaLiteral) {
                 EXPECT_EQ(rapida.Movimientos(), 2800);
             }
         }
+    }
+}
+
+// A search without a start that stops finding smaller covers starts again from a new random cover,
+// and still takes the literal search's steps: over bets and over orbits, several rounds each.
+TEST(BusquedaPesos, VuelveAEmpezarComoLaBusquedaLiteral) {
+    for (const auto& [n, orbitas] : {std::tuple{11, false}, std::tuple{16, true}}) {
+        const TablaApuestas S = prueba::SistemaCompleto(n).TablaCondicionadas;
+        Universo u;
+        ASSERT_TRUE(u.Construir(S, n, 4));
+        Orbitas grupo;
+        Instancia x;
+        if (orbitas) {
+            ASSERT_TRUE(grupo.Construir(u, Orbitas::Diedro(n, true)));
+            ASSERT_TRUE(InstanciaOrbital(u, grupo, int64_t{1} << 24, x));
+        } else {
+            ASSERT_TRUE(InstanciaPlana(u, int64_t{1} << 24, x));
+        }
+        SCOPED_TRACE(n);
+        constexpr int64_t kReinicio = 150;
+        BusquedaPesos rapida(x, 5, 0, false, kReinicio);
+        PesosLiteral literal(x, 5, false, kReinicio);
+        rapida.Iniciar({});
+        literal.Iniciar({});
+        std::atomic<bool> parar{false};
+        int32_t mejorAntes = INT32_MAX;
+        for (int tramo = 0; tramo < 8; ++tramo) {
+            rapida.Ejecutar(500, parar);
+            literal.Ejecutar(500);
+            EXPECT_EQ(rapida.TamanoActual(), literal.tamano) << tramo;
+            std::vector<int32_t> mejor = rapida.Mejor().apuestas;
+            std::sort(mejor.begin(), mejor.end());
+            std::sort(literal.mejor.begin(), literal.mejor.end());
+            EXPECT_EQ(mejor, literal.mejor) << tramo;
+            EXPECT_LE(static_cast<int32_t>(mejor.size()), mejorAntes);  // a new round loses nothing
+            mejorAntes = static_cast<int32_t>(mejor.size());
+        }
+        EXPECT_GE(literal.rondas, 3);
     }
 }
 

@@ -278,10 +278,14 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     };
     // 13 is prime: every orbit of the whole turn has 13 bets, C(13,5) / 13 of them. Z5 x Z5 on 25
     // numbers: each of its 24 other elements keeps the 5 bets made of its cycles, so by Burnside
-    // (C(25,5) + 24 x 5) / 25 orbits.
+    // (C(25,5) + 24 x 5) / 25 orbits. The dihedral group carrying one block of 12 onto the other
+    // moves every position, and none of its cycles is of 5 or 1: C(24,5) / 24 orbits. Keeping the
+    // blocks of 11, each of its 11 reflections keeps one position of each block and swaps the
+    // others in pairs, so it keeps 2 x C(10,2) bets: (C(22,5) + 11 x 90) / 22.
     const Caso casos[] = {{13, {Orbitas::Giro(13, 13)}, 99},         {13, {Orbitas::Giro(13, 12)}, 0},
                           {12, {Orbitas::Bloques(12, 2)}, 0},        {15, {Orbitas::Bloques(15, 3)}, 0},
-                          {25, Orbitas::Producto(25, {5, 5}), 2130}, {20, Orbitas::Producto(20, {3, 6}), 0}};
+                          {25, Orbitas::Producto(25, {5, 5}), 2130}, {20, Orbitas::Producto(20, {3, 6}), 0},
+                          {24, Orbitas::Diedro(24, true), 1771},     {22, Orbitas::Diedro(22, false), 1242}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.n);
         const TablaApuestas S = Conjunto(c.n, 1.0);
@@ -338,6 +342,17 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     EXPECT_EQ(std::vector<int>(producto[1].begin(), producto[1].begin() + 8),
               (std::vector<int>{1, 2, 0, 4, 5, 3, 6, 7}));
     EXPECT_TRUE(Orbitas::Producto(5, {2, 3}).empty());
+    // The dihedral group on two blocks of three: both turn, and place i goes to place -i of its own
+    // block or of the other one.
+    for (const auto& [cruzar, reflejo] : {std::pair{false, std::vector<int>{0, 2, 1, 3, 5, 4}},
+                                          std::pair{true, std::vector<int>{3, 5, 4, 0, 2, 1}}}) {
+        const std::vector<P> diedro = Orbitas::Diedro(6, cruzar);
+        ASSERT_EQ(diedro.size(), 2u);
+        EXPECT_EQ(std::vector<int>(diedro[0].begin(), diedro[0].begin() + 6),
+                  (std::vector<int>{1, 2, 0, 4, 5, 3}));
+        EXPECT_EQ(std::vector<int>(diedro[1].begin(), diedro[1].begin() + 6), reflejo);
+    }
+    EXPECT_TRUE(Orbitas::Diedro(7, true).empty());
 
     Universo filtrado;
     ASSERT_TRUE(filtrado.Construir(Conjunto(13, 0.5), 13, 4));
