@@ -83,18 +83,13 @@ constexpr int64_t kTramo = 50000;  // moves of every group in the first round of
 constexpr int kMaximoPesosTres = 18;
 // Orbit searches pay from this many numbers up.
 constexpr int kMinimoOrbitas = 15;
-// Blocks of turns need at least this many positions each (15 numbers: five blocks of three gave 99,
-// once the orbit searches started again when stuck).
-constexpr int kMinimoBloque = 3;
+// Blocks of turns need at least this many positions each.
+constexpr int kMinimoBloque = 5;
 // Products of turns acting on part of the positions (Orbitas::Producto), tried besides the turns.
 const std::vector<std::vector<int>> kProductos{{5, 5}, {3, 6}};
 // Groups acting on part of the positions gave nothing below 24 numbers (20 and 22: the same sizes;
 // 18: 247 against 243) and only took time from the others.
 constexpr int kMinimoParciales = 24;
-// The two dihedral groups of Orbitas::Diedro gave smaller systems at 22 and 24 numbers only
-// (below).
-constexpr int kMinimoDiedro = 22;
-constexpr int kMaximoDiedro = 24;
 // Steps without a smaller cover after which a search over orbits starts again from a new random
 // cover (BusquedaPesos), up to kMaximoReinicio numbers: a few seconds of a thread at 22 to 25.
 constexpr int64_t kReinicioOrbitas = 1000000;
@@ -206,6 +201,32 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
     }
 }
 
+// Groups that gave smaller systems at one size only, besides those every size of their range gets
+// (20 s, one thread, the search starting again when stuck; against the best of the others): 15
+// numbers, five blocks of three, 99 against 100 for three blocks of five; 18, two turns of seven
+// (four positions kept), 231 against 243; 22, the dihedral group with its reflections within two
+// blocks of 11, 572 against 609 for the turn of 21; 24, the one carrying a block of 12 onto the
+// other, 792 against 904 for the turn of 17. Elsewhere they gave more: blocks of three at 18 and
+// 20 (264, 444), two turns of seven at 15, 20 and 22 (114, 385, 666 with 9), the dihedral groups
+// at 16 to 32 (18: 252, 288; 20: 420, 450; 23: 836, 880 against 805; 26: 1430, 1495 against
+// 1175), and so did the other groups of order 20 to 24 acting on every position (S4, SL(2,3),
+// Z3 x Q8, Dic5, AGL(1,5): 380 to 1008).
+std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
+    using optimizacion::Orbitas;
+    switch (n) {
+        case 15:
+            return {{Orbitas::Bloques(15, 5)}};
+        case 18:
+            return {{Orbitas::Bloques(18, 2, 14)}};
+        case 22:
+            return {Orbitas::Diedro(22, false)};
+        case 24:
+            return {Orbitas::Diedro(24, true)};
+        default:
+            return {};
+    }
+}
+
 // Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
 //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
 //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
@@ -213,8 +234,8 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    system 72; in 60 s both 69).
 //    From 15 numbers up over orbits (16: 144, 20: 400, 25: 1025, where the annealing gave
 //    144, 440 and 1225), and which group pays differs with n: the turn of all positions, the
-//    turn of all but the last one, or the turns of blocks of at least three positions at once
-//    (kMinimoBloque; 15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
+//    turn of all but the last one, or the turns of blocks of at least five positions at once
+//    (15: 105, 112, 100 for three blocks; 16: 144, 135, 112 for two blocks; 20: 400, 418, 430;
 //    in 60 s, every group in turn against the two turns: 15: 100/105, 16: 112/135, 18: 243/252).
 //    Every thread tries every group in turn (busqueda_alterna.h): which one pays is not known
 //    beforehand. Besides the turns of all and of all but one, three groups that act on part of the
@@ -227,19 +248,13 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 //    24 numbers 920 against 966, 25: 975 against 1025, 26: 1175 against 1400; 15, 20 and 22
 //    unchanged (100, 380, 609), 18: 247 against 243 (so they start at 24, kMinimoParciales, and 18
 //    is back at 243); 28 and 30: 1784 and 2401, where the two turns had given 1960 and 2697 the day
-//    before. The dihedral groups of Orbitas::Diedro paid at 22 and 24 numbers only (20 s, one
-//    thread, searches starting again when stuck): at 22 with the reflections within two blocks of
-//    11, 572 against 609 for the turn of 21; at 24 with the blocks carried onto each other, 792
-//    against 904 for the turn of 17 (840 within the blocks). At 20, 23 and 26 to 32 they gave more
-//    than the groups above (20: 420 and 450 against 380; 23: 836 and 880 against 805; 26: 1430 and
-//    1495 against 1175), as did the other groups of order 20, 22 and 24 acting on every position
-//    (S4, SL(2,3), Z3 x Q8, Dic5, AGL(1,5): 380 to 1008). Over orbits the search settles within a
-//    second or two into one of a few sizes, and which one depends on its start (22 numbers, ten
+//    before. At 15, 18, 22 and 24 one more group each (GruposDeUnTamano). Over orbits the search settles
+//    within a second or two into one of a few sizes, and which one depends on its start (22 numbers, ten
 //    seeds for 3 s: 572 four times, 704 to 726 the other six), so up to 25 numbers it starts again
-//    from a new random cover when stuck (kReinicioOrbitas). With that, five blocks of three gave 99
-//    at 15 numbers, where three blocks of five give 100 whatever the seed. In 60 s, 2 threads: 15
-//    numbers 99 against 100, 22: 572 against 609, 24: 792 to 920 over three runs against 920; 16,
-//    18, 20, 25 and 26 to 35 unchanged (35: 4613 with and without them; 4513 on another day).
+//    from a new random cover when stuck (kReinicioOrbitas). In 60 s, 2 threads, with the groups of
+//    one size and the restarts: 15 numbers 99 against 100, 18: 231 against 243, 22: 572 against
+//    609, 24: 792 against 920 (with both dihedral groups there, 792 to 920 over three runs); 16,
+//    20, 25 and 26 to 35 unchanged (35: 4613 with and without restarts; 4513 on another day).
 //    Beyond 25 the searches keep finding smaller covers for minutes (30 numbers: 2401 in 60 s,
 //    2359 in 10 minutes), which restarts could cut short, and they gained nothing there: they
 //    stop at 25 (kMaximoReinicio).
@@ -282,9 +297,8 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
                                                                  {Orbitas::Giro(pet.n, pet.n - 1)}};
         for (int k = 2; pet.n <= kMaximoBloques && pet.n / k >= kMinimoBloque; ++k)
             if (pet.n % k == 0) conjuntos.push_back({Orbitas::Bloques(pet.n, k)});
-        for (const bool cruzar : {false, true})
-            if (pet.n >= kMinimoDiedro && pet.n <= kMaximoDiedro)
-                if (auto g = Orbitas::Diedro(pet.n, cruzar); !g.empty()) conjuntos.push_back(std::move(g));
+        for (std::vector<Orbitas::Permutacion>& g : GruposDeUnTamano(pet.n))
+            conjuntos.push_back(std::move(g));
         if (pet.n >= kMinimoParciales) {
             conjuntos.push_back({Orbitas::Giro(pet.n, (7 * pet.n + 5) / 10)});
             for (const std::vector<int>& factores : kProductos)

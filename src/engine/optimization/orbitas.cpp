@@ -11,11 +11,12 @@ constexpr int32_t kMaximoApuestas = 400000;
 
 }  // namespace
 
-Orbitas::Permutacion Orbitas::Bloques(int n, int k) {
-    const int b = n / k;
+Orbitas::Permutacion Orbitas::Bloques(int n, int k, int moviles) {
+    if (moviles <= 0) moviles = n;
+    const int b = moviles / k;
     Permutacion g{};
     for (int p = 0; p < n; ++p)
-        g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p - p % b + (p % b + 1) % b);
+        g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : p - p % b + (p % b + 1) % b);
     return g;
 }
 

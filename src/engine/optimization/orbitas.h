@@ -27,9 +27,10 @@ class Orbitas {
 
     // The turn of the first `moviles` positions of 0..n-1; the others stay where they are.
     static Permutacion Giro(int n, int moviles);
-    // The positions 0..n-1 as k blocks of n / k in a row, every block turning within itself at
-    // the same time (k divides n).
-    static Permutacion Bloques(int n, int k);
+    // The first `moviles` of the positions 0..n-1 (all of them when 0) as k blocks of moviles / k
+    // in a row, every block turning within itself at the same time (k divides moviles); the other
+    // positions stay where they are.
+    static Permutacion Bloques(int n, int k, int moviles = 0);
     // The dihedral group of order n: the positions as two blocks of n / 2 (n even) turning at once,
     // and the reflection i -> -i of the place i within a block, which keeps each block (`cruzar`
     // false) or carries it onto the other (`cruzar` true: then no element but the identity keeps a

@@ -333,6 +333,9 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     const P dos = Orbitas::Bloques(12, 2);
     EXPECT_EQ(std::vector<int>(dos.begin(), dos.begin() + 12),
               (std::vector<int>{1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 6}));
+    const P dosDeTres = Orbitas::Bloques(8, 2, 6);  // the last two stay
+    EXPECT_EQ(std::vector<int>(dosDeTres.begin(), dosDeTres.begin() + 8),
+              (std::vector<int>{1, 2, 0, 4, 5, 3, 6, 7}));
     // Z2 x Z3 on the first six of eight positions (position 3 a + b for digits a, b): one
     // generator adds to a, the other to b; the last two stay.
     const std::vector<P> producto = Orbitas::Producto(8, {2, 3});
