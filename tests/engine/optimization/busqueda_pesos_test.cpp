@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/reduction/sistemas_prueba.h"
@@ -181,6 +182,20 @@ class PesosLiteral {
     int32_t ultimo_ = -1, mejorTamano_ = 0;
 };
 
+// Both searches take `pasos` more steps and must stand at the same place: the size they work at
+// and the best cover found, whose size is returned.
+std::size_t DarLosMismosPasos(BusquedaPesos& rapida, PesosLiteral& literal, int64_t pasos) {
+    std::atomic<bool> parar{false};
+    rapida.Ejecutar(pasos, parar);
+    literal.Ejecutar(pasos);
+    EXPECT_EQ(rapida.TamanoActual(), literal.tamano);
+    std::vector<int32_t> mejor = rapida.Mejor().apuestas;
+    std::sort(mejor.begin(), mejor.end());
+    std::sort(literal.mejor.begin(), literal.mejor.end());
+    EXPECT_EQ(mejor, literal.mejor);
+    return mejor.size();
+}
+
 // The search with its lazily grown weights takes the literal search's steps, over bets (filtered
 // systems, from a start of their own and from scratch, at four and three numbers) and over orbits.
 TEST(BusquedaPesos, DaLosMismosPasosQueLaBusquedaLiteral) {
@@ -211,15 +226,9 @@ TEST(BusquedaPesos, DaLosMismosPasosQueLaBusquedaLiteral) {
                 PesosLiteral literal(x, semilla, conInicio);
                 rapida.Iniciar(inicio);
                 literal.Iniciar(inicio);
-                std::atomic<bool> parar{false};
                 for (int tramo = 0; tramo < 4; ++tramo) {
-                    rapida.Ejecutar(700, parar);
-                    literal.Ejecutar(700);
-                    EXPECT_EQ(rapida.TamanoActual(), literal.tamano) << tramo;
-                    std::vector<int32_t> mejor = rapida.Mejor().apuestas;
-                    std::sort(mejor.begin(), mejor.end());
-                    std::sort(literal.mejor.begin(), literal.mejor.end());
-                    EXPECT_EQ(mejor, literal.mejor) << tramo;
+                    SCOPED_TRACE(tramo);
+                    DarLosMismosPasos(rapida, literal, 700);
                 }
                 EXPECT_EQ(rapida.Movimientos(), 2800);
             }
@@ -248,18 +257,12 @@ TEST(BusquedaPesos, VuelveAEmpezarComoLaBusquedaLiteral) {
         PesosLiteral literal(x, 5, false, kReinicio);
         rapida.Iniciar({});
         literal.Iniciar({});
-        std::atomic<bool> parar{false};
-        int32_t mejorAntes = INT32_MAX;
+        std::size_t mejorAntes = SIZE_MAX;
         for (int tramo = 0; tramo < 8; ++tramo) {
-            rapida.Ejecutar(500, parar);
-            literal.Ejecutar(500);
-            EXPECT_EQ(rapida.TamanoActual(), literal.tamano) << tramo;
-            std::vector<int32_t> mejor = rapida.Mejor().apuestas;
-            std::sort(mejor.begin(), mejor.end());
-            std::sort(literal.mejor.begin(), literal.mejor.end());
-            EXPECT_EQ(mejor, literal.mejor) << tramo;
-            EXPECT_LE(static_cast<int32_t>(mejor.size()), mejorAntes);  // a new round loses nothing
-            mejorAntes = static_cast<int32_t>(mejor.size());
+            SCOPED_TRACE(tramo);
+            const std::size_t mejor = DarLosMismosPasos(rapida, literal, 500);
+            EXPECT_LE(mejor, mejorAntes);  // a new round loses nothing
+            mejorAntes = mejor;
         }
         EXPECT_GE(literal.rondas, 3);
     }
