@@ -122,8 +122,7 @@ void BusquedaPesos::Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar
         // the last one when that was longer: a search that keeps improving keeps going.
         if (sinMejora_ > 0 && pasos_ - pasoMejor_ >= std::max(sinMejora_, pasoMejor_)) break;
         if (reinicio_ > 0 && pasos_ - pasoRonda_ >= std::max(reinicio_, pasoRonda_ - inicioRonda_)) {
-            Iniciar({});
-            tamanoActual_.store(tamano_, std::memory_order_relaxed);
+            Iniciar({});  // shows its size itself
             continue;
         }
         Paso();

@@ -55,10 +55,8 @@ class BusquedaPesos : public Buscador {
     // conInicio: the start given to Iniciar holds candidates of x (the orbits' searches have none).
     // reinicio: a search without a start begins again from a new random cover after that many
     // steps without a smaller cover in the current round, or as many as the round took to reach
-    // its smallest when that was longer (0: never). Over orbits the search settles within a
-    // second into one of a few sizes, and which one depends on the start: 22 numbers over the
-    // group of two reflected turns of 11, ten seeds for 3 s each: 572 four times, 704 to 726 the
-    // other six.
+    // its smallest when that was longer (0: never). Why, and with which figures: the search-choice
+    // note in optimizar.cpp.
     BusquedaPesos(const Instancia& x, uint64_t semilla, int64_t sinMejora, bool conInicio = true,
                   int64_t reinicio = 0);
 
