@@ -6,8 +6,15 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 
-#include "optimization/cubierta_fija.h"
+#include "core/rango_colex.h"
+#include "core/ranking.h"
+#include "optimization/buscador.h"
+#include "optimization/busqueda_alterna.h"
+#include "optimization/busqueda_pesos.h"
+#include "optimization/orbitas.h"
+#include "optimization/submascaras.h"
 
 namespace orbimalla::optimizacion {
 
@@ -15,6 +22,7 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 constexpr int kSinCubierta = INT32_MAX / 8;
+constexpr int64_t kTramoParte = 20000;  // moves of every group's search in the first round
 
 // Every k-subset of positions 0..v-1 as a mask, in increasing order.
 std::vector<uint64_t> Subconjuntos(int v, int k) {
@@ -30,6 +38,89 @@ std::vector<uint64_t> Subconjuntos(int v, int k) {
     return r;
 }
 
+// The k-subsets of 0..v-1 by colex rank, and their orbits under a group of the positions (no
+// generators: every subset on its own).
+struct SubconjuntosEnOrbitas {
+    std::vector<uint64_t> mascara;           // colex rank -> subset
+    std::vector<int32_t> orbita;             // colex rank -> its orbit
+    std::vector<int32_t> inicio{0}, rangos;  // the ranks of orbit o: rangos[inicio[o] .. inicio[o + 1])
+
+    SubconjuntosEnOrbitas(int v, int k, const std::vector<Orbitas::Permutacion>& generadores) {
+        const std::vector<uint64_t> todos = Subconjuntos(v, k);
+        mascara.resize(todos.size());
+        for (const uint64_t s : todos) mascara[static_cast<std::size_t>(RangoColexMascara(s))] = s;
+        orbita.assign(todos.size(), -1);
+        for (std::size_t r = 0; r < todos.size(); ++r) {
+            if (orbita[r] >= 0) continue;
+            const auto o = static_cast<int32_t>(inicio.size()) - 1;
+            const std::size_t primero = rangos.size();
+            orbita[r] = o;
+            rangos.push_back(static_cast<int32_t>(r));
+            for (std::size_t i = primero; i < rangos.size(); ++i)
+                for (const Orbitas::Permutacion& g : generadores) {
+                    const int32_t j =
+                        RangoColexMascara(Orbitas::Aplicar(g, mascara[static_cast<std::size_t>(rangos[i])]));
+                    if (orbita[static_cast<std::size_t>(j)] < 0) {
+                        orbita[static_cast<std::size_t>(j)] = o;
+                        rangos.push_back(j);
+                    }
+                }
+            inicio.push_back(static_cast<int32_t>(rangos.size()));
+        }
+    }
+    int32_t Cuantas() const { return static_cast<int32_t>(inicio.size()) - 1; }
+};
+
+// Covering the m-subsets of a part by five-subsets, over the orbits of a group of the part's
+// positions: a candidate stands for every five-subset of its orbit (colex ranks in `salida`), a
+// target for every m-subset of its own, covered when one of them is (the group carries that cover
+// onto the rest).
+Instancia InstanciaParte(int v, int m, const std::vector<Orbitas::Permutacion>& generadores) {
+    const SubconjuntosEnOrbitas cinco(v, 5, generadores), emes(v, m, generadores);
+    Instancia x;
+    x.inicioC.push_back(0);
+    x.inicioS.push_back(0);
+    for (int32_t c = 0; c < cinco.Cuantas(); ++c) {
+        const std::size_t primero = x.listaC.size();
+        const uint64_t representante = cinco.mascara[static_cast<std::size_t>(
+            cinco.rangos[static_cast<std::size_t>(cinco.inicio[static_cast<std::size_t>(c)])])];
+        ParaSubmascaras(representante, m, [&](uint64_t s) {
+            const int32_t t = emes.orbita[static_cast<std::size_t>(RangoColexMascara(s))];
+            if (std::find(x.listaC.begin() + static_cast<std::ptrdiff_t>(primero), x.listaC.end(), t) ==
+                x.listaC.end())
+                x.listaC.push_back(t);
+        });
+        x.inicioC.push_back(static_cast<int32_t>(x.listaC.size()));
+        x.salida.insert(x.salida.end(), cinco.rangos.begin() + cinco.inicio[static_cast<std::size_t>(c)],
+                        cinco.rangos.begin() + cinco.inicio[static_cast<std::size_t>(c) + 1]);
+        x.inicioS.push_back(static_cast<int32_t>(x.salida.size()));
+    }
+    x.Transponer(emes.Cuantas());
+    return x;
+}
+
+// The groups whose orbits the search of a part of v positions takes in turn. Over the five-subsets
+// themselves it found the smallest covers up to 16 positions (v = 16, m = 3: 66 bets in 5 s, 70 to 80
+// over the orbits), but which group pays beyond differs with v, as for whole systems (m = 3, 2 s,
+// one thread: 17, the turn of all positions 68, a cover that meets every three-subset once, found in
+// 0.2 s, against 85 over the five-subsets; 18, two blocks of nine 99 against 103; 20, the turn of all but
+// one 133 against 143; 22, the whole turn 176 against 196).
+std::vector<std::vector<Orbitas::Permutacion>> GruposDeUnaParte(int v) {
+    std::vector<std::vector<Orbitas::Permutacion>> g{{}, {Orbitas::Giro(v, v)}, {Orbitas::Giro(v, v - 1)}};
+    for (const int k : {2, 3})
+        if (v % k == 0) g.push_back({Orbitas::Bloques(v, k)});
+    return g;
+}
+
+// Every m-subset of 0..v-1 inside one of the bets: the recount of a part's cover.
+bool CubreParte(int v, int m, const std::vector<uint64_t>& apuestas) {
+    std::vector<char> cubierto(static_cast<std::size_t>(CoeficienteBinomial(v, m)), 0);
+    for (const uint64_t b : apuestas)
+        ParaSubmascaras(b, m,
+                        [&](uint64_t s) { cubierto[static_cast<std::size_t>(RangoColexMascara(s))] = 1; });
+    return std::find(cubierto.begin(), cubierto.end(), 0) == cubierto.end();
+}
+
 // Passes Detener() and the part searches' progress on, remembering whether it said stop.
 class Parada : public ObservadorOptimizacion {
   public:
@@ -41,6 +132,51 @@ class Parada : public ObservadorOptimizacion {
   private:
     ObservadorOptimizacion& fuera_;
 };
+
+// The smallest checked cover of the m-subsets of v positions that the searches find: on every
+// thread, one search for every group of GruposDeUnaParte taking turns (busqueda_alterna.h), each
+// ending after pet.sinMejora moves without a smaller cover, and at the latest after ten times as
+// many, or when `segundos` (0: none) are spent or a stop is asked. Empty when nothing was found.
+std::vector<uint64_t> CubrirParte(int v, int m, const PeticionPartes& pet, double segundos, Parada& parada) {
+    std::vector<Instancia> instancias;
+    for (const auto& generadores : GruposDeUnaParte(v))
+        instancias.push_back(InstanciaParte(v, m, generadores));
+    const SubconjuntosEnOrbitas cinco(v, 5, {});
+    std::vector<std::unique_ptr<Buscador>> busquedas;
+    for (int h = 0; h < std::max(1, pet.hilos); ++h) {
+        std::vector<std::unique_ptr<Buscador>> partes;
+        for (const Instancia& x : instancias)
+            partes.push_back(std::make_unique<BusquedaPesos>(x, pet.semilla + static_cast<uint64_t>(h),
+                                                             pet.sinMejora, false));
+        busquedas.push_back(std::make_unique<BusquedaAlterna>(std::move(partes), kTramoParte));
+    }
+    const auto t0 = Reloj::now();
+    const int64_t presupuesto = pet.sinMejora * 10 * static_cast<int64_t>(instancias.size());
+    EjecutarBusquedas(busquedas, {}, presupuesto, [&](std::atomic<bool>& parar) {
+        const double pasados = std::chrono::duration<double>(Reloj::now() - t0).count();
+        if (parada.Detener() || (segundos > 0 && pasados >= segundos)) parar = true;
+        AvanceOptimizacion a;
+        a.segundos = pasados;
+        a.limite = segundos;
+        a.actual = INT32_MAX;
+        for (const auto& b : busquedas) {
+            a.actual = std::min(a.actual, b->TamanoActual());
+            a.movimientos += b->Movimientos();
+        }
+        parada.MostrarOptimizacion(a);
+    });
+    // The smallest cover the recount confirms, the first thread's on a tie: repeatable for a fixed
+    // seed and thread count when no time budget cuts the searches short.
+    std::vector<uint64_t> mejor;
+    for (const auto& b : busquedas) {
+        const Buscador::Instantanea inst = b->Mejor();
+        if (inst.version == 0 || (!mejor.empty() && inst.apuestas.size() >= mejor.size())) continue;
+        std::vector<uint64_t> apuestas;
+        for (const int32_t r : inst.apuestas) apuestas.push_back(cinco.mascara[static_cast<std::size_t>(r)]);
+        if (CubreParte(v, m, apuestas)) mejor = std::move(apuestas);
+    }
+    return mejor;
+}
 
 }  // namespace
 
@@ -64,25 +200,14 @@ std::vector<uint64_t> SistemaPorPartes(const PeticionPartes& pet, ObservadorOpti
         std::stable_sort(tamanos.begin(), tamanos.end(),
                          [&](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
     for (const int v : tamanos) {
-        PeticionCubiertaFija p;
-        p.J = m;
-        p.objetivos = Subconjuntos(v, m);
-        p.candidatos = Subconjuntos(v, 5);
-        p.inicio.resize(p.candidatos.size());
-        for (std::size_t i = 0; i < p.inicio.size(); ++i) p.inicio[i] = static_cast<int32_t>(i);
-        p.semilla = pet.semilla;
-        p.hilos = std::max(1, pet.hilos);
-        p.sinMejora = pet.sinMejora;
-        p.movimientos = pet.sinMejora * 10;
+        double segundos = 0;
         if (pet.segundos > 0) {
-            p.segundos = pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count();
-            if (p.segundos <= 0) break;
+            segundos = pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count();
+            if (segundos <= 0) break;
         }
-        const ResultadoCubiertaFija r = OptimizarCubiertaFija(p, parada);
+        std::vector<uint64_t> c = CubrirParte(v, m, pet, segundos, parada);
         if (parada.detenido) return {};
-        if (!r.error.empty() || !r.cubre) continue;
-        std::vector<uint64_t>& c = cubiertas[v];
-        for (int32_t i : r.elegidos) c.push_back(p.candidatos[static_cast<std::size_t>(i)]);
+        if (!c.empty()) cubiertas[v] = std::move(c);
     }
     auto coste = [&](int v) {
         if (v < m) return 0;   // no m-subset inside

@@ -3,9 +3,10 @@
 // most P parts with P (m - 1) < 5: every bet then has at least m numbers in one part, so bets that
 // share m numbers with every m-subset of every part, each taken inside its part, cover every bet.
 // Covering the m-subsets of v positions is a small problem (C(v, m) targets, C(v, 5) candidates)
-// that the weighted search solves in well under a second for the part sizes that matter, and on
-// 20 and 25 numbers the best split gives far smaller systems at three and two numbers than a search
-// over all the bets finds (at four numbers only one part is possible, so nothing is gained).
+// that the weighted search solves in a second or two for the part sizes that matter, over the
+// subsets themselves and over their orbits under a few groups in turn, and on 20 to 35 numbers the
+// best split gives far smaller systems at three and two numbers than a search over all the bets
+// finds (at four numbers only one part is possible, so nothing is gained).
 //
 // Everything is searched here, at run time: the size found for every part size decides the split.
 #include <cstdint>
@@ -20,8 +21,9 @@ struct PeticionPartes {
     int m = 3;
     uint64_t semilla = 1;
     int hilos = 1;
-    // Every part search ends after this many moves without a smaller cover (and at the latest
-    // after ten times as many), or when the time budget (0 = none) is spent.
+    // Every part search (one for each group of positions, on every thread) ends after this many
+    // moves without a smaller cover (and at the latest after ten times as many), or when the time
+    // budget (0 = none) is spent.
     int64_t sinMejora = 300000;
     double segundos = 0;
 };

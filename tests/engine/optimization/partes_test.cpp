@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -62,6 +63,34 @@ TEST(SistemaPorPartes, CubreTodasLasApuestasConElRepartoMasBarato) {
     parado.n = 20;
     parado.m = 3;
     EXPECT_TRUE(optimizacion::SistemaPorPartes(parado, parar).empty());
+}
+
+// 34 numbers at three split into two parts of 17, and 17 positions have a cover of 68 bets that
+// holds every three of them exactly once (C(17, 3) / C(5, 3) = 68, so none can be smaller). It is
+// invariant under the turn of the 17 positions, where the search over orbits finds it; over the
+// bets themselves the search stops far above it. Both parts must get it, each three-subset of a
+// part in exactly one bet, and the whole must cover every bet of 34 numbers.
+TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
+    optimizacion::PeticionPartes p;
+    p.n = 34;
+    p.m = 3;
+    p.hilos = 2;
+    p.sinMejora = 20000;
+    ObservadorOptimizacion obs;
+    const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+    ASSERT_EQ(r.size(), 136u);
+    for (const uint64_t parte : {(uint64_t{1} << 17) - 1, ((uint64_t{1} << 17) - 1) << 17})
+        for (int a = 0; a < 34; ++a)
+            for (int b = a + 1; b < 34; ++b)
+                for (int c = b + 1; c < 34; ++c) {
+                    const uint64_t trio = uint64_t{1} << a | uint64_t{1} << b | uint64_t{1} << c;
+                    if ((trio & parte) != trio) continue;
+                    const auto veces =
+                        std::count_if(r.begin(), r.end(), [&](uint64_t x) { return (x & trio) == trio; });
+                    ASSERT_EQ(veces, 1) << a << " " << b << " " << c;
+                }
+    const TablaApuestas S = prueba::SistemaCompleto(34).TablaCondicionadas;
+    EXPECT_EQ(ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), 34, 3).cubiertas, S.Filas());
 }
 
 // The optimiser takes the parts' system on a full system, checked, even when its own search gets
