@@ -199,10 +199,14 @@ std::vector<uint64_t> SistemaPorPartes(const PeticionPartes& pet, ObservadorOpti
     if (partes == 2)
         std::stable_sort(tamanos.begin(), tamanos.end(),
                          [&](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
-    for (const int v : tamanos) {
+    for (std::size_t i = 0; i < tamanos.size(); ++i) {
+        const int v = tamanos[i];
+        // Each size gets an equal share of the time left, so that a short budget still searches
+        // every size a split needs (35 numbers in 5 s: the sizes 17 and 18).
         double segundos = 0;
         if (pet.segundos > 0) {
-            segundos = pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count();
+            segundos = (pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count()) /
+                       static_cast<double>(tamanos.size() - i);
             if (segundos <= 0) break;
         }
         std::vector<uint64_t> c = CubrirParte(v, m, pet, segundos, parada);

@@ -93,6 +93,21 @@ TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
     EXPECT_EQ(ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), 34, 3).cubiertas, S.Filas());
 }
 
+// A short budget is shared among the part sizes, so that the two a split needs are both searched:
+// on 35 numbers the middle sizes come first, 17 and 18, and neither may take the whole time.
+TEST(SistemaPorPartes, UnPlazoCortoLlegaATodosLosTamanos) {
+    optimizacion::PeticionPartes p;
+    p.n = 35;
+    p.m = 3;
+    p.hilos = 2;
+    p.segundos = 1.5;
+    ObservadorOptimizacion obs;
+    const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+    ASSERT_FALSE(r.empty());
+    const TablaApuestas S = prueba::SistemaCompleto(35).TablaCondicionadas;
+    EXPECT_EQ(ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), 35, 3).cubiertas, S.Filas());
+}
+
 // The optimiser takes the parts' system on a full system, checked, even when its own search gets
 // one move: from a valid start of 58 bets on 20 numbers it ends at the 4 of four parts of five.
 TEST(SistemaPorPartes, ElOptimizadorLoUsaEnSistemasCompletos) {
