@@ -102,7 +102,7 @@ Instancia InstanciaParte(int v, int m, const std::vector<Orbitas::Permutacion>& 
 // The groups whose orbits the search of a part of v positions takes in turn. Over the five-subsets
 // themselves it found the smallest covers up to 16 positions (v = 16, m = 3: 66 bets in 5 s, 70 to 80
 // over the orbits), but which group pays beyond differs with v, as for whole systems (m = 3, 2 s,
-// one thread: 17, the turn of all positions 68, a cover that meets every three-subset once, found in
+// one thread: 17, the turn of all positions 68, a cover holding every three-subset exactly once, found in
 // 0.2 s, against 85 over the five-subsets; 18, two blocks of nine 99 against 103; 20, the turn of all but
 // one 133 against 143; 22, the whole turn 176 against 196).
 std::vector<std::vector<Orbitas::Permutacion>> GruposDeUnaParte(int v) {
