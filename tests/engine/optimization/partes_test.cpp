@@ -22,6 +22,14 @@ TablaApuestas Tabla(const std::vector<uint64_t>& mascaras) {
     return t;
 }
 
+// Whether the system covers every bet of n numbers at m, as the independent check counts.
+void CubreElSistemaCompleto(const std::vector<uint64_t>& r, int n, int m) {
+    const TablaApuestas S = prueba::SistemaCompleto(n).TablaCondicionadas;
+    const ComprobacionCobertura comp = ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), n, m);
+    EXPECT_TRUE(comp.valida) << comp.motivo;
+    EXPECT_EQ(comp.cubiertas, S.Filas());
+}
+
 class Parar : public ObservadorOptimizacion {
   public:
     bool Detener() override { return true; }
@@ -46,11 +54,7 @@ TEST(SistemaPorPartes, CubreTodasLasApuestasConElRepartoMasBarato) {
         ObservadorOptimizacion obs;
         const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
         EXPECT_EQ(r.size(), c.apuestas);
-        const TablaApuestas S = prueba::SistemaCompleto(c.n).TablaCondicionadas;
-        const ComprobacionCobertura comp =
-            ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), c.n, c.m);
-        EXPECT_TRUE(comp.valida) << comp.motivo;
-        EXPECT_EQ(comp.cubiertas, S.Filas());
+        CubreElSistemaCompleto(r, c.n, c.m);
     }
     // At four numbers a bet need not have four in one of two parts; a stop leaves nothing.
     ObservadorOptimizacion obs;
@@ -89,8 +93,7 @@ TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
                         std::count_if(r.begin(), r.end(), [&](uint64_t x) { return (x & trio) == trio; });
                     ASSERT_EQ(veces, 1) << a << " " << b << " " << c;
                 }
-    const TablaApuestas S = prueba::SistemaCompleto(34).TablaCondicionadas;
-    EXPECT_EQ(ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), 34, 3).cubiertas, S.Filas());
+    CubreElSistemaCompleto(r, 34, 3);
 }
 
 // A short budget is shared among the part sizes, so that the two a split needs are both searched:
@@ -104,8 +107,7 @@ TEST(SistemaPorPartes, UnPlazoCortoLlegaATodosLosTamanos) {
     ObservadorOptimizacion obs;
     const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
     ASSERT_FALSE(r.empty());
-    const TablaApuestas S = prueba::SistemaCompleto(35).TablaCondicionadas;
-    EXPECT_EQ(ComprobarCobertura(S, Tabla(r), static_cast<int32_t>(r.size()), 35, 3).cubiertas, S.Filas());
+    CubreElSistemaCompleto(r, 35, 3);
 }
 
 // The optimiser takes the parts' system on a full system, checked, even when its own search gets
