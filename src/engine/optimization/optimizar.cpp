@@ -81,6 +81,9 @@ constexpr int kMaximoBloques = 18;
 constexpr int64_t kTramo = 50000;  // moves of every group in the first round of turns
 // The weighted search at three numbers, up to this many.
 constexpr int kMaximoPesosTres = 18;
+// At three numbers, from this many up to kMaximoPesosTres, the search runs over the orbits of a
+// swap of pairs of positions that keeps four of them where they are (ElegirBusquedas).
+constexpr int kMinimoParejasTres = 18;
 // Orbit searches pay from this many numbers up.
 constexpr int kMinimoOrbitas = 15;
 // Blocks of turns need at least this many positions each.
@@ -165,15 +168,18 @@ bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>
 }
 
 // Every bet of n numbers to be covered at three or two numbers: a system put together from covers
-// of parts of the positions (partes.h) takes a few seconds and, from about 18 numbers up, is
+// of parts of the positions (partes.h) takes a few seconds and, from about 20 numbers up, is
 // smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at three, 9 at
 // two; 30 and 35: 102 and 167 at three, in 60 s, 2 threads). Once the check confirms it, it is the result to
 // beat. The searches still start from `inicio`: from the parts' system they stay near it (16 numbers, m = 3:
 // 16 bets, against 14 from the greedy's).
 void ProbarSistemaPorPartes(Optimizacion& o) {
     const PeticionOptimizacion& pet = o.pet;
+    // Up to kMaximoPesosTres numbers at three the weighted search finds smaller systems (16: 14
+    // against 16, 18: 22 against 24) and gets the whole budget.
     if (!((pet.m == 3 || pet.m == 2) && !o.meta.tamanoFijo && o.meta.permitidas == 0 &&
-          o.C == CoeficienteBinomial(pet.n, 5)))
+          o.C == CoeficienteBinomial(pet.n, 5)) ||
+        (pet.m == 3 && pet.n <= kMaximoPesosTres))
         return;
     optimizacion::PeticionPartes pp;
     pp.n = pet.n;
@@ -280,9 +286,14 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
 //    and needs no lists. On full systems at m = 3 and 2 it has the system put together from
 //    parts (above) to beat, which it does up to about 16 numbers.
 //  - m = 3 on a full system of up to 18 numbers, every bet to be covered: the weighted search
-//    over the bets as well (60 s, 2 threads: 18 numbers 23 bets against the annealing's 24; 10
-//    to 16 the same, 2, 6, 10, 13 and 14). Over orbits it was far worse there (10 s, one
-//    thread: 34 to 39 with the turns, 24 with blocks of 6 or 3, against 23 over the bets).
+//    as well (60 s, 2 threads: 18 numbers 23 bets over the bets against the annealing's 24; 10
+//    to 16 the same, 2, 6, 10, 13 and 14). Over the orbits of the turns it was far worse (10 s,
+//    one thread: 34 to 39, 24 with blocks of 6 or 3, against 23 over the bets), but at 18 a swap
+//    of seven pairs that keeps four positions (kMinimoParejasTres) gives 22 within 3 s on one
+//    thread for each of seven seeds, where over the bets three seeds in 40 s, with or without
+//    restarts, gave 23 (and one 22 at 23 s); eight pairs with two kept gave 22 as well, nine
+//    pairs or triples of positions 24. The swaps gave more at 15, 16 and 17 (14, 16 and 18 to 20,
+//    against 13, 14 and 18 over the bets), so only 18 takes them.
 // The groups and lists are kept in `grupos` and `instancias`, which the searches refer to.
 std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
     Optimizacion& o, std::vector<std::unique_ptr<optimizacion::Orbitas>>& grupos,
@@ -292,9 +303,13 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
     const bool completo = o.C == CoeficienteBinomial(pet.n, 5);
     const bool pesos = (pet.m == 4 || (pet.m == 3 && completo && pet.n <= kMaximoPesosTres)) &&
                        !o.meta.tamanoFijo && o.meta.permitidas == 0 && !pet.fallarMovimientos;
+    std::vector<std::vector<Orbitas::Permutacion>> conjuntos;
+    if (pesos && pet.m == 3 && pet.n >= kMinimoParejasTres) {
+        const int parejas = (pet.n - 4) / 2;
+        conjuntos.push_back({Orbitas::Bloques(pet.n, parejas, 2 * parejas)});
+    }
     if (pesos && pet.m == 4 && pet.n >= kMinimoOrbitas) {
-        std::vector<std::vector<Orbitas::Permutacion>> conjuntos{{Orbitas::Giro(pet.n, pet.n)},
-                                                                 {Orbitas::Giro(pet.n, pet.n - 1)}};
+        conjuntos = {{Orbitas::Giro(pet.n, pet.n)}, {Orbitas::Giro(pet.n, pet.n - 1)}};
         for (int k = 2; pet.n <= kMaximoBloques && pet.n / k >= kMinimoBloque; ++k)
             if (pet.n % k == 0) conjuntos.push_back({Orbitas::Bloques(pet.n, k)});
         for (std::vector<Orbitas::Permutacion>& g : GruposDeUnTamano(pet.n))
@@ -305,15 +320,15 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
                 if (auto g = Orbitas::Producto(pet.n, factores); !g.empty())
                     conjuntos.push_back(std::move(g));
         }
-        for (const std::vector<Orbitas::Permutacion>& generadores : conjuntos) {
-            auto grupo = std::make_unique<Orbitas>();
-            auto x = std::make_unique<optimizacion::Instancia>();
-            if (!grupo->Construir(o.universo, generadores) ||
-                !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
-                continue;
-            grupos.push_back(std::move(grupo));
-            instancias.push_back(std::move(x));
-        }
+    }
+    for (const std::vector<Orbitas::Permutacion>& generadores : conjuntos) {
+        auto grupo = std::make_unique<Orbitas>();
+        auto x = std::make_unique<optimizacion::Instancia>();
+        if (!grupo->Construir(o.universo, generadores) ||
+            !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
+            continue;
+        grupos.push_back(std::move(grupo));
+        instancias.push_back(std::move(x));
     }
     if (pesos && instancias.empty()) {
         // Building the lists of a large filtered system takes seconds: the progress goes on and a
@@ -343,8 +358,8 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
             busquedas.push_back(std::make_unique<optimizacion::BusquedaAlterna>(std::move(partes), kTramo));
         } else if (!instancias.empty()) {
             const std::size_t k = static_cast<std::size_t>(h) % instancias.size();
-            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(*instancias[k], semilla, 0,
-                                                                              grupos.empty() && !completo));
+            busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(
+                *instancias[k], semilla, 0, grupos.empty() && !completo, grupos.empty() ? 0 : reinicio));
         } else {
             busquedas.push_back(
                 std::make_unique<Busqueda>(o.universo, o.meta, semilla, pet.fallarMovimientos));

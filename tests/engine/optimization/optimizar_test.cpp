@@ -373,5 +373,15 @@ TEST(Optimizar, DieciseisNumerosPorBloquesDeOcho) {
     EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 16, 4).cubiertas, S.Filas());
 }
 
+// On 18 numbers at three, a swap of seven pairs of positions, the other four kept, leads to 22 bets,
+// the smallest system known; over the bets themselves the search stays at 23.
+TEST(Optimizar, DieciochoNumerosATresPorParejas) {
+    const TablaApuestas S = Conjunto(18, 1.0);
+    Registro obs;
+    const ResultadoOptimizacion r = Optimizar(S, S, Peticion(18, 3, 12000, 1, 2), obs);
+    EXPECT_LE(r.apuestas.Filas(), 22);
+    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 18, 3).cubiertas, S.Filas());
+}
+
 }  // namespace
 }  // namespace orbimalla
