@@ -363,25 +363,35 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     EXPECT_FALSE(Orbitas().Construir(filtrado, std::vector<P>{Orbitas::Bloques(12, 2)}));
 }
 
-// On 16 numbers the turns of two blocks of eight find far smaller systems than the turns of all
-// positions (144 and 135 bets); every thread tries each group in turn.
-TEST(Optimizar, DieciseisNumerosPorBloquesDeOcho) {
-    const TablaApuestas S = Conjunto(16, 1.0);
+// Full systems where the group the search takes pays, with a move budget: at most `hasta` bets.
+struct CasoGrupo {
+    const char* nombre;
+    int n, m;
+    int64_t movimientos;
+    int32_t hasta;
+};
+
+class GrupoQuePaga : public ::testing::TestWithParam<CasoGrupo> {};
+
+TEST_P(GrupoQuePaga, LlegaAlTamano) {
+    const CasoGrupo& caso = GetParam();
+    const TablaApuestas S = Conjunto(caso.n, 1.0);
     Registro obs;
-    const ResultadoOptimizacion r = Optimizar(S, S, Peticion(16, 4, 150000, 1, 2), obs);
-    EXPECT_LE(r.apuestas.Filas(), 132);
-    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 16, 4).cubiertas, S.Filas());
+    const ResultadoOptimizacion r = Optimizar(S, S, Peticion(caso.n, caso.m, caso.movimientos, 1, 2), obs);
+    EXPECT_LE(r.apuestas.Filas(), caso.hasta);
+    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), caso.n, caso.m).cubiertas, S.Filas());
 }
 
-// On 18 numbers at three, a swap of seven pairs of positions, the other four kept, leads to 22 bets,
-// the smallest system known; over the bets themselves the search stays at 23.
-TEST(Optimizar, DieciochoNumerosATresPorParejas) {
-    const TablaApuestas S = Conjunto(18, 1.0);
-    Registro obs;
-    const ResultadoOptimizacion r = Optimizar(S, S, Peticion(18, 3, 12000, 1, 2), obs);
-    EXPECT_LE(r.apuestas.Filas(), 22);
-    EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 18, 3).cubiertas, S.Filas());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Completos, GrupoQuePaga,
+    ::testing::Values(
+        // The turns of two blocks of eight find far smaller systems than the turns of all
+        // positions (144 and 135 bets); every thread tries each group in turn.
+        CasoGrupo{"dieciseis_m4_bloques_de_ocho", 16, 4, 150000, 132},
+        // A swap of seven pairs of positions, the other four kept, leads to 22 bets, the smallest
+        // system known; over the bets themselves the search stays at 23 (24 with this budget).
+        CasoGrupo{"dieciocho_m3_parejas", 18, 3, 12000, 22}),
+    [](const ::testing::TestParamInfo<CasoGrupo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
 }  // namespace orbimalla
