@@ -12,8 +12,10 @@ namespace orbimalla::optimizacion {
 
 class BusquedaAlterna : public Buscador {
   public:
-    // tramo: moves of every search in the first round.
-    BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo);
+    // tramo: moves of every search in the first round; `pesos` (one for each search, or empty: all
+    // 1) multiply it, for a search that needs longer stretches than the others.
+    BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo,
+                    std::vector<int64_t> pesos = {});
 
     void Iniciar(const std::vector<int32_t>& inicio) override;
     void Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar) override;
@@ -23,6 +25,7 @@ class BusquedaAlterna : public Buscador {
 
     std::vector<std::unique_ptr<Buscador>> partes_;
     int64_t tramo_;
+    std::vector<int64_t> pesos_;
     std::size_t siguiente_ = 0;  // whose turn it is
     int32_t mejorTamano_ = INT32_MAX;
 };

@@ -99,17 +99,43 @@ Instancia InstanciaParte(int v, int m, const std::vector<Orbitas::Permutacion>& 
     return x;
 }
 
+// A group whose orbits a part search takes, and how many times the common patience its search gets.
+struct GrupoDeParte {
+    std::vector<Orbitas::Permutacion> generadores;
+    int64_t paciencia = 1;
+};
+
+// Parts of this many positions also take the swap of every pair of neighbouring positions.
+constexpr int kParejasParte = 18;
+constexpr int64_t kPacienciaParejas = 10;
+
 // The groups whose orbits the search of a part of v positions takes in turn. Over the five-subsets
 // themselves it found the smallest covers up to 16 positions (v = 16, m = 3: 66 bets in 5 s, 70 to 80
 // over the orbits), but which group pays beyond differs with v, as for whole systems (m = 3, 2 s,
 // one thread: 17, the turn of all positions 68, a cover holding every three-subset exactly once, found in
 // 0.2 s, against 85 over the five-subsets; 18, two blocks of nine 99 against 103; 20, the turn of all but
 // one 133 against 143; 22, the whole turn 176 against 196).
-std::vector<std::vector<Orbitas::Permutacion>> GruposDeUnaParte(int v) {
-    std::vector<std::vector<Orbitas::Permutacion>> g{{}, {Orbitas::Giro(v, v)}, {Orbitas::Giro(v, v - 1)}};
+// At 18 positions and three, the swap of nine pairs reaches 94 bets, the least any cover can have,
+// where the others stop at 99; but its search alone takes 0.3 to 4 million steps to get there
+// (seeds 1 to 5, one thread, 0.7 to 6 s), most of them without a smaller cover, so it gets ten times
+// the patience of the others, and its part a share of the time to match (35 numbers in a 10-minute
+// run, parts of 17 and 18: 162 bets against 167; in 60 s the parts' quarter is still too short,
+// 167 as before). The swap with turns of its pairs (in 9, 6 or 3) gave 108 to 180. Swaps of pairs
+// or turns of three at the other sizes that parts take gave no smaller cover (4 s each).
+std::vector<GrupoDeParte> GruposDeUnaParte(int v) {
+    std::vector<GrupoDeParte> g{{{}}, {{Orbitas::Giro(v, v)}}, {{Orbitas::Giro(v, v - 1)}}};
     for (const int k : {2, 3})
-        if (v % k == 0) g.push_back({Orbitas::Bloques(v, k)});
+        if (v % k == 0) g.push_back({{Orbitas::Bloques(v, k)}});
+    if (v == kParejasParte) g.push_back({{Orbitas::Bloques(v, v / 2)}, kPacienciaParejas});
     return g;
+}
+
+// The patience of every search of a part of v positions, summed: what its searches need against
+// the other sizes'.
+int64_t Paciencia(int v) {
+    int64_t suma = 0;
+    for (const GrupoDeParte& g : GruposDeUnaParte(v)) suma += g.paciencia;
+    return suma;
 }
 
 // Every m-subset of 0..v-1 inside one of the bets: the recount of a part's cover.
@@ -135,23 +161,30 @@ class Parada : public ObservadorOptimizacion {
 
 // The smallest checked cover of the m-subsets of v positions that the searches find: on every
 // thread, one search for every group of GruposDeUnaParte taking turns (busqueda_alterna.h), each
-// ending after pet.sinMejora moves without a smaller cover, and at the latest after ten times as
-// many, or when `segundos` (0: none) are spent or a stop is asked. Empty when nothing was found.
+// ending after its patience (pet.sinMejora times the group's) of moves without a smaller cover, all
+// of them together at the latest after ten times the sum of their patiences, or when `segundos` (0:
+// none) are spent or a stop is asked. Empty when nothing was found.
 std::vector<uint64_t> CubrirParte(int v, int m, const PeticionPartes& pet, double segundos, Parada& parada) {
+    const std::vector<GrupoDeParte> grupos = GruposDeUnaParte(v);
     std::vector<Instancia> instancias;
-    for (const auto& generadores : GruposDeUnaParte(v))
-        instancias.push_back(InstanciaParte(v, m, generadores));
+    std::vector<int64_t> pacientes;
+    for (const GrupoDeParte& g : grupos) {
+        instancias.push_back(InstanciaParte(v, m, g.generadores));
+        pacientes.push_back(g.paciencia);
+    }
+    const int64_t presupuesto = pet.sinMejora * 10 * Paciencia(v);
     const SubconjuntosEnOrbitas cinco(v, 5, {});
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < std::max(1, pet.hilos); ++h) {
         std::vector<std::unique_ptr<Buscador>> partes;
-        for (const Instancia& x : instancias)
-            partes.push_back(std::make_unique<BusquedaPesos>(x, pet.semilla + static_cast<uint64_t>(h),
-                                                             pet.sinMejora, false));
-        busquedas.push_back(std::make_unique<BusquedaAlterna>(std::move(partes), kTramoParte));
+        for (std::size_t i = 0; i < grupos.size(); ++i)
+            partes.push_back(std::make_unique<BusquedaPesos>(instancias[i],
+                                                             pet.semilla + static_cast<uint64_t>(h),
+                                                             pet.sinMejora * grupos[i].paciencia, false));
+        // The patient search takes as much longer turns: its share of the time is as large.
+        busquedas.push_back(std::make_unique<BusquedaAlterna>(std::move(partes), kTramoParte, pacientes));
     }
     const auto t0 = Reloj::now();
-    const int64_t presupuesto = pet.sinMejora * 10 * static_cast<int64_t>(instancias.size());
     EjecutarBusquedas(busquedas, {}, presupuesto, [&](std::atomic<bool>& parar) {
         const double pasados = std::chrono::duration<double>(Reloj::now() - t0).count();
         if (parada.Detener() || (segundos > 0 && pasados >= segundos)) parar = true;
@@ -199,16 +232,20 @@ std::vector<uint64_t> SistemaPorPartes(const PeticionPartes& pet, ObservadorOpti
     if (partes == 2)
         std::stable_sort(tamanos.begin(), tamanos.end(),
                          [&](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
+    int64_t pacienciaQueda = 0;
+    for (const int v : tamanos) pacienciaQueda += Paciencia(v);
     for (std::size_t i = 0; i < tamanos.size(); ++i) {
         const int v = tamanos[i];
-        // Each size gets an equal share of the time left, so that a short budget still searches
-        // every size a split needs (35 numbers in 5 s: the sizes 17 and 18).
+        // Each size gets a share of the time left as large as its searches' patience against the
+        // sizes still to come, so that a short budget still searches every size a split needs (35
+        // numbers in 5 s: the sizes 17 and 18).
         double segundos = 0;
         if (pet.segundos > 0) {
-            segundos = (pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count()) /
-                       static_cast<double>(tamanos.size() - i);
+            segundos = (pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count()) *
+                       static_cast<double>(Paciencia(v)) / static_cast<double>(pacienciaQueda);
             if (segundos <= 0) break;
         }
+        pacienciaQueda -= Paciencia(v);
         std::vector<uint64_t> c = CubrirParte(v, m, pet, segundos, parada);
         if (parada.detenido) return {};
         if (!c.empty()) cubiertas[v] = std::move(c);

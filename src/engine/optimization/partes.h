@@ -22,7 +22,8 @@ struct PeticionPartes {
     uint64_t semilla = 1;
     int hilos = 1;
     // Every part search (one for each group of positions, on every thread) ends after this many
-    // moves without a smaller cover (and at the latest after ten times as many), or when the time
+    // moves without a smaller cover (a group that needs longer stretches gets a multiple of it;
+    // all of them together at the latest after ten times as many), or when the time
     // budget (0 = none) is spent.
     int64_t sinMejora = 300000;
     double segundos = 0;

@@ -96,6 +96,26 @@ TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
     CubreElSistemaCompleto(r, 34, 3);
 }
 
+// 36 numbers at three split into two parts of 18. No cover of the three-subsets of 18 positions
+// has fewer than 94 bets (18/5 x 17/4 x 16/3, each rounded up from the inside out), and one of 94
+// is invariant under the swap of nine pairs of positions, which its search reaches only after
+// long stretches without a smaller cover; over the other groups the part searches stop at 99.
+// With this seed the swap's search gets there within the patience its group is given.
+TEST(SistemaPorPartes, DieciochoPosicionesEnElMinimoPosible) {
+    optimizacion::PeticionPartes p;
+    p.n = 36;
+    p.m = 3;
+    p.hilos = 2;
+    p.semilla = 13;
+    p.sinMejora = 20000;
+    ObservadorOptimizacion obs;
+    const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+    ASSERT_EQ(r.size(), 188u);
+    for (const uint64_t parte : {(uint64_t{1} << 18) - 1, ((uint64_t{1} << 18) - 1) << 18})
+        EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](uint64_t x) { return (x & parte) == x; }), 94);
+    CubreElSistemaCompleto(r, 36, 3);
+}
+
 // A short budget is shared among the part sizes, so that the two a split needs are both searched:
 // on 35 numbers the middle sizes come first, 17 and 18, and neither may take the whole time.
 TEST(SistemaPorPartes, UnPlazoCortoLlegaATodosLosTamanos) {
