@@ -30,6 +30,19 @@ void CubreElSistemaCompleto(const std::vector<uint64_t>& r, int n, int m) {
     EXPECT_EQ(comp.cubiertas, S.Filas());
 }
 
+// The parts' system of n numbers at m, two threads, each part search ending after 20,000 moves
+// without a smaller cover (ten times as many for a group given more patience).
+std::vector<uint64_t> PorPartes(int n, int m, uint64_t semilla = 1) {
+    optimizacion::PeticionPartes p;
+    p.n = n;
+    p.m = m;
+    p.hilos = 2;
+    p.semilla = semilla;
+    p.sinMejora = 20000;
+    ObservadorOptimizacion obs;
+    return optimizacion::SistemaPorPartes(p, obs);
+}
+
 class Parar : public ObservadorOptimizacion {
   public:
     bool Detener() override { return true; }
@@ -46,13 +59,7 @@ TEST(SistemaPorPartes, CubreTodasLasApuestasConElRepartoMasBarato) {
     };
     for (const Caso& c : {Caso{8, 3, 2}, Caso{10, 3, 2}, Caso{16, 3, 16}, Caso{12, 2, 2}, Caso{20, 2, 4}}) {
         SCOPED_TRACE(::testing::Message() << c.n << " numbers, m = " << c.m);
-        optimizacion::PeticionPartes p;
-        p.n = c.n;
-        p.m = c.m;
-        p.hilos = 2;
-        p.sinMejora = 20000;
-        ObservadorOptimizacion obs;
-        const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+        const std::vector<uint64_t> r = PorPartes(c.n, c.m);
         EXPECT_EQ(r.size(), c.apuestas);
         CubreElSistemaCompleto(r, c.n, c.m);
     }
@@ -75,13 +82,7 @@ TEST(SistemaPorPartes, CubreTodasLasApuestasConElRepartoMasBarato) {
 // bets themselves the search stops far above it. Both parts must get it, each three-subset of a
 // part in exactly one bet, and the whole must cover every bet of 34 numbers.
 TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
-    optimizacion::PeticionPartes p;
-    p.n = 34;
-    p.m = 3;
-    p.hilos = 2;
-    p.sinMejora = 20000;
-    ObservadorOptimizacion obs;
-    const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+    const std::vector<uint64_t> r = PorPartes(34, 3);
     ASSERT_EQ(r.size(), 136u);
     for (const uint64_t parte : {(uint64_t{1} << 17) - 1, ((uint64_t{1} << 17) - 1) << 17})
         for (int a = 0; a < 34; ++a)
@@ -102,14 +103,7 @@ TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
 // long stretches without a smaller cover; over the other groups the part searches stop at 99.
 // With this seed the swap's search gets there within the patience its group is given.
 TEST(SistemaPorPartes, DieciochoPosicionesEnElMinimoPosible) {
-    optimizacion::PeticionPartes p;
-    p.n = 36;
-    p.m = 3;
-    p.hilos = 2;
-    p.semilla = 13;
-    p.sinMejora = 20000;
-    ObservadorOptimizacion obs;
-    const std::vector<uint64_t> r = optimizacion::SistemaPorPartes(p, obs);
+    const std::vector<uint64_t> r = PorPartes(36, 3, 13);
     ASSERT_EQ(r.size(), 188u);
     for (const uint64_t parte : {(uint64_t{1} << 18) - 1, ((uint64_t{1} << 18) - 1) << 18})
         EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](uint64_t x) { return (x & parte) == x; }), 94);
