@@ -116,12 +116,13 @@ constexpr int64_t kPacienciaParejas = 10;
 // 0.2 s, against 85 over the five-subsets; 18, two blocks of nine 99 against 103; 20, the turn of all but
 // one 133 against 143; 22, the whole turn 176 against 196).
 // At 18 positions and three, the swap of nine pairs reaches 94 bets, the least any cover can have,
-// where the others stop at 99; but its search alone takes 0.3 to 4 million steps to get there
-// (seeds 1 to 5, one thread, 0.7 to 6 s), most of them without a smaller cover, so it gets ten times
-// the patience of the others, and its part a share of the time to match (35 numbers in a 10-minute
-// run, parts of 17 and 18: 162 bets against 167; in 60 s the parts' quarter is still too short,
-// 167 as before). The swap with turns of its pairs (in 9, 6 or 3) gave 108 to 180. Swaps of pairs
-// or turns of three at the other sizes that parts take gave no smaller cover (4 s each).
+// where the others stop at 99; but its search alone takes 0.4 to 4.1 million steps to get there
+// (seeds 1 to 5, one thread, 0.7 to 6.2 s), most of them without a smaller cover, so it gets ten
+// times the patience of the others, and its part a share of the time to match (35 numbers in a
+// 10-minute run, parts of 17 and 18: 162 bets against 167; in 60 s the parts' quarter is still too
+// short, 167 as before). The swap together with a turn (of its nine pairs, of three of them, of
+// three or six blocks, or of all 18 positions) gave 108 to 180. Swaps of pairs or turns of three at
+// the other sizes that parts take gave no smaller cover (4 s each).
 std::vector<GrupoDeParte> GruposDeUnaParte(int v) {
     std::vector<GrupoDeParte> g{{{}}, {{Orbitas::Giro(v, v)}}, {{Orbitas::Giro(v, v - 1)}}};
     for (const int k : {2, 3})
