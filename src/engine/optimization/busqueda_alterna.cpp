@@ -5,11 +5,8 @@
 
 namespace orbimalla::optimizacion {
 
-BusquedaAlterna::BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo,
-                                 std::vector<int64_t> pesos)
-    : partes_(std::move(partes)), tramo_(std::max<int64_t>(tramo, 1)), pesos_(std::move(pesos)) {
-    pesos_.resize(partes_.size(), 1);
-}
+BusquedaAlterna::BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo)
+    : partes_(std::move(partes)), tramo_(std::max<int64_t>(tramo, 1)) {}
 
 void BusquedaAlterna::Iniciar(const std::vector<int32_t>& inicio) {
     for (auto& p : partes_) p->Iniciar(inicio);
@@ -23,9 +20,7 @@ void BusquedaAlterna::Ejecutar(int64_t presupuesto, const std::atomic<bool>& par
            (presupuesto <= 0 || hechos < presupuesto) && ociosas < static_cast<int>(partes_.size())) {
         Buscador& p = *partes_[siguiente_];
         const int64_t antes = p.Movimientos();
-        const int64_t peso = std::max<int64_t>(pesos_[siguiente_], 1);
-        const int64_t tramo = tramo_ > INT64_MAX / peso ? INT64_MAX : tramo_ * peso;
-        p.Ejecutar(presupuesto > 0 ? std::min(tramo, presupuesto - hechos) : tramo, parar);
+        p.Ejecutar(presupuesto > 0 ? std::min(tramo_, presupuesto - hechos) : tramo_, parar);
         const int64_t hechas = p.Movimientos() - antes;
         hechos += hechas;
         ociosas = hechas > 0 ? 0 : ociosas + 1;

@@ -12,10 +12,8 @@ namespace orbimalla::optimizacion {
 
 class BusquedaAlterna : public Buscador {
   public:
-    // tramo: moves of every search in the first round; `pesos` (one for each search, or empty: all
-    // 1) multiply it, for a search that needs longer stretches than the others.
-    BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo,
-                    std::vector<int64_t> pesos = {});
+    // tramo: moves of every search in the first round.
+    BusquedaAlterna(std::vector<std::unique_ptr<Buscador>> partes, int64_t tramo);
 
     void Iniciar(const std::vector<int32_t>& inicio) override;
     void Ejecutar(int64_t presupuesto, const std::atomic<bool>& parar) override;
@@ -25,7 +23,6 @@ class BusquedaAlterna : public Buscador {
 
     std::vector<std::unique_ptr<Buscador>> partes_;
     int64_t tramo_;
-    std::vector<int64_t> pesos_;
     std::size_t siguiente_ = 0;  // whose turn it is
     int32_t mejorTamano_ = INT32_MAX;
 };

@@ -170,7 +170,7 @@ bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>
 // Every bet of n numbers to be covered at three or two numbers: a system put together from covers
 // of parts of the positions (partes.h) takes a few seconds and, from about 20 numbers up, is
 // smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at three, 9 at
-// two; 30 and 35: 102 and 167 at three, in 60 s, 2 threads). Once the check confirms it, it is the result to
+// two; 30 and 35: 102 and 162 at three, in 60 s, 2 threads). Once the check confirms it, it is the result to
 // beat. The searches still start from `inicio`: from the parts' system they stay near it (16 numbers, m = 3:
 // 16 bets, against 14 from the greedy's).
 void ProbarSistemaPorPartes(Optimizacion& o) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -71,19 +72,19 @@ struct SubconjuntosEnOrbitas {
     int32_t Cuantas() const { return static_cast<int32_t>(inicio.size()) - 1; }
 };
 
-// Covering the m-subsets of a part by five-subsets, over the orbits of a group of the part's
-// positions: a candidate stands for every five-subset of its orbit (colex ranks in `salida`), a
-// target for every m-subset of its own, covered when one of them is (the group carries that cover
-// onto the rest).
-Instancia InstanciaParte(int v, int m, const std::vector<Orbitas::Permutacion>& generadores) {
-    const SubconjuntosEnOrbitas cinco(v, 5, generadores), emes(v, m, generadores);
+// Covering the m-subsets of a part by k-subsets (five, or four beside a fixed position), over the
+// orbits of a group of the part's positions: a candidate stands for every k-subset of its orbit
+// (colex ranks in `salida`), a target for every m-subset of its own, covered when one of them is
+// (the group carries that cover onto the rest).
+Instancia InstanciaParte(int v, int k, int m, const std::vector<Orbitas::Permutacion>& generadores) {
+    const SubconjuntosEnOrbitas bloques(v, k, generadores), emes(v, m, generadores);
     Instancia x;
     x.inicioC.push_back(0);
     x.inicioS.push_back(0);
-    for (int32_t c = 0; c < cinco.Cuantas(); ++c) {
+    for (int32_t c = 0; c < bloques.Cuantas(); ++c) {
         const std::size_t primero = x.listaC.size();
-        const uint64_t representante = cinco.mascara[static_cast<std::size_t>(
-            cinco.rangos[static_cast<std::size_t>(cinco.inicio[static_cast<std::size_t>(c)])])];
+        const uint64_t representante = bloques.mascara[static_cast<std::size_t>(
+            bloques.rangos[static_cast<std::size_t>(bloques.inicio[static_cast<std::size_t>(c)])])];
         ParaSubmascaras(representante, m, [&](uint64_t s) {
             const int32_t t = emes.orbita[static_cast<std::size_t>(RangoColexMascara(s))];
             if (std::find(x.listaC.begin() + static_cast<std::ptrdiff_t>(primero), x.listaC.end(), t) ==
@@ -91,52 +92,29 @@ Instancia InstanciaParte(int v, int m, const std::vector<Orbitas::Permutacion>& 
                 x.listaC.push_back(t);
         });
         x.inicioC.push_back(static_cast<int32_t>(x.listaC.size()));
-        x.salida.insert(x.salida.end(), cinco.rangos.begin() + cinco.inicio[static_cast<std::size_t>(c)],
-                        cinco.rangos.begin() + cinco.inicio[static_cast<std::size_t>(c) + 1]);
+        x.salida.insert(x.salida.end(), bloques.rangos.begin() + bloques.inicio[static_cast<std::size_t>(c)],
+                        bloques.rangos.begin() + bloques.inicio[static_cast<std::size_t>(c) + 1]);
         x.inicioS.push_back(static_cast<int32_t>(x.salida.size()));
     }
     x.Transponer(emes.Cuantas());
     return x;
 }
 
-// A group whose orbits a part search takes, and how many times the common patience its search gets.
-struct GrupoDeParte {
-    std::vector<Orbitas::Permutacion> generadores;
-    int64_t paciencia = 1;
-};
-
-// Parts of this many positions also take the swap of every pair of neighbouring positions.
-constexpr int kParejasParte = 18;
-constexpr int64_t kPacienciaParejas = 10;
-
 // The groups whose orbits the search of a part of v positions takes in turn. Over the five-subsets
 // themselves it found the smallest covers up to 16 positions (v = 16, m = 3: 66 bets in 5 s, 70 to 80
 // over the orbits), but which group pays beyond differs with v, as for whole systems (m = 3, 2 s,
 // one thread: 17, the turn of all positions 68, a cover holding every three-subset exactly once, found in
 // 0.2 s, against 85 over the five-subsets; 18, two blocks of nine 99 against 103; 20, the turn of all but
-// one 133 against 143; 22, the whole turn 176 against 196).
-// At 18 positions and three, the swap of nine pairs reaches 94 bets, the least any cover can have,
-// where the others stop at 99; but its search alone takes 0.4 to 4.1 million steps to get there
-// (seeds 1 to 5, one thread, 0.7 to 6.2 s), most of them without a smaller cover, so it gets ten
-// times the patience of the others, and its part a share of the time to match (35 numbers in a
-// 10-minute run, parts of 17 and 18: 162 bets against 167; in 60 s the parts' quarter is still too
-// short, 167 as before). The swap together with a turn (of its nine pairs, of three of them, of
-// three or six blocks, or of all 18 positions) gave 108 to 180. Swaps of pairs or turns of three at
-// the other sizes that parts take gave no smaller cover (4 s each).
-std::vector<GrupoDeParte> GruposDeUnaParte(int v) {
-    std::vector<GrupoDeParte> g{{{}}, {{Orbitas::Giro(v, v)}}, {{Orbitas::Giro(v, v - 1)}}};
+// one 133 against 143; 22, the whole turn 176 against 196). Swaps of pairs or turns of three at the
+// sizes that parts take gave no smaller cover (4 s each) but at 18 positions, where the swap of nine
+// pairs reaches 94 only after 0.4 to 4.1 million steps; the cover one position smaller and a new one
+// gives those 94 at once (ExtenderParte).
+using Grupos = std::vector<std::vector<Orbitas::Permutacion>>;
+Grupos GruposDeUnaParte(int v) {
+    Grupos g{{}, {Orbitas::Giro(v, v)}, {Orbitas::Giro(v, v - 1)}};
     for (const int k : {2, 3})
-        if (v % k == 0) g.push_back({{Orbitas::Bloques(v, k)}});
-    if (v == kParejasParte) g.push_back({{Orbitas::Bloques(v, v / 2)}, kPacienciaParejas});
+        if (v % k == 0) g.push_back({Orbitas::Bloques(v, k)});
     return g;
-}
-
-// The patience of every search of a part of v positions, summed: what its searches need against
-// the other sizes'.
-int64_t Paciencia(int v) {
-    int64_t suma = 0;
-    for (const GrupoDeParte& g : GruposDeUnaParte(v)) suma += g.paciencia;
-    return suma;
 }
 
 // Every m-subset of 0..v-1 inside one of the bets: the recount of a part's cover.
@@ -160,30 +138,23 @@ class Parada : public ObservadorOptimizacion {
     ObservadorOptimizacion& fuera_;
 };
 
-// The smallest checked cover of the m-subsets of v positions that the searches find: on every
-// thread, one search for every group of GruposDeUnaParte taking turns (busqueda_alterna.h), each
-// ending after its patience (pet.sinMejora times the group's) of moves without a smaller cover, all
-// of them together at the latest after ten times the sum of their patiences, or when `segundos` (0:
-// none) are spent or a stop is asked. Empty when nothing was found.
-std::vector<uint64_t> CubrirParte(int v, int m, const PeticionPartes& pet, double segundos, Parada& parada) {
-    const std::vector<GrupoDeParte> grupos = GruposDeUnaParte(v);
+// The smallest checked cover of the m-subsets of v positions by k-subsets that the searches find:
+// on every thread, one search for every group of `grupos` taking turns (busqueda_alterna.h), each
+// ending after `sinMejora` moves without a smaller cover, and at the latest after ten times as
+// many, or when `segundos` (0: none) are spent or a stop is asked. Empty when nothing was found.
+std::vector<uint64_t> CubrirParte(int v, int k, int m, const Grupos& grupos, int64_t sinMejora,
+                                  const PeticionPartes& pet, double segundos, Parada& parada) {
     std::vector<Instancia> instancias;
-    std::vector<int64_t> pacientes;
-    for (const GrupoDeParte& g : grupos) {
-        instancias.push_back(InstanciaParte(v, m, g.generadores));
-        pacientes.push_back(g.paciencia);
-    }
-    const int64_t presupuesto = pet.sinMejora * 10 * Paciencia(v);
-    const SubconjuntosEnOrbitas cinco(v, 5, {});
+    for (const auto& generadores : grupos) instancias.push_back(InstanciaParte(v, k, m, generadores));
+    const int64_t presupuesto = sinMejora * 10 * static_cast<int64_t>(instancias.size());
+    const SubconjuntosEnOrbitas bloques(v, k, {});
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < std::max(1, pet.hilos); ++h) {
         std::vector<std::unique_ptr<Buscador>> partes;
-        for (std::size_t i = 0; i < grupos.size(); ++i)
-            partes.push_back(std::make_unique<BusquedaPesos>(instancias[i],
-                                                             pet.semilla + static_cast<uint64_t>(h),
-                                                             pet.sinMejora * grupos[i].paciencia, false));
-        // The patient search takes as much longer turns: its share of the time is as large.
-        busquedas.push_back(std::make_unique<BusquedaAlterna>(std::move(partes), kTramoParte, pacientes));
+        for (const Instancia& x : instancias)
+            partes.push_back(
+                std::make_unique<BusquedaPesos>(x, pet.semilla + static_cast<uint64_t>(h), sinMejora, false));
+        busquedas.push_back(std::make_unique<BusquedaAlterna>(std::move(partes), kTramoParte));
     }
     const auto t0 = Reloj::now();
     EjecutarBusquedas(busquedas, {}, presupuesto, [&](std::atomic<bool>& parar) {
@@ -206,10 +177,39 @@ std::vector<uint64_t> CubrirParte(int v, int m, const PeticionPartes& pet, doubl
         const Buscador::Instantanea inst = b->Mejor();
         if (inst.version == 0 || (!mejor.empty() && inst.apuestas.size() >= mejor.size())) continue;
         std::vector<uint64_t> apuestas;
-        for (const int32_t r : inst.apuestas) apuestas.push_back(cinco.mascara[static_cast<std::size_t>(r)]);
+        for (const int32_t r : inst.apuestas)
+            apuestas.push_back(bloques.mascara[static_cast<std::size_t>(r)]);
         if (CubreParte(v, m, apuestas)) mejor = std::move(apuestas);
     }
     return mejor;
+}
+
+// The Schönheim bound: no cover of the t-subsets of v positions by k-subsets has fewer blocks.
+int64_t CotaSchonheim(int v, int k, int t) {
+    if (t <= 0) return 1;
+    const int64_t dentro = CotaSchonheim(v - 1, k - 1, t - 1);
+    return (v * dentro + k - 1) / k;
+}
+
+// A cover of v positions from one of v - 1 and a new position: every m-subset without the new
+// position lies in a bet of the old cover, and one with it lies in a bet made of the new position
+// and a four-subset holding its other m - 1 (a cover of the (m - 1)-subsets of v - 1 positions by
+// four-subsets). So 17 positions' 68 (every three-subset once) and the 26 four-subsets that hold
+// every pair of 17 give 94 at 18, the least possible, where the groups of GruposDeUnaParte stop at
+// 99; 94 at 18 and 27 four-subsets for the pairs of 18 give 121 at 19, against 123 to 125. Searched
+// with a tenth of the patience, since the problem is small (17 positions: 2,380 candidates, 136
+// targets), and only where the bound of what it adds leaves it a chance against the direct cover.
+std::vector<uint64_t> ExtenderParte(int v, int m, const std::vector<uint64_t>& anterior, std::size_t directa,
+                                    const PeticionPartes& pet, Parada& parada) {
+    if (anterior.empty() || static_cast<int64_t>(anterior.size()) + CotaSchonheim(v - 1, 4, m - 1) >=
+                                static_cast<int64_t>(directa))
+        return {};
+    const std::vector<uint64_t> cuatro =
+        CubrirParte(v - 1, 4, m - 1, {{}}, std::max<int64_t>(1, pet.sinMejora / 10), pet, 0, parada);
+    if (cuatro.empty() || anterior.size() + cuatro.size() >= directa) return {};
+    std::vector<uint64_t> r = anterior;
+    for (const uint64_t b : cuatro) r.push_back(b | uint64_t{1} << (v - 1));
+    return CubreParte(v, m, r) ? r : std::vector<uint64_t>{};
 }
 
 }  // namespace
@@ -233,21 +233,30 @@ std::vector<uint64_t> SistemaPorPartes(const PeticionPartes& pet, ObservadorOpti
     if (partes == 2)
         std::stable_sort(tamanos.begin(), tamanos.end(),
                          [&](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
-    int64_t pacienciaQueda = 0;
-    for (const int v : tamanos) pacienciaQueda += Paciencia(v);
     for (std::size_t i = 0; i < tamanos.size(); ++i) {
         const int v = tamanos[i];
-        // Each size gets a share of the time left as large as its searches' patience against the
-        // sizes still to come, so that a short budget still searches every size a split needs (35
-        // numbers in 5 s: the sizes 17 and 18).
+        // Each size gets an equal share of the time left, so that a short budget still searches
+        // every size a split needs (35 numbers in 5 s: the sizes 17 and 18).
         double segundos = 0;
         if (pet.segundos > 0) {
-            segundos = (pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count()) *
-                       static_cast<double>(Paciencia(v)) / static_cast<double>(pacienciaQueda);
+            segundos = (pet.segundos - std::chrono::duration<double>(Reloj::now() - t0).count()) /
+                       static_cast<double>(tamanos.size() - i);
             if (segundos <= 0) break;
         }
-        pacienciaQueda -= Paciencia(v);
-        std::vector<uint64_t> c = CubrirParte(v, m, pet, segundos, parada);
+        std::vector<uint64_t> c =
+            CubrirParte(v, 5, m, GruposDeUnaParte(v), pet.sinMejora, pet, segundos, parada);
+        if (parada.detenido) return {};
+        if (!c.empty()) cubiertas[v] = std::move(c);
+    }
+    // Then each size, from the smallest, against its neighbour below and a new position (one
+    // extended this way may in turn extend the next).
+    for (int v = desde + 1; v <= hasta; ++v) {
+        const auto anterior = cubiertas.find(v - 1);
+        if (anterior == cubiertas.end()) continue;
+        const auto propia = cubiertas.find(v);
+        std::vector<uint64_t> c =
+            ExtenderParte(v, m, anterior->second,
+                          propia == cubiertas.end() ? SIZE_MAX : propia->second.size(), pet, parada);
         if (parada.detenido) return {};
         if (!c.empty()) cubiertas[v] = std::move(c);
     }

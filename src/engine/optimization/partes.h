@@ -6,7 +6,9 @@
 // that the weighted search solves in a second or two for the part sizes that matter, over the
 // subsets themselves and over their orbits under a few groups in turn, and on 20 to 35 numbers the
 // best split gives far smaller systems at three and two numbers than a search over all the bets
-// finds (at four numbers only one part is possible, so nothing is gained).
+// finds (at four numbers only one part is possible, so nothing is gained). A part's cover may also
+// be that of one position fewer with bets of the new position and four-subsets holding every
+// (m - 1)-subset of the others, where that is smaller (18 positions at three: 68 + 26 = 94).
 //
 // Everything is searched here, at run time: the size found for every part size decides the split.
 #include <cstdint>
@@ -22,8 +24,7 @@ struct PeticionPartes {
     uint64_t semilla = 1;
     int hilos = 1;
     // Every part search (one for each group of positions, on every thread) ends after this many
-    // moves without a smaller cover (a group that needs longer stretches gets a multiple of it;
-    // all of them together at the latest after ten times as many), or when the time
+    // moves without a smaller cover (and at the latest after ten times as many), or when the time
     // budget (0 = none) is spent.
     int64_t sinMejora = 300000;
     double segundos = 0;

@@ -30,14 +30,13 @@ void CubreElSistemaCompleto(const std::vector<uint64_t>& r, int n, int m) {
     EXPECT_EQ(comp.cubiertas, S.Filas());
 }
 
-// The parts' system of n numbers at m, two threads, each part search ending after 20,000 moves
-// without a smaller cover (ten times as many for a group given more patience).
-std::vector<uint64_t> PorPartes(int n, int m, uint64_t semilla = 1) {
+// The parts' system of n numbers at m, two threads, seed 1, each part search ending after 20,000
+// moves without a smaller cover.
+std::vector<uint64_t> PorPartes(int n, int m) {
     optimizacion::PeticionPartes p;
     p.n = n;
     p.m = m;
     p.hilos = 2;
-    p.semilla = semilla;
     p.sinMejora = 20000;
     ObservadorOptimizacion obs;
     return optimizacion::SistemaPorPartes(p, obs);
@@ -98,12 +97,11 @@ TEST(SistemaPorPartes, DiecisietePosicionesConCadaTrioUnaSolaVez) {
 }
 
 // 36 numbers at three split into two parts of 18. No cover of the three-subsets of 18 positions
-// has fewer than 94 bets (18/5 x 17/4 x 16/3, each rounded up from the inside out), and one of 94
-// is invariant under the swap of nine pairs of positions, which its search reaches only after
-// long stretches without a smaller cover; over the other groups the part searches stop at 99.
-// With this seed the swap's search gets there within the patience its group is given.
+// has fewer than 94 bets (18/5 x 17/4 x 16/3, each rounded up from the inside out); the part
+// searches themselves stop at 99, but the 68 of 17 positions with a new one beside 26 four-subsets
+// that hold every pair of them make 94.
 TEST(SistemaPorPartes, DieciochoPosicionesEnElMinimoPosible) {
-    const std::vector<uint64_t> r = PorPartes(36, 3, 13);
+    const std::vector<uint64_t> r = PorPartes(36, 3);
     ASSERT_EQ(r.size(), 188u);
     for (const uint64_t parte : {(uint64_t{1} << 18) - 1, ((uint64_t{1} << 18) - 1) << 18})
         EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](uint64_t x) { return (x & parte) == x; }), 94);
