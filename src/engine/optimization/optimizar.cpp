@@ -217,6 +217,13 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // at 16 to 32 (18: 252, 288; 20: 420, 450; 23: 836, 880 against 805; 26: 1430, 1495 against
 // 1175), and so did the other groups of order 20 to 24 acting on every position (S4, SL(2,3),
 // Z3 x Q8, Dic5, AGL(1,5): 380 to 1008).
+// Then every cycle type of order 3 to 120 at 15, 18, 20, 22, 24 and 25 numbers (one permutation,
+// 6 s, one thread, seed 1; the best eight or so again with seeds 2 and 3, 10 s): at 20, cycles of
+// 10, 5 and 5 (370, 380, 370 against 380 for the best in use); at 24, of 16, 4, 2 and 2 (788, 766,
+// 766 against 792); at 25, of 15, 5 and 5 (950, 990, 950 against 975). In 60 s, 2 threads, with
+// the others: 20 numbers 370 against 380, 24: 766 against 792, 25: 950 against 975. At 15, 18 and
+// 22 no cycle type beat the groups in use (99, 231 and 595 at best against 99, 231 and 572), and
+// the dihedral group on the cycles of a type did worse than the cycles alone (15: 110, 20: 430).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -224,10 +231,14 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
             return {{Orbitas::Bloques(15, 5)}};
         case 18:
             return {{Orbitas::Bloques(18, 2, 14)}};
+        case 20:
+            return {{Orbitas::Ciclos(20, {10, 5, 5})}};
         case 22:
             return {Orbitas::Diedro(22, false)};
         case 24:
-            return {Orbitas::Diedro(24, true)};
+            return {Orbitas::Diedro(24, true), {Orbitas::Ciclos(24, {16, 4, 2, 2})}};
+        case 25:
+            return {{Orbitas::Ciclos(25, {15, 5, 5})}};
         default:
             return {};
     }

@@ -1,5 +1,7 @@
 #include "optimization/orbitas.h"
 
+#include <algorithm>
+
 namespace orbimalla::optimizacion {
 
 namespace {
@@ -17,6 +19,21 @@ Orbitas::Permutacion Orbitas::Bloques(int n, int k, int moviles) {
     Permutacion g{};
     for (int p = 0; p < n; ++p)
         g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : p - p % b + (p % b + 1) % b);
+    return g;
+}
+
+Orbitas::Permutacion Orbitas::Ciclos(int n, const std::vector<int>& largos) {
+    Permutacion g{};
+    for (int p = 0; p < n; ++p) g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p);
+    int suma = 0;
+    for (const int l : largos) suma += std::max(l, 0);
+    if (suma > n) return g;
+    int inicio = 0;
+    for (const int l : largos) {
+        for (int i = 0; i < l; ++i)
+            g[static_cast<std::size_t>(inicio + i)] = static_cast<uint8_t>(inicio + (i + 1) % l);
+        inicio += std::max(l, 0);
+    }
     return g;
 }
 

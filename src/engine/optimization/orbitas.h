@@ -31,6 +31,10 @@ class Orbitas {
     // in a row, every block turning within itself at the same time (k divides moviles); the other
     // positions stay where they are.
     static Permutacion Bloques(int n, int k, int moviles = 0);
+    // Cycles of the given lengths on consecutive positions from 0 ({10, 5, 5}: 0..9, 10..14 and
+    // 15..19 each turning within itself); the other positions stay where they are. The identity
+    // when the lengths add up to more than n.
+    static Permutacion Ciclos(int n, const std::vector<int>& largos);
     // The dihedral group of order n: the positions as two blocks of n / 2 (n even) turning at once,
     // and the reflection i -> -i of the place i within a block, which keeps each block (`cruzar`
     // false) or carries it onto the other (`cruzar` true: then no element but the identity keeps a

@@ -281,11 +281,19 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     // (C(25,5) + 24 x 5) / 25 orbits. The dihedral group carrying one block of 12 onto the other
     // moves every position, and none of its cycles is of 5 or 1: C(24,5) / 24 orbits. Keeping the
     // blocks of 11, each of its 11 reflections keeps one position of each block and swaps the
-    // others in pairs, so it keeps 2 x C(10,2) bets: (C(22,5) + 11 x 90) / 22.
-    const Caso casos[] = {{13, {Orbitas::Giro(13, 13)}, 99},         {13, {Orbitas::Giro(13, 12)}, 0},
-                          {12, {Orbitas::Bloques(12, 2)}, 0},        {15, {Orbitas::Bloques(15, 3)}, 0},
-                          {25, Orbitas::Producto(25, {5, 5}), 2130}, {20, Orbitas::Producto(20, {3, 6}), 0},
-                          {24, Orbitas::Diedro(24, true), 1771},     {22, Orbitas::Diedro(22, false), 1242}};
+    // others in pairs, so it keeps 2 x C(10,2) bets: (C(22,5) + 11 x 90) / 22. Cycles of 10, 5 and
+    // 5 on 20 numbers: the odd powers keep the two bets of a 5-cycle, the other four powers but the
+    // fifth the four bets of the 10-cycle's halves and the 5-cycles, and the fifth, with five pairs
+    // and ten fixed positions, C(10,5) + 5 C(10,3) + C(5,2) x 10 = 952: (C(20,5) + 8 + 16 + 952) / 10.
+    const Caso casos[] = {{13, {Orbitas::Giro(13, 13)}, 99},
+                          {13, {Orbitas::Giro(13, 12)}, 0},
+                          {12, {Orbitas::Bloques(12, 2)}, 0},
+                          {15, {Orbitas::Bloques(15, 3)}, 0},
+                          {25, Orbitas::Producto(25, {5, 5}), 2130},
+                          {20, Orbitas::Producto(20, {3, 6}), 0},
+                          {24, Orbitas::Diedro(24, true), 1771},
+                          {22, Orbitas::Diedro(22, false), 1242},
+                          {20, {Orbitas::Ciclos(20, {10, 5, 5})}, 1648}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.n);
         const TablaApuestas S = Conjunto(c.n, 1.0);
@@ -345,6 +353,12 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     EXPECT_EQ(std::vector<int>(producto[1].begin(), producto[1].begin() + 8),
               (std::vector<int>{1, 2, 0, 4, 5, 3, 6, 7}));
     EXPECT_TRUE(Orbitas::Producto(5, {2, 3}).empty());
+    // Cycles of three and two on consecutive positions, the rest kept; too long: nothing moves.
+    const P ciclos = Orbitas::Ciclos(8, {3, 2});
+    EXPECT_EQ(std::vector<int>(ciclos.begin(), ciclos.begin() + 8),
+              (std::vector<int>{1, 2, 0, 4, 3, 5, 6, 7}));
+    const P largo = Orbitas::Ciclos(4, {3, 2});
+    EXPECT_EQ(std::vector<int>(largo.begin(), largo.begin() + 4), (std::vector<int>{0, 1, 2, 3}));
     // The dihedral group on two blocks of three: both turn, and place i goes to place -i of its own
     // block or of the other one.
     for (const auto& [cruzar, reflejo] : {std::pair{false, std::vector<int>{0, 2, 1, 3, 5, 4}},
@@ -390,7 +404,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGrupo{"dieciseis_m4_bloques_de_ocho", 16, 4, 150000, 132},
         // A swap of seven pairs of positions, the other four kept, leads to 22 bets, the smallest
         // system known; over the bets themselves the search stays at 23 (24 with this budget).
-        CasoGrupo{"dieciocho_m3_parejas", 18, 3, 12000, 22}),
+        CasoGrupo{"dieciocho_m3_parejas", 18, 3, 12000, 22},
+        // Cycles of 10, 5 and 5 lead to 370 bets; the turns alone stay at 400 with this budget.
+        CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370}),
     [](const ::testing::TestParamInfo<CasoGrupo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
