@@ -224,6 +224,10 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // the others: 20 numbers 370 against 380, 24: 766 against 792, 25: 950 against 975. At 15, 18 and
 // 22 no cycle type beat the groups in use (99, 231 and 595 at best against 99, 231 and 572), and
 // the dihedral group on the cycles of a type did worse than the cycles alone (15: 110, 20: 430).
+// At 26 to 35 a few cycle types each (30 s, one thread, seeds 1 and 2): at 30, cycles of 15, 10
+// and 5, 2235 and 2270 against 2373 and 2394 for the turn of 21 (in 60 s, 2 threads, 2275 against
+// 2401, with and without restarts); at 26, 28, 32 and 35 none beat the groups in use (15, 5 and 5:
+// 1195 and 1745 at 26 and 28; the turn of 22 of 32: 3159; of 25 of 35: 4614).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -239,6 +243,8 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
             return {Orbitas::Diedro(24, true), {Orbitas::Ciclos(24, {16, 4, 2, 2})}};
         case 25:
             return {{Orbitas::Ciclos(25, {15, 5, 5})}};
+        case 30:
+            return {{Orbitas::Ciclos(30, {15, 10, 5})}};
         default:
             return {};
     }
