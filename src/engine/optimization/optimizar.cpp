@@ -224,10 +224,13 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // the others: 20 numbers 370 against 380, 24: 766 against 792, 25: 950 against 975. At 15, 18 and
 // 22 no cycle type beat the groups in use (99, 231 and 595 at best against 99, 231 and 572), and
 // the dihedral group on the cycles of a type did worse than the cycles alone (15: 110, 20: 430).
-// At 26 to 35 a few cycle types each (30 s, one thread, seeds 1 and 2): at 30, cycles of 15, 10
-// and 5, 2235 and 2270 against 2373 and 2394 for the turn of 21 (in 60 s, 2 threads, 2275 against
-// 2401, with and without restarts); at 26, 28, 32 and 35 none beat the groups in use (15, 5 and 5:
-// 1195 and 1745 at 26 and 28; the turn of 22 of 32: 3159; of 25 of 35: 4614).
+// At 26 to 35 (30 s, one thread, the search starting again when stuck): a few cycle types at 26 and
+// 30, seeds 1 and 2, and at 28, 32 and 35 every type of cycles of five or more positions and order
+// 5 to 60, seed 1. At 30, cycles of 15, 10 and 5, 2235 and 2270 against 2373 and 2394 for the turn
+// of 21 (in 60 s, 2 threads: 2275 against 2401, with restarts or without); at 35, cycles of 20 and
+// 15, 4395 against 4614 at best for the turn of 25 (60 s: 4345 against 4513, and the same with cycles of 25
+// and 10 as well; 5 s: 4765 against 5440). At 26, 28 and 32 the best types (15, 5 and 5: 1195 and
+// 1735; 10, 10, 6 and 6: 3120) left the 60-second sizes as they were (1175, 1784, 3159).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -245,6 +248,8 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
             return {{Orbitas::Ciclos(25, {15, 5, 5})}};
         case 30:
             return {{Orbitas::Ciclos(30, {15, 10, 5})}};
+        case 35:
+            return {{Orbitas::Ciclos(35, {20, 15})}};
         default:
             return {};
     }
