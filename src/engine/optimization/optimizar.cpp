@@ -228,9 +228,9 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // 30, seeds 1 and 2, and at 28, 32 and 35 every type of cycles of five or more positions and order
 // 5 to 60, seed 1. At 30, cycles of 15, 10 and 5, 2235 and 2270 against 2373 and 2394 for the turn
 // of 21 (in 60 s, 2 threads: 2275 against 2401, with restarts or without); at 35, cycles of 20 and
-// 15, 4395 against 4614 at best for the turn of 25 (60 s: 4345 against 4513, and the same with cycles of 25
-// and 10 as well; 5 s: 4765 against 5440). At 26, 28 and 32 the best types (15, 5 and 5: 1195 and
-// 1735; 10, 10, 6 and 6: 3120) left the 60-second sizes as they were (1175, 1784, 3159).
+// 15, 4395 against 4614 at best for the turn of 25 (60 s: 4345 against 4513, and the same with
+// cycles of 25 and 10 as well; 5 s: 4765 against 5440). At 26, 28 and 32 the best types (15, 5 and
+// 5: 1195 and 1735; 10, 10, 6 and 6: 3120) left the 60-second sizes as they were (1175, 1784, 3159).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
