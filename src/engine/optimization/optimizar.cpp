@@ -219,11 +219,12 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // Z3 x Q8, Dic5, AGL(1,5): 380 to 1008).
 // Then every cycle type of order 3 to 120 at 15, 18, 20, 22, 24 and 25 numbers (one permutation,
 // 6 s, one thread, seed 1; the best eight or so again with seeds 2 and 3, 10 s): at 20, cycles of
-// 10, 5 and 5 (370, 380, 370 against 380 for the best in use); at 24, of 16, 4, 2 and 2 (788, 766,
-// 766 against 792); at 25, of 15, 5 and 5 (950, 990, 950 against 975). In 60 s, 2 threads, with
-// the others: 20 numbers 370 against 380, 24: 766 against 792, 25: 950 against 975. At 15, 18 and
-// 22 no cycle type beat the groups in use (99, 231 and 595 at best against 99, 231 and 572), and
-// the dihedral group on the cycles of a type did worse than the cycles alone (15: 110, 20: 430).
+// 10, 5 and 5 (370, 380, 370; the turns in use 418 and 420 in the same scan); at 24, of 16, 4, 2
+// and 2 (788, 766, 766; the turns 920 to 989); at 25, of 15, 5 and 5 (950, 990, 950; the turns
+// 1154 to 1200). In 60 s, 2 threads, with the others: 20 numbers 370 against 380, 24: 766 against
+// 792, 25: 950 against 975. At 15, 18 and 22 no cycle type beat the groups in use (99, 231 and
+// 595 at best against 99, 231 and 572), and the dihedral group on the cycles of a type did worse
+// than the cycles alone (15: 110, 20: 430).
 // At 26 to 35 (30 s, one thread, the search starting again when stuck): a few cycle types at 26 and
 // 30, seeds 1 and 2, and at 28, 32 and 35 every type of cycles of five or more positions and order
 // 5 to 60, seed 1. At 30, cycles of 15, 10 and 5, 2235 and 2270 against 2373 and 2394 for the turn

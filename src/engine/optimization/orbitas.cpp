@@ -14,12 +14,7 @@ constexpr int32_t kMaximoApuestas = 400000;
 }  // namespace
 
 Orbitas::Permutacion Orbitas::Bloques(int n, int k, int moviles) {
-    if (moviles <= 0) moviles = n;
-    const int b = moviles / k;
-    Permutacion g{};
-    for (int p = 0; p < n; ++p)
-        g[static_cast<std::size_t>(p)] = static_cast<uint8_t>(p >= moviles ? p : p - p % b + (p % b + 1) % b);
-    return g;
+    return Ciclos(n, std::vector<int>(static_cast<std::size_t>(k), (moviles <= 0 ? n : moviles) / k));
 }
 
 Orbitas::Permutacion Orbitas::Ciclos(int n, const std::vector<int>& largos) {
