@@ -4,7 +4,8 @@
 //
 // Each case runs the greedy reduction once (one pass, identity order), then the optimiser for a
 // time budget with every core, the greedy's own time included. Environment: ORBIMALLA_BENCH_SEGUNDOS (default
-// 60 s per case), ORBIMALLA_BENCH_HILOS (default: all cores). Select cases with --benchmark_filter.
+// 60 s per case), ORBIMALLA_BENCH_HILOS (default: all cores), ORBIMALLA_BENCH_SEMILLA (the optimiser's
+// seed, default 1). Select cases with --benchmark_filter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void Optimizacion(benchmark::State& st, Caso c) {
         // The player's time covers the greedy reduction too.
         p.segundos = std::max(1.0, segundos - tVoraz);
         p.hilos = hilos;
-        p.semilla = 1;
+        p.semilla = static_cast<uint64_t>(Entorno("ORBIMALLA_BENCH_SEMILLA", 1));
         ObservadorOptimizacion obs;
         const ResultadoOptimizacion r = Optimizar(e.TablaCondicionadas, voraz, p, obs);
         const ComprobacionCobertura comp =
