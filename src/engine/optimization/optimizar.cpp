@@ -227,11 +227,10 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // than the cycles alone (15: 110, 20: 430).
 // At 26 to 35 (30 s, one thread, the search starting again when stuck): a few cycle types at 26 and
 // 30, seeds 1 and 2, and at 28, 32 and 35 every type of cycles of five or more positions and order
-// 5 to 60, seed 1. At 30, cycles of 15, 10 and 5, 2235 and 2270 against 2373 and 2394 for the turn
-// of 21 (in 60 s, 2 threads: 2275 against 2401, with restarts or without); at 35, cycles of 20 and
-// 15, 4395 against 4614 at best for the turn of 25 (60 s: 4345 against 4513, and the same with
-// cycles of 25 and 10 as well; 5 s: 4765 against 5440). At 26, 28 and 32 the best types (15, 5 and
-// 5: 1195 and 1735; 10, 10, 6 and 6: 3120) left the 60-second sizes as they were (1175, 1784, 3159).
+// 5 to 60, seed 1. At 35, cycles of 20 and 15, 4395 against 4614 at best for the turn of 25 (60 s,
+// 2 threads: 4345 against 4513, and the same with cycles of 25 and 10 as well; 5 s: 4765 against
+// 5440). The best types at 28, 30 and 32 pay only alone (GrupoSolo); at 26 the best (15, 5 and 5:
+// 1195) left the 60-second size as it was (1175).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -247,10 +246,32 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
             return {Orbitas::Diedro(24, true), {Orbitas::Ciclos(24, {16, 4, 2, 2})}};
         case 25:
             return {{Orbitas::Ciclos(25, {15, 5, 5})}};
-        case 30:
-            return {{Orbitas::Ciclos(30, {15, 10, 5})}};
         case 35:
             return {{Orbitas::Ciclos(35, {20, 15})}};
+        default:
+            return {};
+    }
+}
+
+// Sizes whose best group pays only when it has every thread's time, starting again from a new
+// random cover when stuck as up to 25 numbers: among the others taking turns it gets a share too
+// small to get there. In 60 s, 2 threads, seeds 1 / 2, against every group taking turns (with that
+// one, and without restarts): 28 numbers, cycles of 15, 5 and 5, 1705 / 1705 against 1784 / 1784
+// (alone without restarts 1790, and with every group and restarts 1784); 30, cycles of 15, 10 and
+// 5: 2210 / 2210 against 2275 / 2275 (alone without restarts 2275); 32, cycles of 10, 10, 6 and 6:
+// 3120 / 3100 against 3159 / 3159 (3120 alone without restarts as well). At 35 the best type alone
+// gave 4395 with restarts and 4345 without, as every group taking turns does; at 15 to 25 the
+// groups of their size alone gave the same sizes as all of them taking turns (99, 231, 370, 766,
+// 950 at 15, 18, 20, 24 and 25).
+std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
+    using optimizacion::Orbitas;
+    switch (n) {
+        case 28:
+            return {Orbitas::Ciclos(28, {15, 5, 5})};
+        case 30:
+            return {Orbitas::Ciclos(30, {15, 10, 5})};
+        case 32:
+            return {Orbitas::Ciclos(32, {10, 10, 6, 6})};
         default:
             return {};
     }
@@ -286,7 +307,7 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
 //    20, 25 and 26 to 35 unchanged (35: 4613 with and without restarts; 4513 on another day).
 //    Beyond 25 the searches keep finding smaller covers for minutes (30 numbers: 2401 in 60 s,
 //    2359 in 10 minutes), which restarts could cut short, and they gained nothing there: they
-//    stop at 25 (kMaximoReinicio).
+//    stop at 25 (kMaximoReinicio), except at the sizes searched over one group alone (GrupoSolo).
 //    An S the groups do not map onto itself (a filtered system) gets the weighted search
 //    over its bets when its lists fit in memory (counted pairs, up to 2^26), starting from `inicio`
 //    rather than from a cover of its own: filtered systems of 25 to 40 numbers are large enough
@@ -331,7 +352,11 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
         const int parejas = (pet.n - 4) / 2;
         conjuntos.push_back({Orbitas::Bloques(pet.n, parejas, 2 * parejas)});
     }
-    if (pesos && pet.m == 4 && pet.n >= kMinimoOrbitas) {
+    std::vector<Orbitas::Permutacion> solo = GrupoSolo(pet.n);
+    const bool grupoSolo = pesos && pet.m == 4 && !solo.empty();
+    if (grupoSolo) {
+        conjuntos = {std::move(solo)};
+    } else if (pesos && pet.m == 4 && pet.n >= kMinimoOrbitas) {
         conjuntos = {{Orbitas::Giro(pet.n, pet.n)}, {Orbitas::Giro(pet.n, pet.n - 1)}};
         for (int k = 2; pet.n <= kMaximoBloques && pet.n / k >= kMinimoBloque; ++k)
             if (pet.n % k == 0) conjuntos.push_back({Orbitas::Bloques(pet.n, k)});
@@ -369,7 +394,7 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
             instancias.push_back(std::move(x));
     }
     const bool alternar = grupos.size() > 1;
-    const int64_t reinicio = pet.n <= kMaximoReinicio ? kReinicioOrbitas : 0;
+    const int64_t reinicio = pet.n <= kMaximoReinicio || grupoSolo ? kReinicioOrbitas : 0;
     std::vector<std::unique_ptr<Buscador>> busquedas;
     for (int h = 0; h < o.hilos; ++h) {
         const uint64_t semilla = pet.semilla + static_cast<uint64_t>(h);

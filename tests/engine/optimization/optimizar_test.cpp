@@ -406,7 +406,10 @@ INSTANTIATE_TEST_SUITE_P(
         // system known; over the bets themselves the search stays at 23 (24 with this budget).
         CasoGrupo{"dieciocho_m3_parejas", 18, 3, 12000, 22},
         // Cycles of 10, 5 and 5 lead to 370 bets; the turns alone stay at 400 with this budget.
-        CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370}),
+        CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370},
+        // Cycles of 15, 5 and 5 alone, starting again when stuck, lead to 1830 bets with this budget;
+        // every group taking turns stays at 1844.
+        CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1830}),
     [](const ::testing::TestParamInfo<CasoGrupo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
