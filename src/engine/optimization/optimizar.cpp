@@ -262,7 +262,8 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
 // 3120 / 3100 against 3159 / 3159 (3120 alone without restarts as well). At 35 the best type alone
 // gave 4395 with restarts and 4345 without, as every group taking turns does; at 15 to 25 the
 // groups of their size alone gave the same sizes as all of them taking turns (99, 231, 370, 766,
-// 950 at 15, 18, 20, 24 and 25).
+// 950 at 15, 18, 20, 24 and 25). Starting again after 300,000 or 3,000,000 steps without a smaller
+// cover in place of kReinicioOrbitas: 1830 and 1745 at 28, 2195 and 2265 at 30, 3120 at 32 both ways.
 std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     using optimizacion::Orbitas;
     switch (n) {
