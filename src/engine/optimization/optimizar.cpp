@@ -264,6 +264,8 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
 // groups of their size alone gave the same sizes as all of them taking turns (99, 231, 370, 766,
 // 950 at 15, 18, 20, 24 and 25). Starting again after 300,000 or 3,000,000 steps without a smaller
 // cover in place of kReinicioOrbitas: 1830 and 1745 at 28, 2195 and 2265 at 30, 3120 at 32 both ways.
+// With the default 30 s the lone group is ahead as well (1705, 2210, 3120 against 1784, 2275, 3224);
+// in 5 s it is ahead at 30 and 32 (2275, 3546 against 2410, 3658) but not at 28 (2060 against 1881).
 std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     using optimizacion::Orbitas;
     switch (n) {
