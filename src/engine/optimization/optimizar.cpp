@@ -229,8 +229,9 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // 30, seeds 1 and 2, and at 28, 32 and 35 every type of cycles of five or more positions and order
 // 5 to 60, seed 1. At 35, cycles of 20 and 15, 4395 against 4614 at best for the turn of 25 (60 s,
 // 2 threads: 4345 against 4513, and the same with cycles of 25 and 10 as well; 5 s: 4765 against
-// 5440). The best types at 28, 30 and 32 pay only alone (GrupoSolo); at 26 the best (15, 5 and 5:
-// 1195) left the 60-second size as it was (1175).
+// 5440); a group of its own, searched alone, has since done better there (GrupoSolo). The best types
+// at 28, 30 and 32 pay only alone (GrupoSolo); at 26 the best (15, 5 and 5: 1195) left the 60-second
+// size as it was (1175).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -246,35 +247,47 @@ std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(in
             return {Orbitas::Diedro(24, true), {Orbitas::Ciclos(24, {16, 4, 2, 2})}};
         case 25:
             return {{Orbitas::Ciclos(25, {15, 5, 5})}};
-        case 35:
-            return {{Orbitas::Ciclos(35, {20, 15})}};
         default:
             return {};
     }
 }
 
+// The rotations of a tetrahedron (A4) acting on its six edges 01, 02, 03, 12, 13 and 23: a third
+// of a turn about vertex 3 and a half turn swapping 0 with 1 and 2 with 3.
+const std::vector<optimizacion::Orbitas::Imagenes> kTetraedro{{3, 0, 4, 1, 5, 2}, {0, 4, 3, 2, 1, 5}};
+
 // Sizes whose best group pays only when it has every thread's time, starting again from a new
 // random cover when stuck as up to 25 numbers: among the others taking turns it gets a share too
-// small to get there. In 60 s, 2 threads, seeds 1 / 2, against every group taking turns (with that
-// one, and without restarts): 28 numbers, cycles of 15, 5 and 5, 1705 / 1705 against 1784 / 1784
-// (alone without restarts 1790, and with every group and restarts 1784); 30, cycles of 15, 10 and
-// 5: 2210 / 2210 against 2275 / 2275 (alone without restarts 2275); 32, cycles of 10, 10, 6 and 6:
-// 3120 / 3100 against 3159 / 3159 (3120 alone without restarts as well). At 35 the best type alone
-// gave 4395 with restarts and 4345 without, as every group taking turns does; at 15 to 25 the
-// groups of their size alone gave the same sizes as all of them taking turns (99, 231, 370, 766,
-// 950 at 15, 18, 20, 24 and 25). Starting again after 300,000 or 3,000,000 steps without a smaller
-// cover in place of kReinicioOrbitas: 1830 and 1745 at 28, 2195 and 2265 at 30, 3120 at 32 both ways.
-// With the default 30 s the lone group is ahead as well (1705, 2210, 3120 against 1784, 2275, 3224);
-// in 5 s it is ahead at 30 and 32 (2275, 3546 against 2410, 3658) but not at 28 (2060 against 1881).
+// small to get there.
+//  - 28 numbers, cycles of 15, 5 and 5: in 60 s, 2 threads, seeds 1 / 2, 1705 / 1705 against
+//    1784 / 1784 for every group taking turns (alone without restarts 1790, every group with
+//    restarts 1784). Starting again after 300,000 or 3,000,000 steps without a smaller cover in
+//    place of kReinicioOrbitas: 1830 and 1745. In 5 s it is behind (2060 against 1881).
+//  - 30, 32 and 35: groups acting on the numbers as on pairs (Orbitas::Rejilla), found by running
+//    every transitive group of n - 3 to n positions and order 10 to 200 (400 at 32 and 35; at 32 also
+//    27 and 28 positions, at 35 also 30 and 31), the other positions kept, for 20 s on one thread with
+//    restarts: Z5 x A4 on 30 (2160 against 2260 for the cycles of 15, 10 and 5 used before), Z4 x F21
+//    on 28 of 32 (2996 against 3120 for the cycles of 10, 10, 6 and 6), Z5 x F21 on 35 (4130 against
+//    4415 for the cycles of 20 and 15). F21 is the affine maps of Z7 with multiplier 2. In 60 s, 2
+//    threads, seeds 1 / 2: 30 numbers 2160 / 2160 against 2210 / 2210; 32: 2996 / 2996 against
+//    3120 / 3100; 35: 4060 / 4060 against 4345 for every group taking turns (4200 with Z5 x F21
+//    among them). In 10 minutes 2130, 2926 and 4060 (2185, 3060 and 4345 before); in 30 s 2190,
+//    2996 and 4130; in 5 s 2520, 3388 and 4410, against 2275, 3546 and 4765 in earlier runs:
+//    slower to start at 30, but far below the greedy's 2932.
+//    The transitive groups found nothing at 26 and 28 (1175 and 1736 at best against 1175 and 1740)
+//    nor at 15, 18, 20 and 22 (105, 252, 380 and 620 against 99, 231, 370 and 572 for the groups in
+//    GruposDeUnTamano).
 std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     using optimizacion::Orbitas;
     switch (n) {
         case 28:
             return {Orbitas::Ciclos(28, {15, 5, 5})};
         case 30:
-            return {Orbitas::Ciclos(30, {15, 10, 5})};
+            return Orbitas::Rejilla(30, Orbitas::Afin(5, 1), kTetraedro);
         case 32:
-            return {Orbitas::Ciclos(32, {10, 10, 6, 6})};
+            return Orbitas::Rejilla(32, Orbitas::Afin(4, 1), Orbitas::Afin(7, 2));
+        case 35:
+            return Orbitas::Rejilla(35, Orbitas::Afin(5, 1), Orbitas::Afin(7, 2));
         default:
             return {};
     }

@@ -54,6 +54,51 @@ std::vector<Orbitas::Permutacion> Orbitas::Producto(int n, const std::vector<int
     return generadores;
 }
 
+std::vector<Orbitas::Imagenes> Orbitas::Afin(int b, int m) {
+    if (b < 1) return {};
+    std::vector<Imagenes> generadores(m % b == 1 ? 1 : 2, Imagenes(static_cast<std::size_t>(b)));
+    for (int x = 0; x < b; ++x) {
+        generadores[0][static_cast<std::size_t>(x)] = (x + 1) % b;
+        if (generadores.size() > 1) generadores[1][static_cast<std::size_t>(x)] = m * x % b;
+    }
+    return generadores;
+}
+
+std::vector<Orbitas::Permutacion> Orbitas::Rejilla(int n, const std::vector<Imagenes>& deA,
+                                                   const std::vector<Imagenes>& deB) {
+    if (deA.empty() || deB.empty()) return {};
+    const auto esPermutacion = [](const Imagenes& g, std::size_t k) {
+        std::vector<bool> visto(k);
+        for (const int x : g) {
+            if (x < 0 || static_cast<std::size_t>(x) >= k || visto[static_cast<std::size_t>(x)]) return false;
+            visto[static_cast<std::size_t>(x)] = true;
+        }
+        return g.size() == k;
+    };
+    const std::size_t a = deA.front().size(), b = deB.front().size();
+    if (a == 0 || b == 0 || a * b > static_cast<std::size_t>(std::max(n, 0))) return {};
+    for (const Imagenes& g : deA)
+        if (!esPermutacion(g, a)) return {};
+    for (const Imagenes& g : deB)
+        if (!esPermutacion(g, b)) return {};
+    const int total = static_cast<int>(a * b), columnas = static_cast<int>(b);
+    std::vector<Permutacion> generadores;
+    const auto anadir = [&](const Imagenes& g, bool fila) {
+        Permutacion p{};
+        for (int q = 0; q < n; ++q) {
+            const int i = q / columnas, j = q % columnas;
+            const int imagen = q >= total ? q
+                               : fila     ? g[static_cast<std::size_t>(i)] * columnas + j
+                                          : i * columnas + g[static_cast<std::size_t>(j)];
+            p[static_cast<std::size_t>(q)] = static_cast<uint8_t>(imagen);
+        }
+        generadores.push_back(p);
+    };
+    for (const Imagenes& g : deA) anadir(g, true);
+    for (const Imagenes& g : deB) anadir(g, false);
+    return generadores;
+}
+
 std::vector<Orbitas::Permutacion> Orbitas::Diedro(int n, bool cruzar) {
     if (n < 2 || n % 2 != 0) return {};
     const int k = n / 2;

@@ -44,6 +44,17 @@ class Orbitas {
     // (a position is a number in mixed radix f1, f2, ..., each generator adds one to one digit);
     // the other positions stay where they are. Empty when the product exceeds n.
     static std::vector<Permutacion> Producto(int n, const std::vector<int>& factores);
+    // A permutation of 0..k-1 as the list of images of 0, 1, ...
+    using Imagenes = std::vector<int>;
+    // The maps x -> x + 1 and x -> m x of Z_b (the second left out when m is 1): together they
+    // give every map x -> m^i x + c, a group of order b times the order of m mod b.
+    static std::vector<Imagenes> Afin(int b, int m);
+    // A x B on the first a b positions seen as pairs (i, j), position b i + j: each generator of A
+    // (permutations of 0..a-1) moves i and keeps j, each of B (of 0..b-1) moves j and keeps i; the
+    // other positions stay where they are. Empty when a b exceeds n or a list is not a permutation
+    // of the same size as the others of its factor.
+    static std::vector<Permutacion> Rejilla(int n, const std::vector<Imagenes>& deA,
+                                            const std::vector<Imagenes>& deB);
 
     int32_t Cuantas() const { return static_cast<int32_t>(representante_.size()); }
     int32_t De(int32_t apuesta) const { return orbita_[static_cast<std::size_t>(apuesta)]; }

@@ -285,6 +285,10 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     // 5 on 20 numbers: the odd powers keep the two bets of a 5-cycle, the other four powers but the
     // fifth the four bets of the 10-cycle's halves and the 5-cycles, and the fifth, with five pairs
     // and ten fixed positions, C(10,5) + 5 C(10,3) + C(5,2) x 10 = 952: (C(20,5) + 8 + 16 + 952) / 10.
+    // Z3 x F21 on 21 numbers as pairs (i, j), (i, j) -> (i + c, 2^k j + d), and Z3 x A4 on 18 (A4 on
+    // the six edges of a tetrahedron) with two more numbers kept: 327 and 478 orbits, counted apart
+    // from the program by joining every bet of 5 with its images under the generators.
+    const std::vector<Orbitas::Imagenes> tetraedro{{3, 0, 4, 1, 5, 2}, {0, 4, 3, 2, 1, 5}};
     const Caso casos[] = {{13, {Orbitas::Giro(13, 13)}, 99},
                           {13, {Orbitas::Giro(13, 12)}, 0},
                           {12, {Orbitas::Bloques(12, 2)}, 0},
@@ -293,7 +297,9 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
                           {20, Orbitas::Producto(20, {3, 6}), 0},
                           {24, Orbitas::Diedro(24, true), 1771},
                           {22, Orbitas::Diedro(22, false), 1242},
-                          {20, {Orbitas::Ciclos(20, {10, 5, 5})}, 1648}};
+                          {20, {Orbitas::Ciclos(20, {10, 5, 5})}, 1648},
+                          {21, Orbitas::Rejilla(21, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2)), 327},
+                          {20, Orbitas::Rejilla(20, Orbitas::Afin(3, 1), tetraedro), 478}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.n);
         const TablaApuestas S = Conjunto(c.n, 1.0);
@@ -370,6 +376,16 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
         EXPECT_EQ(std::vector<int>(diedro[1].begin(), diedro[1].begin() + 6), reflejo);
     }
     EXPECT_TRUE(Orbitas::Diedro(7, true).empty());
+    // The affine maps of Z7 with multiplier 2; with multiplier 1 only the turn.
+    EXPECT_EQ(Orbitas::Afin(7, 2),
+              (std::vector<Orbitas::Imagenes>{{1, 2, 3, 4, 5, 6, 0}, {0, 2, 4, 6, 1, 3, 5}}));
+    EXPECT_EQ(Orbitas::Afin(5, 1), (std::vector<Orbitas::Imagenes>{{1, 2, 3, 4, 0}}));
+    // Z2 x Z3 on pairs is the product of turns above; a factor too large for n, or a list that is
+    // not a permutation, gives nothing.
+    EXPECT_EQ(Orbitas::Rejilla(8, Orbitas::Afin(2, 1), Orbitas::Afin(3, 1)), producto);
+    EXPECT_TRUE(Orbitas::Rejilla(5, Orbitas::Afin(2, 1), Orbitas::Afin(3, 1)).empty());
+    EXPECT_TRUE(Orbitas::Rejilla(8, {{0, 0}}, Orbitas::Afin(3, 1)).empty());
+    EXPECT_TRUE(Orbitas::Rejilla(8, Orbitas::Afin(2, 1), {{1, 2, 0}, {1, 0}}).empty());
 
     Universo filtrado;
     ASSERT_TRUE(filtrado.Construir(Conjunto(13, 0.5), 13, 4));
@@ -409,7 +425,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370},
         // Cycles of 15, 5 and 5 alone, starting again when stuck, lead to 1830 bets with this budget;
         // every group taking turns stays at 1844.
-        CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1830}),
+        CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1830},
+        // Z4 x F21 on 28 of 32 numbers as pairs, the turn of Z4 beside the affine maps of Z7 with
+        // multiplier 2, leads to 3388 bets with this budget; the cycles of 10, 10, 6 and 6 it
+        // replaced stay at 3536.
+        CasoGrupo{"treintaydos_m4_rejilla", 32, 4, 2000000, 3450}),
     [](const ::testing::TestParamInfo<CasoGrupo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
