@@ -264,19 +264,26 @@ const std::vector<optimizacion::Orbitas::Imagenes> kTetraedro{{3, 0, 4, 1, 5, 2}
 //    restarts 1784). Starting again after 300,000 or 3,000,000 steps without a smaller cover in
 //    place of kReinicioOrbitas: 1830 and 1745. In 5 s it is behind (2060 against 1881).
 //  - 30, 32 and 35: groups acting on the numbers as on pairs (Orbitas::Rejilla), found by running
-//    every transitive group of n - 3 to n positions and order 10 to 200 (400 at 32 and 35; at 32 also
-//    27 and 28 positions, at 35 also 30 and 31), the other positions kept, for 20 s on one thread with
-//    restarts: Z5 x A4 on 30 (2160 against 2260 for the cycles of 15, 10 and 5 used before), Z4 x F21
-//    on 28 of 32 (2996 against 3120 for the cycles of 10, 10, 6 and 6), Z5 x F21 on 35 (4130 against
-//    4415 for the cycles of 20 and 15). F21 is the affine maps of Z7 with multiplier 2. In 60 s, 2
-//    threads, seeds 1 / 2: 30 numbers 2160 / 2160 against 2210 / 2210; 32: 2996 / 2996 against
-//    3120 / 3100; 35: 4060 / 4060 against 4345 for every group taking turns (4200 with Z5 x F21
-//    among them). In 10 minutes 2130, 2926 and 4060 (2185, 3060 and 4345 before); in 30 s 2190,
-//    2996 and 4130; in 5 s 2520, 3388 and 4410, against 2275, 3546 and 4765 in earlier runs:
-//    slower to start at 30, but far below the greedy's 2932.
-//    The transitive groups found nothing at 26 and 28 (1175 and 1736 at best against 1175 and 1740)
-//    nor at 15, 18, 20 and 22 (105, 252, 380 and 620 against 99, 231, 370 and 572 for the groups in
-//    GruposDeUnTamano).
+//    on one thread with restarts every transitive group of n - 3 to n positions and order 10 to 200
+//    (400 at 32 and 35; at 32 also 27 and 28 positions, at 35 also 30 and 31), the other positions
+//    kept, and at 26, 28 and 32 sums of up to three actions of Z_a x F21, Z_a x A4, Z_a x F20,
+//    Z_a x F39, Z_a x F42, F55, A5 and PSL(2, 7), at most 25 of each group (10 to 20 s): Z5 x A4 on
+//    30 (2160 against 2260 for the cycles of 15, 10 and 5 used before), Z3 x F21 on 21 of 32 with
+//    copies of F21's 7 points and Z3's 3 (2877 in 15 s against 2996 for Z4 x F21 on 28 of them and
+//    3120 for the cycles of 10, 10, 6 and 6), Z5 x F21 on 35 (4130 against 4415 for the cycles of
+//    20 and 15). F21 is the affine maps of Z7 with multiplier 2, A4 the rotations of a tetrahedron
+//    on its edges. In 60 s, 2 threads, seeds 1 / 2: 30 numbers 2160 / 2160 against 2210 / 2210;
+//    32: 2877 / 2877 against 3120 / 3100; 35: 4060 / 4060 against 4345 for every group taking turns
+//    (4200 with Z5 x F21 among them). In 10 minutes 2130, 2877 and 4060 (2185, 3060 and 4345
+//    before); in 30 s 2190, 2898 and 4130; in 5 s 2520, 3066 and 4410, against 2275, 3546 and 4765
+//    in earlier runs: slower to start at 30, but far below the greedy's 2932.
+//  - At 28, Z3 x F21 on 21 with a copy of F21's 7 points gave 1722 in 60 s (seeds 1, 2 and 3)
+//    against 1705 for the cycles, but 1638 in 10 minutes against 1705; the cycles on one thread
+//    and it on the other gave 1722 / 1705 and 1680. The cycles stay, for the default budgets. The
+//    other groups found nothing at 26 and 28 (1175 and 1722 at best against 1175 and 1740), nor at
+//    15 (transitive on 12 to 15 positions, order up to 100,000: 105 against 99) or 18 to 25
+//    (transitive on n - 3 to n positions, order 6 to 200, 10 s: 252, 380, 609 and 975 at 18, 20, 22
+//    and 25 against 231, 370, 572 and 950 for the groups in GruposDeUnTamano in the same run).
 std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -285,7 +292,7 @@ std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
         case 30:
             return Orbitas::Rejilla(30, Orbitas::Afin(5, 1), kTetraedro);
         case 32:
-            return Orbitas::Rejilla(32, Orbitas::Afin(4, 1), Orbitas::Afin(7, 2));
+            return Orbitas::Rejilla(32, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2), true, true);
         case 35:
             return Orbitas::Rejilla(35, Orbitas::Afin(5, 1), Orbitas::Afin(7, 2));
         default:

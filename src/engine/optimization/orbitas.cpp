@@ -65,7 +65,8 @@ std::vector<Orbitas::Imagenes> Orbitas::Afin(int b, int m) {
 }
 
 std::vector<Orbitas::Permutacion> Orbitas::Rejilla(int n, const std::vector<Imagenes>& deA,
-                                                   const std::vector<Imagenes>& deB) {
+                                                   const std::vector<Imagenes>& deB, bool copiaDeB,
+                                                   bool copiaDeA) {
     if (deA.empty() || deB.empty()) return {};
     const auto esPermutacion = [](const Imagenes& g, std::size_t k) {
         std::vector<bool> visto(k);
@@ -76,20 +77,29 @@ std::vector<Orbitas::Permutacion> Orbitas::Rejilla(int n, const std::vector<Imag
         return g.size() == k;
     };
     const std::size_t a = deA.front().size(), b = deB.front().size();
-    if (a == 0 || b == 0 || a * b > static_cast<std::size_t>(std::max(n, 0))) return {};
+    if (a == 0 || b == 0 ||
+        a * b + (copiaDeB ? b : 0) + (copiaDeA ? a : 0) > static_cast<std::size_t>(std::max(n, 0)))
+        return {};
     for (const Imagenes& g : deA)
         if (!esPermutacion(g, a)) return {};
     for (const Imagenes& g : deB)
         if (!esPermutacion(g, b)) return {};
-    const int total = static_cast<int>(a * b), columnas = static_cast<int>(b);
+    const int pares = static_cast<int>(a * b), columnas = static_cast<int>(b);
+    const int finB = copiaDeB ? pares + columnas : pares;           // B's copy: [pares, finB)
+    const int finA = copiaDeA ? finB + static_cast<int>(a) : finB;  // A's copy: [finB, finA)
     std::vector<Permutacion> generadores;
-    const auto anadir = [&](const Imagenes& g, bool fila) {
+    const auto anadir = [&](const Imagenes& g, bool deFilas) {
         Permutacion p{};
         for (int q = 0; q < n; ++q) {
             const int i = q / columnas, j = q % columnas;
-            const int imagen = q >= total ? q
-                               : fila     ? g[static_cast<std::size_t>(i)] * columnas + j
-                                          : i * columnas + g[static_cast<std::size_t>(j)];
+            int imagen = q;
+            if (q < pares)
+                imagen = deFilas ? g[static_cast<std::size_t>(i)] * columnas + j
+                                 : i * columnas + g[static_cast<std::size_t>(j)];
+            else if (q < finB && !deFilas)
+                imagen = pares + g[static_cast<std::size_t>(q - pares)];
+            else if (q >= finB && q < finA && deFilas)
+                imagen = finB + g[static_cast<std::size_t>(q - finB)];
             p[static_cast<std::size_t>(q)] = static_cast<uint8_t>(imagen);
         }
         generadores.push_back(p);

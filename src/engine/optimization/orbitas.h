@@ -50,11 +50,14 @@ class Orbitas {
     // give every map x -> m^i x + c, a group of order b times the order of m mod b.
     static std::vector<Imagenes> Afin(int b, int m);
     // A x B on the first a b positions seen as pairs (i, j), position b i + j: each generator of A
-    // (permutations of 0..a-1) moves i and keeps j, each of B (of 0..b-1) moves j and keeps i; the
-    // other positions stay where they are. Empty when a b exceeds n or a list is not a permutation
-    // of the same size as the others of its factor.
+    // (permutations of 0..a-1) moves i and keeps j, each of B (of 0..b-1) moves j and keeps i.
+    // With `copiaDeB`, the next b positions are a copy of B's points, which B's generators move as
+    // they move j and A's keep; with `copiaDeA`, the next a after those a copy of A's points, the
+    // other way round. The other positions stay where they are. Empty when the positions exceed n
+    // or a list is not a permutation of the same size as the others of its factor.
     static std::vector<Permutacion> Rejilla(int n, const std::vector<Imagenes>& deA,
-                                            const std::vector<Imagenes>& deB);
+                                            const std::vector<Imagenes>& deB, bool copiaDeB = false,
+                                            bool copiaDeA = false);
 
     int32_t Cuantas() const { return static_cast<int32_t>(representante_.size()); }
     int32_t De(int32_t apuesta) const { return orbita_[static_cast<std::size_t>(apuesta)]; }

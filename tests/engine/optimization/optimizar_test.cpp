@@ -286,20 +286,23 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     // fifth the four bets of the 10-cycle's halves and the 5-cycles, and the fifth, with five pairs
     // and ten fixed positions, C(10,5) + 5 C(10,3) + C(5,2) x 10 = 952: (C(20,5) + 8 + 16 + 952) / 10.
     // Z3 x F21 on 21 numbers as pairs (i, j), (i, j) -> (i + c, 2^k j + d), and Z3 x A4 on 18 (A4 on
-    // the six edges of a tetrahedron) with two more numbers kept: 327 and 478 orbits, counted apart
+    // the six edges of a tetrahedron) with two more numbers kept; Z2 x F20 on 10 as pairs with
+    // copies of F20's 5 points and Z2's 2, one number kept: 327, 478 and 262 orbits, counted apart
     // from the program by joining every bet of 5 with its images under the generators.
     const std::vector<Orbitas::Imagenes> tetraedro{{3, 0, 4, 1, 5, 2}, {0, 4, 3, 2, 1, 5}};
-    const Caso casos[] = {{13, {Orbitas::Giro(13, 13)}, 99},
-                          {13, {Orbitas::Giro(13, 12)}, 0},
-                          {12, {Orbitas::Bloques(12, 2)}, 0},
-                          {15, {Orbitas::Bloques(15, 3)}, 0},
-                          {25, Orbitas::Producto(25, {5, 5}), 2130},
-                          {20, Orbitas::Producto(20, {3, 6}), 0},
-                          {24, Orbitas::Diedro(24, true), 1771},
-                          {22, Orbitas::Diedro(22, false), 1242},
-                          {20, {Orbitas::Ciclos(20, {10, 5, 5})}, 1648},
-                          {21, Orbitas::Rejilla(21, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2)), 327},
-                          {20, Orbitas::Rejilla(20, Orbitas::Afin(3, 1), tetraedro), 478}};
+    const Caso casos[] = {
+        {13, {Orbitas::Giro(13, 13)}, 99},
+        {13, {Orbitas::Giro(13, 12)}, 0},
+        {12, {Orbitas::Bloques(12, 2)}, 0},
+        {15, {Orbitas::Bloques(15, 3)}, 0},
+        {25, Orbitas::Producto(25, {5, 5}), 2130},
+        {20, Orbitas::Producto(20, {3, 6}), 0},
+        {24, Orbitas::Diedro(24, true), 1771},
+        {22, Orbitas::Diedro(22, false), 1242},
+        {20, {Orbitas::Ciclos(20, {10, 5, 5})}, 1648},
+        {21, Orbitas::Rejilla(21, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2)), 327},
+        {20, Orbitas::Rejilla(20, Orbitas::Afin(3, 1), tetraedro), 478},
+        {18, Orbitas::Rejilla(18, Orbitas::Afin(2, 1), Orbitas::Afin(5, 2), true, true), 262}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.n);
         const TablaApuestas S = Conjunto(c.n, 1.0);
@@ -386,6 +389,15 @@ TEST(BusquedaPesos, SobreOrbitasDaSistemasQueElGrupoConservaYQueCubren) {
     EXPECT_TRUE(Orbitas::Rejilla(5, Orbitas::Afin(2, 1), Orbitas::Afin(3, 1)).empty());
     EXPECT_TRUE(Orbitas::Rejilla(8, {{0, 0}}, Orbitas::Afin(3, 1)).empty());
     EXPECT_TRUE(Orbitas::Rejilla(8, Orbitas::Afin(2, 1), {{1, 2, 0}, {1, 0}}).empty());
+    // The copies after the pairs: B's points, which B moves as it moves j and A keeps, then A's,
+    // the other way round; they must fit in n too.
+    const std::vector<P> copias = Orbitas::Rejilla(12, Orbitas::Afin(2, 1), Orbitas::Afin(3, 1), true, true);
+    ASSERT_EQ(copias.size(), 2u);
+    EXPECT_EQ(std::vector<int>(copias[0].begin(), copias[0].begin() + 12),
+              (std::vector<int>{3, 4, 5, 0, 1, 2, 6, 7, 8, 10, 9, 11}));
+    EXPECT_EQ(std::vector<int>(copias[1].begin(), copias[1].begin() + 12),
+              (std::vector<int>{1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11}));
+    EXPECT_TRUE(Orbitas::Rejilla(10, Orbitas::Afin(2, 1), Orbitas::Afin(3, 1), true, true).empty());
 
     Universo filtrado;
     ASSERT_TRUE(filtrado.Construir(Conjunto(13, 0.5), 13, 4));
@@ -426,10 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Cycles of 15, 5 and 5 alone, starting again when stuck, lead to 1830 bets with this budget;
         // every group taking turns stays at 1844.
         CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1830},
-        // Z4 x F21 on 28 of 32 numbers as pairs, the turn of Z4 beside the affine maps of Z7 with
-        // multiplier 2, leads to 3388 bets with this budget; the cycles of 10, 10, 6 and 6 it
-        // replaced stay at 3536.
-        CasoGrupo{"treintaydos_m4_rejilla", 32, 4, 2000000, 3450}),
+        // Z3 x F21 on 21 of 32 numbers as pairs (the turn of Z3 beside the affine maps of Z7 with
+        // multiplier 2), with copies of F21's and Z3's points, leads to 2982 bets with this budget;
+        // Z4 x F21 on 28 of them stays at 3388, the cycles of 10, 10, 6 and 6 at 3536.
+        CasoGrupo{"treintaydos_m4_rejilla", 32, 4, 2000000, 3100}),
     [](const ::testing::TestParamInfo<CasoGrupo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
