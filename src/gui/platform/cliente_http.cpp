@@ -13,6 +13,24 @@ QString Segundos(int ms) {
     return ms % 1000 == 0 ? QString::number(ms / 1000) : QString::number(ms / 1000.0, 'f', 1);
 }
 
+// Restarts the wait whenever the reply reports progress. The reply's signals are connected by name,
+// to a slot of an object rather than to a lambda or a member pointer: the network's own thread may
+// drop the last reference to such a connection, and a lambda's or member pointer's slot object would
+// then be freed in this program's code on that thread, after being run on this one, with only Qt's
+// uninstrumented counters between the two (ThreadSanitizer flagged it now and then). A connection by
+// name keeps all of that inside Qt.
+class Reanudar : public QObject {
+    Q_OBJECT
+  public:
+    Reanudar(QTimer& espera, int ms) : espera_(espera), ms_(ms) {}
+  public slots:
+    void Mover() { espera_.start(ms_); }
+
+  private:
+    QTimer& espera_;
+    int ms_;
+};
+
 }  // namespace
 
 ClienteHttpQt::ClienteHttpQt(int tiempoEsperaMs, const std::atomic<bool>* detener, int16_t idioma)
@@ -65,11 +83,10 @@ orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const
         agotado = true;
         respuesta->abort();
     });
-    QObject::connect(respuesta, &QNetworkReply::uploadProgress, &espera,
-                     [&] { espera.start(tiempoEsperaMs_); });
-    QObject::connect(respuesta, &QNetworkReply::downloadProgress, &espera,
-                     [&] { espera.start(tiempoEsperaMs_); });
-    QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+    Reanudar reanudar(espera, tiempoEsperaMs_);
+    QObject::connect(respuesta, SIGNAL(uploadProgress(qint64, qint64)), &reanudar, SLOT(Mover()));
+    QObject::connect(respuesta, SIGNAL(downloadProgress(qint64, qint64)), &reanudar, SLOT(Mover()));
+    QObject::connect(respuesta, SIGNAL(finished()), &bucle, SLOT(quit()));
     QTimer vigia;
     if (detener_) {
         QObject::connect(&vigia, &QTimer::timeout, &bucle, [&] {
@@ -97,3 +114,5 @@ orbimalla::ResultadoHttp ClienteHttpQt::Transferir(const std::string& url, const
     delete respuesta;
     return r;
 }
+
+#include "cliente_http.moc"
