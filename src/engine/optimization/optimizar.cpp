@@ -230,8 +230,8 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // 5 to 60, seed 1. At 35, cycles of 20 and 15, 4395 against 4614 at best for the turn of 25 (60 s,
 // 2 threads: 4345 against 4513, and the same with cycles of 25 and 10 as well; 5 s: 4765 against
 // 5440); a group of its own, searched alone, has since done better there (GrupoSolo). The best types
-// at 28, 30 and 32 pay only alone (GrupoSolo); at 26 the best (15, 5 and 5: 1195) left the 60-second
-// size as it was (1175).
+// at 28, 30 and 32 pay only alone (GrupoSolo, where other groups have since replaced them at 30 and
+// 32); at 26 the best (15, 5 and 5: 1195) left the 60-second size as it was (1175).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
