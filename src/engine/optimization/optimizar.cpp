@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,6 +15,7 @@
 
 #include "core/ranking.h"
 #include "optimization/comprobacion_cobertura.h"
+#include "optimization/fusiones.h"
 #include "optimization/partes.h"
 
 namespace orbimalla {
@@ -97,6 +99,13 @@ constexpr int kMinimoParciales = 24;
 // cover (BusquedaPesos), up to kMaximoReinicio numbers: a few seconds of a thread at 22 to 25.
 constexpr int64_t kReinicioOrbitas = 1000000;
 constexpr int kMaximoReinicio = 25;
+// Merging the start's bets (Fusionar) gets this share of the time budget, up to kSegundosFusiones,
+// and at most kRondasFusiones rounds: at 49 and 50 numbers, "4 (n-1)", 5 s on 2 threads, it is the
+// only gain (the greedy's 24,408 and 26,592 bets become 24,385 and 26,560 in about 0.2 s), while
+// 0.5 s is not missed from a minute of searching.
+constexpr double kFraccionFusiones = 0.05;
+constexpr double kSegundosFusiones = 0.5;
+constexpr int kRondasFusiones = 30;
 
 // What every phase of one optimisation shares: the request, the target, the checker and the best
 // checked result so far.
@@ -196,6 +205,39 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
     for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
         filas.push_back(o.universo.Indice(b));
     if (filas.empty() || std::find(filas.begin(), filas.end(), -1) != filas.end()) return;
+    TablaApuestas tabla = Filas(o.S, filas);
+    const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
+    const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
+    if (!c.valida || c.cubiertas != o.C) {
+        ++o.res.rechazados;
+    } else if (clave < o.mejor.clave) {
+        o.mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
+        o.obs.PublicarOptimizacion(o.mejor.tabla.Filas(), o.mejor.cubiertas);
+    }
+}
+
+// The searches over orbits start from random covers of their own, not from `inicio`: when they run,
+// the start's bets are merged first (fusiones.h), and once the check confirms it that system is the
+// one to beat. A start of more than a quarter of S is not worth the time (the searches' first
+// covers are far smaller).
+void FusionarInicio(Optimizacion& o, const std::vector<int32_t>& filasInicio) {
+    if (o.cubiertasInicio != o.C || o.meta.tamanoFijo || static_cast<int64_t>(filasInicio.size()) * 4 > o.C)
+        return;
+    const double hasta = o.pet.segundos > 0
+                             ? o.Segundos() + std::min(kSegundosFusiones, o.pet.segundos * kFraccionFusiones)
+                             : 0;
+    auto siguienteAviso = Reloj::now();
+    const std::function<bool()> seguir = [&] {
+        if (hasta > 0 && o.Segundos() >= hasta) return false;
+        if (Reloj::now() < siguienteAviso) return true;
+        siguienteAviso = Reloj::now() + std::chrono::milliseconds(200);
+        if (o.obs.Detener()) return false;
+        o.obs.MostrarOptimizacion(o.AvanceSinBusquedas());
+        return true;
+    };
+    const std::vector<int32_t> filas =
+        optimizacion::Fusionar(o.universo, filasInicio, kRondasFusiones, o.pet.semilla, seguir);
+    if (filas.size() >= filasInicio.size()) return;
     TablaApuestas tabla = Filas(o.S, filas);
     const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
     const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
@@ -589,7 +631,8 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     Comprobado final{res.apuestas, o.cubiertasInicio, o.claveInicio};
     for (std::size_t h = 0; h < busquedas.size(); ++h) examinar(h, final);
     // A result checked during the run can only beat the final ones when a search went wrong, or
-    // when it is the system put together from parts and no search came down to it.
+    // when it is the system put together from parts or the merged start and no search came down
+    // to it.
     if (o.mejor.clave < final.clave) final = std::move(o.mejor);
 
     for (const auto& b : busquedas) res.movimientos += b->Movimientos();
@@ -637,6 +680,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
     const auto busquedas = ElegirBusquedas(o, grupos, instancias);
+    if (!grupos.empty()) FusionarInicio(o, filasInicio);
     BuscarYElegir(o, busquedas, filasInicio);
     return res;
 }
