@@ -51,6 +51,17 @@ TablaApuestas OrdenarFilas(const TablaApuestas& t) {
     return o;
 }
 
+// The rows of S (0-based) of a table's bets, -1 for a bet not in S.
+std::vector<int32_t> FilasEnS(const Universo& u, const TablaApuestas& t) {
+    std::vector<int32_t> filas;
+    for (int32_t r = 1; r <= t.Filas(); ++r) {
+        uint64_t mascara = 0;
+        for (int c = 0; c < 5; ++c) mascara |= uint64_t{1} << (t.Fila(r)[c] - 1);
+        filas.push_back(u.Indice(mascara));
+    }
+    return filas;
+}
+
 // What the searches for the parts' system show is turned into the optimiser's own progress.
 template <class F>
 class AvancePartes : public ObservadorOptimizacion {
@@ -99,13 +110,15 @@ constexpr int kMinimoParciales = 24;
 // cover (BusquedaPesos), up to kMaximoReinicio numbers: a few seconds of a thread at 22 to 25.
 constexpr int64_t kReinicioOrbitas = 1000000;
 constexpr int kMaximoReinicio = 25;
-// Merging the start's bets (Fusionar) gets this share of the time budget, up to kSegundosFusiones,
-// and at most kRondasFusiones rounds: at 49 and 50 numbers, "4 (n-1)", 5 s on 2 threads, it is the
-// only gain (the greedy's 24,408 and 26,592 bets become 24,385 and 26,560 in about 0.2 s), while
-// 0.5 s is not missed from a minute of searching.
+// After the searches over orbits the best system is merged (Fusionar) for this share of the time
+// budget, up to kSegundosFusiones, and at most kRondasFusiones rounds; the searches stop that much
+// earlier. A cover of orbits has pairs to merge that its group cannot see (10 s, 2 threads:
+// 35 numbers, "4 (n-1)", 4200 bets become 4147; 40: 7350, 7305; 50: 19250, 19144; each in under
+// 0.1 s), where the weighted search over the bets leaves none (filtered systems at 25 to 40
+// numbers, 20 s: not one bet fewer).
 constexpr double kFraccionFusiones = 0.05;
 constexpr double kSegundosFusiones = 0.5;
-constexpr int kRondasFusiones = 30;
+constexpr int kRondasFusiones = 100;
 
 // What every phase of one optimisation shares: the request, the target, the checker and the best
 // checked result so far.
@@ -168,11 +181,7 @@ bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>
         o.res.error = std::string("rows of S: not bets of 1..n, or repeated");
         return false;
     }
-    for (int32_t r = 1; r <= inicio.Filas(); ++r) {
-        uint64_t mascara = 0;
-        for (int c = 0; c < 5; ++c) mascara |= uint64_t{1} << (inicio.Fila(r)[c] - 1);
-        filasInicio.push_back(o.universo.Indice(mascara));
-    }
+    filasInicio = FilasEnS(o.universo, inicio);
     return true;
 }
 
@@ -205,39 +214,6 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
     for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
         filas.push_back(o.universo.Indice(b));
     if (filas.empty() || std::find(filas.begin(), filas.end(), -1) != filas.end()) return;
-    TablaApuestas tabla = Filas(o.S, filas);
-    const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
-    const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
-    if (!c.valida || c.cubiertas != o.C) {
-        ++o.res.rechazados;
-    } else if (clave < o.mejor.clave) {
-        o.mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
-        o.obs.PublicarOptimizacion(o.mejor.tabla.Filas(), o.mejor.cubiertas);
-    }
-}
-
-// The searches over orbits start from random covers of their own, not from `inicio`: when they run,
-// the start's bets are merged first (fusiones.h), and once the check confirms it that system is the
-// one to beat. A start of more than a quarter of S is not worth the time (the searches' first
-// covers are far smaller).
-void FusionarInicio(Optimizacion& o, const std::vector<int32_t>& filasInicio) {
-    if (o.cubiertasInicio != o.C || o.meta.tamanoFijo || static_cast<int64_t>(filasInicio.size()) * 4 > o.C)
-        return;
-    const double hasta = o.pet.segundos > 0
-                             ? o.Segundos() + std::min(kSegundosFusiones, o.pet.segundos * kFraccionFusiones)
-                             : 0;
-    auto siguienteAviso = Reloj::now();
-    const std::function<bool()> seguir = [&] {
-        if (hasta > 0 && o.Segundos() >= hasta) return false;
-        if (Reloj::now() < siguienteAviso) return true;
-        siguienteAviso = Reloj::now() + std::chrono::milliseconds(200);
-        if (o.obs.Detener()) return false;
-        o.obs.MostrarOptimizacion(o.AvanceSinBusquedas());
-        return true;
-    };
-    const std::vector<int32_t> filas =
-        optimizacion::Fusionar(o.universo, filasInicio, kRondasFusiones, o.pet.semilla, seguir);
-    if (filas.size() >= filasInicio.size()) return;
     TablaApuestas tabla = Filas(o.S, filas);
     const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
     const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
@@ -374,8 +350,14 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //    23952; 50, Z2 x Z2 x F27 with copies of both factors' points, 19278 against 26100. Seed 2:
 //    8386, 9282, 10584, 11000, 12645, 13640, 14773, 15666, 18128 and 19206. In 5 s the sizes up to
 //    48 beat the greedy (9094 of 11379 at 41 to 16170 of 22375 at 48); at 49 and 50 the search from
-//    its random cover is not yet below the greedy's 24408 and 26592 and the greedy's system stands,
-//    as it did with the turns (10 s: 19437 and 22278).
+//    its random cover was not yet below the greedy's 24408 and 26592 (scratch driver, the
+//    optimiser alone; 10 s: 19437 and 22278).
+//    At 50, Z3 x F55 with both copies (49's group, three numbers kept) starts far sooner, and
+//    then steadily where Z2 x Z2 x F27 depends on the seed (one thread, restarts, 3.5 s: 20142 /
+//    19767 against 27216 / 27396 for seeds 1 / 2; 10 s: 19855 / 19250 against 21180 / 23724;
+//    60 s: 19580 / 19250 against 19278 / 22122); it is used. The benchmark, 2 threads, the
+//    greedy's time counted, seeds 1 / 2, before the merging at the end: 5 s 19767 / 19767, 60 s
+//    19250 / 19085, where Z2 x Z2 x F27 gave the greedy's 26592 in 5 s and 19278 in 60 s (seed 1).
 //  - The other groups found nothing at 26 and 28 (1175 and 1722 at best against 1175 and 1740), nor
 //    at 15 (transitive on 12 to 15 positions, order up to 100,000: 105 against 99) or 18 to 25
 //    (transitive on n - 3 to n positions, order 6 to 200, 10 s: 252, 380, 609 and 975 at 18, 20, 22
@@ -426,9 +408,8 @@ std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n, bool largo) {
         case 48:
             return Orbitas::Rejilla(48, Orbitas::Afin(6, 1), Orbitas::Afin(7, 3), false, true);
         case 49:
-            return Orbitas::Rejilla(49, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true, true);
         case 50:
-            return Orbitas::Rejilla(50, kKlein, Orbitas::Afin(9, 4), true, true);
+            return Orbitas::Rejilla(n, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true, true);
         default:
             return {};
     }
@@ -575,9 +556,10 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
 }
 
 // Runs the searches to the budget or a stop, checking their results as they come, then picks the
-// final result into `o.res`.
+// final result into `o.res`, merged first when `fusionar` (a cover of every bet of S is wanted and
+// the searches ran over orbits).
 void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>& busquedas,
-                   const std::vector<int32_t>& filasInicio) {
+                   const std::vector<int32_t>& filasInicio, bool fusionar) {
     ResultadoOptimizacion& res = o.res;
     // Checks a search's result; only a result the check confirms, and better than `destino`, counts.
     std::vector<int64_t> versionVista(busquedas.size(), 0);
@@ -606,6 +588,8 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
         }
         return a;
     };
+    const double reserva =
+        fusionar && o.pet.segundos > 0 ? std::min(kSegundosFusiones, o.pet.segundos * kFraccionFusiones) : 0;
     // Checking a large system takes a while: while the searches run, not more than a tenth of the
     // time goes to it.
     auto siguienteComprobacion = o.t0;
@@ -615,7 +599,7 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
             parar = true;
         }
         const auto ahora = Reloj::now();
-        if (o.pet.segundos > 0 && o.Segundos() >= o.pet.segundos) parar = true;
+        if (o.pet.segundos > 0 && o.Segundos() >= o.pet.segundos - reserva) parar = true;
         if (!parar && ahora >= siguienteComprobacion) {
             for (std::size_t h = 0; h < busquedas.size(); ++h)
                 if (examinar(h, o.mejor))
@@ -631,9 +615,26 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     Comprobado final{res.apuestas, o.cubiertasInicio, o.claveInicio};
     for (std::size_t h = 0; h < busquedas.size(); ++h) examinar(h, final);
     // A result checked during the run can only beat the final ones when a search went wrong, or
-    // when it is the system put together from parts or the merged start and no search came down
-    // to it.
+    // when it is the system put together from parts and no search came down to it.
     if (o.mejor.clave < final.clave) final = std::move(o.mejor);
+    const std::vector<int32_t> filas = FilasEnS(o.universo, final.tabla);
+    if (fusionar && final.cubiertas == o.C && std::find(filas.begin(), filas.end(), -1) == filas.end()) {
+        // Short enough not to ask for a stop: 100 rounds take 0.2 s at 50 numbers.
+        const std::function<bool()> seguir = [&] {
+            return o.pet.segundos <= 0 || o.Segundos() < o.pet.segundos;
+        };
+        const std::vector<int32_t> juntas =
+            optimizacion::Fusionar(o.universo, filas, kRondasFusiones, o.pet.semilla, seguir);
+        if (juntas.size() < filas.size()) {
+            TablaApuestas tabla = Filas(o.S, juntas);
+            const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
+            const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
+            if (!c.valida || c.cubiertas != o.C)
+                ++res.rechazados;
+            else if (clave < final.clave)
+                final = Comprobado{std::move(tabla), c.cubiertas, clave};
+        }
+    }
 
     for (const auto& b : busquedas) res.movimientos += b->Movimientos();
     res.mejorado = final.clave < o.claveInicio;
@@ -680,8 +681,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
     const auto busquedas = ElegirBusquedas(o, grupos, instancias);
-    if (!grupos.empty()) FusionarInicio(o, filasInicio);
-    BuscarYElegir(o, busquedas, filasInicio);
+    BuscarYElegir(o, busquedas, filasInicio, !grupos.empty() && !o.meta.tamanoFijo && o.meta.permitidas == 0);
     return res;
 }
 

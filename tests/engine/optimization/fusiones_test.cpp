@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Sistemas, Fusiones,
                          });
 
 // Over orbits the searches start from covers of their own; with 1000 moves they are far above this
-// start of 30 numbers (3061 bets), so only the merged start can come out smaller (2957; without
+// start of 30 numbers (3061 bets), which stays the best and is merged at the end (2957; without
 // the merging the start itself is returned).
 TEST(Fusiones, ElOptimizadorDevuelveElInicioFusionadoSiLasBusquedasNoLlegan) {
     const TablaApuestas S = Conjunto(30, 1.0);
