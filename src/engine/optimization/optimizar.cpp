@@ -358,6 +358,13 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //    60 s: 19580 / 19250 against 19278 / 22122); it is used. The benchmark, 2 threads, the
 //    greedy's time counted, seeds 1 / 2, before the merging at the end: 5 s 19767 / 19767, 60 s
 //    19250 / 19085, where Z2 x Z2 x F27 gave the greedy's 26592 in 5 s and 19278 in 60 s (seed 1).
+//    The best five of each size from 41 to 48 again, one thread, 30 s, seeds 2 and 3: at 45, Z5 x
+//    F27 gave 14715 / 15975, Z2 x Z2 x F27 with a copy of F27's points 12240 / 12168; in 60 s, 2
+//    threads (the optimiser alone), seeds 1 / 2 / 3: 12195 / 12075 / 12075 against 12105 / 12375 /
+//    12375, and in 5 s 12336 / 12284 / 15043 against 12780 / 16020 / 16020: it is used. At the
+//    other sizes the groups in use came first or within the seeds' spread (41: Z5 x F21 with Z5's
+//    copy, 8250 / 8211 / 8211 in 60 s against 8176 / 8260 / 8260). The benchmark at 45, seeds
+//    1 / 2: 12195 / 12075 in 60 s, 12375 / 12336 in 5 s.
 //  - The other groups found nothing at 26 and 28 (1175 and 1722 at best against 1175 and 1740), nor
 //    at 15 (transitive on 12 to 15 positions, order up to 100,000: 105 against 99) or 18 to 25
 //    (transitive on n - 3 to n positions, order 6 to 200, 10 s: 252, 380, 609 and 975 at 18, 20, 22
@@ -402,7 +409,7 @@ std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n, bool largo) {
         case 46:
             return Orbitas::Rejilla(n, Orbitas::Afin(4, 1), Orbitas::Afin(11, 3));
         case 45:
-            return Orbitas::Rejilla(45, Orbitas::Afin(5, 1), Orbitas::Afin(9, 4));
+            return Orbitas::Rejilla(45, kKlein, Orbitas::Afin(9, 4), true);
         case 47:
             return Orbitas::Rejilla(47, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true);
         case 48:
