@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/aleatorio.h"
-#include "engine/reduction/sistemas_prueba.h"
+#include "engine/optimization/peticiones.h"
 #include "optimization/comprobacion_cobertura.h"
 #include "optimization/optimizar.h"
 
@@ -16,11 +16,7 @@ namespace {
 using optimizacion::Fusionar;
 using optimizacion::Universo;
 
-TablaApuestas Conjunto(int n, double quedan) {
-    EstadoPrograma e =
-        quedan >= 1.0 ? prueba::SistemaCompleto(n) : prueba::SistemaAleatorio(n, quedan, false, 2024);
-    return e.TablaCondicionadas;
-}
+using prueba::Conjunto;
 
 // How many bets of the cover meet every bet of S, counted with masks alone.
 std::vector<int> Cuentas(const Universo& u, const std::vector<int32_t>& cubierta) {
@@ -138,14 +134,8 @@ TEST(Fusiones, ElOptimizadorDevuelveElInicioFusionadoSiLasBusquedasNoLlegan) {
     Universo u;
     ASSERT_TRUE(u.Construir(S, 30, 4));
     const TablaApuestas inicio = Tabla(S, CubiertaSinSobrantes(u, 5, true));
-    PeticionOptimizacion p;
-    p.n = 30;
-    p.m = 4;
-    p.movimientos = 1000;
-    p.semilla = 1;
-    p.hilos = 2;
     ObservadorOptimizacion obs;
-    const ResultadoOptimizacion r = Optimizar(S, inicio, p, obs);
+    const ResultadoOptimizacion r = Optimizar(S, inicio, prueba::Peticion(30, 4, 1000, 1), obs);
     EXPECT_TRUE(r.mejorado);
     EXPECT_LT(r.apuestas.Filas(), inicio.Filas());
     EXPECT_EQ(ComprobarCobertura(S, r.apuestas, r.apuestas.Filas(), 30, 4).cubiertas, S.Filas());

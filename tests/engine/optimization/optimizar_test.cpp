@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/optimization/exhaustivo.h"
-#include "engine/reduction/sistemas_prueba.h"
+#include "engine/optimization/peticiones.h"
 #include "optimization/busqueda_pesos.h"
 #include "optimization/comprobacion_cobertura.h"
 #include "optimization/orbitas.h"
@@ -16,11 +16,8 @@
 namespace orbimalla {
 namespace {
 
-TablaApuestas Conjunto(int n, double quedan, uint64_t semilla = 2024) {
-    EstadoPrograma e =
-        quedan >= 1.0 ? prueba::SistemaCompleto(n) : prueba::SistemaAleatorio(n, quedan, false, semilla);
-    return e.TablaCondicionadas;
-}
+using prueba::Conjunto;
+using prueba::Peticion;
 
 TablaApuestas Primeras(const TablaApuestas& S, int32_t k) {
     TablaApuestas t(k, 5);
@@ -42,16 +39,6 @@ class Registro : public ObservadorOptimizacion {
     int max_;
     int preguntas_ = 0;
 };
-
-PeticionOptimizacion Peticion(int n, int m, int64_t movimientos, uint64_t semilla = 7, int hilos = 2) {
-    PeticionOptimizacion p;
-    p.n = n;
-    p.m = m;
-    p.movimientos = movimientos;
-    p.semilla = semilla;
-    p.hilos = hilos;
-    return p;
-}
 
 TEST(ComprobarCobertura, CuentaLasCubiertasYRechazaLoQueNoEsDeS) {
     const TablaApuestas S = Conjunto(7, 1.0);  // 21 bets, rows 1..21 in lexicographic order
