@@ -365,6 +365,11 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //    other sizes the groups in use came first or within the seeds' spread (41: Z5 x F21 with Z5's
 //    copy, 8250 / 8211 / 8211 in 60 s against 8176 / 8260 / 8260). The benchmark at 45, seeds
 //    1 / 2: 12195 / 12075 in 60 s, 12375 / 12336 in 5 s.
+//    At 49, Z3 x F55 with F55's copy only and five numbers kept (47's group) starts far sooner than
+//    with both copies (one thread, restarts, 10 s, seeds 1 / 2: 17985 / 18832 against 20097 /
+//    23848; 60 s: 17644 / 17534 against 17556 / 18271): it is used. The benchmark, seeds 1 / 2: 5 s
+//    19138 / 19602 against 23687 / 23304, 30 s 17644 / 17497 against 17394 / 18722, 60 s 17534 /
+//    17395 against 17394 / 17971.
 //  - The other groups found nothing at 26 and 28 (1175 and 1722 at best against 1175 and 1740), nor
 //    at 15 (transitive on 12 to 15 positions, order up to 100,000: 105 against 99) or 18 to 25
 //    (transitive on n - 3 to n positions, order 6 to 200, 10 s: 252, 380, 609 and 975 at 18, 20, 22
@@ -411,12 +416,12 @@ std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n, bool largo) {
         case 45:
             return Orbitas::Rejilla(45, kKlein, Orbitas::Afin(9, 4), true);
         case 47:
-            return Orbitas::Rejilla(47, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true);
+        case 49:
+            return Orbitas::Rejilla(n, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true);
         case 48:
             return Orbitas::Rejilla(48, Orbitas::Afin(6, 1), Orbitas::Afin(7, 3), false, true);
-        case 49:
         case 50:
-            return Orbitas::Rejilla(n, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true, true);
+            return Orbitas::Rejilla(50, Orbitas::Afin(3, 1), Orbitas::Afin(11, 3), true, true);
         default:
             return {};
     }
