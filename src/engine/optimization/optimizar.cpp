@@ -352,7 +352,7 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //    48 beat the greedy (9094 of 11379 at 41 to 16170 of 22375 at 48); at 49 and 50 the search from
 //    its random cover was not yet below the greedy's 24408 and 26592 (scratch driver, the
 //    optimiser alone; 10 s: 19437 and 22278).
-//    At 50, Z3 x F55 with both copies (49's group, three numbers kept) starts far sooner, and
+//    At 50, Z3 x F55 with both copies, three numbers kept, starts far sooner, and
 //    then steadily where Z2 x Z2 x F27 depends on the seed (one thread, restarts, 3.5 s: 20142 /
 //    19767 against 27216 / 27396 for seeds 1 / 2; 10 s: 19855 / 19250 against 21180 / 23724;
 //    60 s: 19580 / 19250 against 19278 / 22122); it is used. The benchmark, 2 threads, the
