@@ -248,8 +248,8 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
 // 5 to 60, seed 1. At 35, cycles of 20 and 15, 4395 against 4614 at best for the turn of 25 (60 s,
 // 2 threads: 4345 against 4513, and the same with cycles of 25 and 10 as well; 5 s: 4765 against
 // 5440); a group of its own, searched alone, has since done better there (GrupoSolo). The best types
-// at 28, 30 and 32 pay only alone (GrupoSolo, where other groups have since replaced them at 30 and
-// 32); at 26 the best (15, 5 and 5: 1195) left the 60-second size as it was (1175).
+// at 28, 30 and 32 paid only alone (GrupoSolo, where other groups have since replaced them at all
+// three); at 26 the best (15, 5 and 5: 1195) left the 60-second size as it was (1175).
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> GruposDeUnTamano(int n) {
     using optimizacion::Orbitas;
     switch (n) {
@@ -308,8 +308,10 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //  - At 28, Z3 x F21 on 21 with a copy of F21's 7 points gave 1722 in 60 s (seeds 1, 2 and 3) and
 //    in 90 s against 1705 for the cycles, but 1680 in 120 s, 1638 in 5 and in 10 minutes, where the
 //    cycles stay at 1705; the cycles on one thread and it on the other gave 1722 / 1705 and 1680.
-//    So the budget chooses (kSegundosLargos): a run without a time limit or move budget is one the
-//    player keeps going until stopping it ("Keep optimising").
+//    Since the best system is merged at the end (kRondasFusiones), Z3 x F21 with the copy gives
+//    as much at 30 and 60 s as well (the benchmark, seeds 1 / 2: 1712 / 1691 against 1700 / 1700
+//    for the cycles at both budgets), and far more in 5 s (1785 / 1712 against 2060 / 2055): it
+//    is used at every budget.
 //  - 27, 29, 31, 33 and 34, which the scans above had left out: at 15 s on one thread with
 //    restarts, Z_a x H on a·b of the numbers as pairs (H the affine maps of Z_b with multiplier m,
 //    or A4), with and without copies of either factor's points, for b = 5, 7, 9, 11, 13 and every
@@ -374,17 +376,14 @@ const std::vector<optimizacion::Orbitas::Imagenes> kOrden72{
 //    at 15 (transitive on 12 to 15 positions, order up to 100,000: 105 against 99) or 18 to 25
 //    (transitive on n - 3 to n positions, order 6 to 200, 10 s: 252, 380, 609 and 975 at 18, 20, 22
 //    and 25 against 231, 370, 572 and 950 for the groups in GruposDeUnTamano in the same run).
-constexpr double kSegundosLargos = 120;
-std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n, bool largo) {
+std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     using optimizacion::Orbitas;
     switch (n) {
         case 27:
             return Orbitas::Producto(27, {5, 5});
         case 28:
-            if (largo) return Orbitas::Rejilla(28, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2), true);
-            return {Orbitas::Ciclos(28, {15, 5, 5})};
         case 29:
-            return Orbitas::Rejilla(29, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2), true);
+            return Orbitas::Rejilla(n, Orbitas::Afin(3, 1), Orbitas::Afin(7, 2), true);
         case 30:
         case 31:
             return Orbitas::Rejilla(n, Orbitas::Afin(5, 1), kTetraedro);
@@ -502,8 +501,7 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
         const int parejas = (pet.n - 4) / 2;
         conjuntos.push_back({Orbitas::Bloques(pet.n, parejas, 2 * parejas)});
     }
-    std::vector<Orbitas::Permutacion> solo =
-        GrupoSolo(pet.n, pet.segundos >= kSegundosLargos || (pet.segundos <= 0 && pet.movimientos <= 0));
+    std::vector<Orbitas::Permutacion> solo = GrupoSolo(pet.n);
     const bool grupoSolo = pesos && pet.m == 4 && !solo.empty();
     if (grupoSolo) {
         conjuntos = {std::move(solo)};

@@ -433,9 +433,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGrupo{"dieciocho_m3_parejas", 18, 3, 12000, 22},
         // Cycles of 10, 5 and 5 lead to 370 bets; the turns alone stay at 400 with this budget.
         CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370},
-        // Cycles of 15, 5 and 5 alone, starting again when stuck, lead to 1830 bets with this budget;
-        // every group taking turns stays at 1844.
-        CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1830},
+        // Z3 x F21 on 21 of 28 numbers as pairs with a copy of F21's points, alone and starting
+        // again when stuck, leads to 1712 bets with this budget; every group taking turns stays at
+        // 1768.
+        CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1740},
         // Z3 x F21 on 21 of 32 numbers as pairs (the turn of Z3 beside the affine maps of Z7 with
         // multiplier 2), with copies of F21's and Z3's points, leads to 2982 bets with this budget;
         // Z4 x F21 on 28 of them stays at 3388, the cycles of 10, 10, 6 and 6 at 3536.
