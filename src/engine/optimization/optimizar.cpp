@@ -185,6 +185,22 @@ bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>
     return true;
 }
 
+// A system of the optimiser's own making (rows of S) that should cover all of S: it replaces
+// `destino` when the check confirms that it does and it is better. A system the check refuses is
+// counted as rejected.
+bool TomarSiCubreYMejora(Optimizacion& o, const std::vector<int32_t>& filas, Comprobado& destino) {
+    TablaApuestas tabla = Filas(o.S, filas);
+    const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
+    const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
+    if (!c.valida || c.cubiertas != o.C) {
+        ++o.res.rechazados;
+        return false;
+    }
+    if (!(clave < destino.clave)) return false;
+    destino = Comprobado{std::move(tabla), c.cubiertas, clave};
+    return true;
+}
+
 // Every bet of n numbers to be covered at three or two numbers: a system put together from covers
 // of parts of the positions (partes.h) takes a few seconds and, from about 20 numbers up, is
 // smaller than anything the searches find (20 numbers: 32 bets at three; 25: 63 at three, 9 at
@@ -214,15 +230,8 @@ void ProbarSistemaPorPartes(Optimizacion& o) {
     for (const uint64_t b : optimizacion::SistemaPorPartes(pp, avancePartes))
         filas.push_back(o.universo.Indice(b));
     if (filas.empty() || std::find(filas.begin(), filas.end(), -1) != filas.end()) return;
-    TablaApuestas tabla = Filas(o.S, filas);
-    const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
-    const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
-    if (!c.valida || c.cubiertas != o.C) {
-        ++o.res.rechazados;
-    } else if (clave < o.mejor.clave) {
-        o.mejor = Comprobado{std::move(tabla), c.cubiertas, clave};
+    if (TomarSiCubreYMejora(o, filas, o.mejor))
         o.obs.PublicarOptimizacion(o.mejor.tabla.Filas(), o.mejor.cubiertas);
-    }
 }
 
 // Groups that gave smaller systems at one size only, besides those every size of their range gets
@@ -627,22 +636,16 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     // A result checked during the run can only beat the final ones when a search went wrong, or
     // when it is the system put together from parts and no search came down to it.
     if (o.mejor.clave < final.clave) final = std::move(o.mejor);
-    const std::vector<int32_t> filas = FilasEnS(o.universo, final.tabla);
-    if (fusionar && final.cubiertas == o.C && std::find(filas.begin(), filas.end(), -1) == filas.end()) {
+    if (fusionar && final.cubiertas == o.C) {
+        const std::vector<int32_t> filas = FilasEnS(o.universo, final.tabla);
         // Short enough not to ask for a stop: 100 rounds take 0.2 s at 50 numbers.
         const std::function<bool()> seguir = [&] {
             return o.pet.segundos <= 0 || o.Segundos() < o.pet.segundos;
         };
-        const std::vector<int32_t> juntas =
-            optimizacion::Fusionar(o.universo, filas, kRondasFusiones, o.pet.semilla, seguir);
-        if (juntas.size() < filas.size()) {
-            TablaApuestas tabla = Filas(o.S, juntas);
-            const ComprobacionCobertura c = o.comprobador.Comprobar(tabla, tabla.Filas());
-            const Clave clave = ClaveDe(o.meta, tabla.Filas(), o.C - c.cubiertas);
-            if (!c.valida || c.cubiertas != o.C)
-                ++res.rechazados;
-            else if (clave < final.clave)
-                final = Comprobado{std::move(tabla), c.cubiertas, clave};
+        if (std::find(filas.begin(), filas.end(), -1) == filas.end()) {
+            const std::vector<int32_t> juntas =
+                optimizacion::Fusionar(o.universo, filas, kRondasFusiones, o.pet.semilla, seguir);
+            if (juntas.size() < filas.size()) TomarSiCubreYMejora(o, juntas, final);
         }
     }
 
