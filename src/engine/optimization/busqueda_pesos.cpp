@@ -49,6 +49,7 @@ bool InstanciaOrbital(const Universo& u, const Orbitas& o, int64_t maximo, Insta
     x = Instancia{};
     x.inicioC.push_back(0);
     x.inicioS.push_back(0);
+    x.candidatoDe.assign(static_cast<std::size_t>(u.C()), -1);
     std::vector<int32_t> sello(static_cast<std::size_t>(K), -1);
     for (int32_t c = 0; c < K; ++c) {
         u.ParaVecinas(o.Representante(c), [&](int32_t t) {
@@ -59,6 +60,8 @@ bool InstanciaOrbital(const Universo& u, const Orbitas& o, int64_t maximo, Insta
         });
         x.inicioC.push_back(static_cast<int32_t>(x.listaC.size()));
         x.salida.insert(x.salida.end(), o.Elementos(c), o.Elementos(c) + o.Tamano(c));
+        for (int32_t k = 0; k < o.Tamano(c); ++k)
+            x.candidatoDe[static_cast<std::size_t>(o.Elementos(c)[k])] = c;
         x.inicioS.push_back(static_cast<int32_t>(x.salida.size()));
     }
     x.Transponer(K);
@@ -92,8 +95,10 @@ void BusquedaPesos::Vaciar() {
 void BusquedaPesos::Iniciar(const std::vector<int32_t>& inicio) {
     Vaciar();
     if (conInicio_)
-        for (int32_t c : inicio)
+        for (int32_t i : inicio) {
+            const int32_t c = x_.candidatoDe.empty() ? i : x_.candidatoDe[Z(i)];
             if (!cand_[Z(c)].elegido) Anadir(c);
+        }
     while (!descubiertos_.empty()) {
         const int32_t h = descubiertos_[Z(static_cast<int32_t>(gen_.SiguienteBits() % descubiertos_.size()))];
         const int32_t c = MejorPara(h, -1);

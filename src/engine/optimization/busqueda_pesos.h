@@ -33,6 +33,9 @@ struct Instancia {
     std::vector<int32_t> inicioT, listaT;  // target -> the candidates covering it
     // What a candidate stands for in a result: one bet, or every bet of an orbit.
     std::vector<int32_t> inicioS, salida;
+    // Over orbits, the candidate standing for each bet of S, so that a start given as bets picks
+    // the orbits holding them. Empty when a start is given as candidates.
+    std::vector<int32_t> candidatoDe;
     int32_t K() const { return static_cast<int32_t>(inicioC.size()) - 1; }
     int32_t H() const { return static_cast<int32_t>(inicioT.size()) - 1; }
     // Builds the target lists from the candidate lists, for H targets.
@@ -52,7 +55,8 @@ class BusquedaPesos : public Buscador {
   public:
     // sinMejora: the search ends after that many steps without a smaller cover, or as many as it
     // took to find the last one when that was longer (0: never).
-    // conInicio: the start given to Iniciar holds candidates of x (the orbits' searches have none).
+    // conInicio: Iniciar is given a start: candidates of x, or bets of S when x maps them
+    // (candidatoDe; a system of bets then starts as every orbit holding one of them).
     // reinicio: a search without a start begins again from a new random cover after that many
     // steps without a smaller cover in the current round, or as many as the round took to reach
     // its smallest when that was longer (0: never). Why, and with which figures: the search-choice

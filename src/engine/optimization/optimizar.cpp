@@ -119,6 +119,16 @@ constexpr int kMaximoReinicio = 25;
 constexpr double kFraccionFusiones = 0.05;
 constexpr double kSegundosFusiones = 0.5;
 constexpr int kRondasFusiones = 100;
+// Where one group's orbits are searched on every thread (GrupoSolo), this last share of the budget
+// searches the orbits of two of its subgroups, from the best system found (Subgrupos), at the
+// sizes where that paid and with at least kSegundosSubgrupos of time (or a budget of moves).
+constexpr double kFraccionSubgrupos = 0.25;
+constexpr double kSegundosSubgrupos = 20;
+bool SubgruposPagan(int n) {
+    for (const int pagan : {28, 33, 34, 36, 38, 50})
+        if (n == pagan) return true;
+    return false;
+}
 
 // What every phase of one optimisation shares: the request, the target, the checker and the best
 // checked result so far.
@@ -132,8 +142,10 @@ struct Optimizacion {
     ComprobadorCobertura comprobador;
     Universo universo;
     Clave claveInicio;
-    int32_t cubiertasInicio = 0;
+    Clave claveRes;  // of res.apuestas, the result as it stands
     Comprobado mejor;
+    // The generators of the group every thread searches the orbits of, when there is one such.
+    std::vector<optimizacion::Orbitas::Permutacion> grupoSolo;
     int hilos = 1;
     Reloj::time_point t0 = Reloj::now();
 
@@ -170,10 +182,11 @@ bool Preparar(Optimizacion& o, const TablaApuestas& inicio, std::vector<int32_t>
         o.res.error = "start: " + cInicio.motivo;
         return false;
     }
-    o.res.cubiertas = o.cubiertasInicio = cInicio.cubiertas;
+    o.res.cubiertas = cInicio.cubiertas;
     o.claveInicio = ClaveDe(o.meta, inicio.Filas(), o.C - cInicio.cubiertas);
     // Too many bets for the N target is never acceptable: anything of N bets beats it.
     if (!o.CumpleTamano(inicio.Filas())) o.claveInicio = optimizacion::kClaveInaceptable;
+    o.claveRes = o.claveInicio;
     o.mejor = Comprobado{o.res.apuestas, cInicio.cubiertas, o.claveInicio};
     o.res.cumple = o.mejor.clave.cumple == 0 && o.CumpleTamano(inicio.Filas());
 
@@ -513,6 +526,7 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
     std::vector<Orbitas::Permutacion> solo = GrupoSolo(pet.n);
     const bool grupoSolo = pesos && pet.m == 4 && !solo.empty();
     if (grupoSolo) {
+        o.grupoSolo = solo;
         conjuntos = {std::move(solo)};
     } else if (pesos && pet.m == 4 && pet.n >= kMinimoOrbitas) {
         conjuntos = {{Orbitas::Giro(pet.n, pet.n)}, {Orbitas::Giro(pet.n, pet.n - 1)}};
@@ -574,11 +588,18 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
     return busquedas;
 }
 
-// Runs the searches to the budget or a stop, checking their results as they come, then picks the
-// final result into `o.res`, merged first when `fusionar` (a cover of every bet of S is wanted and
-// the searches ran over orbits).
+// How far the searches of one phase may go: until `hasta` seconds of the budget and `movimientos`
+// moves each (0: no such limit).
+struct Tramo {
+    double hasta = 0;
+    int64_t movimientos = 0;
+};
+
+// Runs the searches to the end of their stretch or a stop, checking their results as they come,
+// then puts the final result into `o.res` when it is better than what is there, merged first when
+// `fusionar` (a cover of every bet of S is wanted and the searches ran over orbits).
 void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>& busquedas,
-                   const std::vector<int32_t>& filasInicio, bool fusionar) {
+                   const std::vector<int32_t>& filasInicio, bool fusionar, Tramo tramo) {
     ResultadoOptimizacion& res = o.res;
     // Checks a search's result; only a result the check confirms, and better than `destino`, counts.
     std::vector<int64_t> versionVista(busquedas.size(), 0);
@@ -601,24 +622,23 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     auto avance = [&] {
         AvanceOptimizacion a = o.AvanceSinBusquedas();
         a.actual = INT32_MAX;
+        a.movimientos = res.movimientos;  // of the searches that ran before these
         for (const auto& b : busquedas) {
             a.actual = std::min(a.actual, b->TamanoActual());
             a.movimientos += b->Movimientos();
         }
         return a;
     };
-    const double reserva =
-        fusionar && o.pet.segundos > 0 ? std::min(kSegundosFusiones, o.pet.segundos * kFraccionFusiones) : 0;
     // Checking a large system takes a while: while the searches run, not more than a tenth of the
     // time goes to it.
     auto siguienteComprobacion = o.t0;
-    optimizacion::EjecutarBusquedas(busquedas, filasInicio, o.pet.movimientos, [&](std::atomic<bool>& parar) {
+    optimizacion::EjecutarBusquedas(busquedas, filasInicio, tramo.movimientos, [&](std::atomic<bool>& parar) {
         if (o.obs.Detener()) {
             res.detenido = true;
             parar = true;
         }
         const auto ahora = Reloj::now();
-        if (o.pet.segundos > 0 && o.Segundos() >= o.pet.segundos - reserva) parar = true;
+        if (tramo.hasta > 0 && o.Segundos() >= tramo.hasta) parar = true;
         if (!parar && ahora >= siguienteComprobacion) {
             for (std::size_t h = 0; h < busquedas.size(); ++h)
                 if (examinar(h, o.mejor))
@@ -631,7 +651,7 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     // The final choice depends only on where every search ended, so a fixed seed and move budget
     // repeat it: the best checked final result, the first search winning ties.
     std::fill(versionVista.begin(), versionVista.end(), 0);
-    Comprobado final{res.apuestas, o.cubiertasInicio, o.claveInicio};
+    Comprobado final{res.apuestas, res.cubiertas, o.claveRes};
     for (std::size_t h = 0; h < busquedas.size(); ++h) examinar(h, final);
     // A result checked during the run can only beat the final ones when a search went wrong, or
     // when it is the system put together from parts and no search came down to it.
@@ -650,18 +670,74 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
     }
 
     for (const auto& b : busquedas) res.movimientos += b->Movimientos();
-    res.mejorado = final.clave < o.claveInicio;
-    if (res.mejorado) {
-        res.apuestas = std::move(final.tabla);
+    if (final.clave < o.claveRes) {
+        o.claveRes = final.clave;
+        res.apuestas = final.tabla;
         res.cubiertas = final.cubiertas;
         o.obs.PublicarOptimizacion(res.apuestas.Filas(), res.cubiertas);
     }
+    o.mejor = std::move(final);  // the result to beat for any searches that run after these
+    res.mejorado = o.claveRes < o.claveInicio;
     res.cumple = (o.meta.tamanoFijo ? true : res.cubiertas >= o.C - o.meta.permitidas) &&
                  o.CumpleTamano(res.apuestas.Filas());
     AvanceOptimizacion a = avance();
     a.mejor = res.apuestas.Filas();
     a.mejorCubiertas = res.cubiertas;
     o.obs.MostrarOptimizacion(a);
+}
+
+// The subgroups a search over one group's orbits goes on with: the one without its last generator
+// and the one without its first. A system the group maps onto itself is a union of their orbits
+// too, which are smaller, so a search over them can start from it and take away parts of its
+// orbits. For the groups acting on the numbers as pairs (Orbitas::Rejilla) they are A x the turns
+// of B (without B's multiplier) and B (without A). From the best system of 45 s over the group's
+// orbits (one thread, restarts, seed 1), 15 s over the orbits of each: without the last 28
+// numbers 1722 became 1708, 29: 1932, 1890; 32: 2968, 2926; 35: 4130, 4060; 38: 6084, 6048; 40:
+// 7280, 7210; 42: 9156, 9030; 47: 15136, 14883; 48: 16212, 15750; without the first 33: 3410,
+// 3355; 34: 3850, 3795; at 31, 37, 39, 44 and 46 neither gave a bet fewer.
+// In the optimiser (the benchmark, 2 threads, the last quarter of the time on the subgroups, one
+// on each thread, against the group for all of it; seeds 1 / 2 at 60 s, seed 1 at 30 s):
+// 28 numbers 1689 / 1689 against 1712 / 1691, 30 s 1689 against 1712; 33: 3300 / 3245 against
+// 3410 / 3366, 30 s 3355 against 3410; 34: 3740 / 3740 against 3850 / 3850, 30 s 3795 against
+// 3850; 36: 4221 / 4268 against 4245 / 4276, 30 s 4221 against 4245; 38: 5939 / 6012 against
+// 6012 / 6012, 30 s 5939 against 6072; 50: 19052 / 19013 against 19225 / 19085, 30 s 19052
+// against 19225 (SubgruposPagan). Elsewhere it cost more than it gave: 31 numbers 2545 / 2541
+// against 2565 / 2565 at 60 s but 2700 against 2565 at 30 s, where the group is slow to start;
+// 32: 2877 / 2877 against 2856 / 2856; 39: 6817 / 6762 against 6771 / 6754; 49: 17611 / 17403
+// against 17534 / 17395; 27, 29, 35, 40 and 45 the same sizes. In 5 s the group needs all of it
+// (36 numbers: 4608 against 4269; 45: 14436 against 13134; 49: 23518 against 19932), hence
+// kSegundosSubgrupos.
+std::vector<std::vector<optimizacion::Orbitas::Permutacion>> Subgrupos(
+    const std::vector<optimizacion::Orbitas::Permutacion>& generadores) {
+    if (generadores.size() < 2) return {};
+    return {{generadores.begin(), generadores.end() - 1}, {generadores.begin() + 1, generadores.end()}};
+}
+
+// Searches over the orbits of the subgroups, thread h over those of subgroups[h mod their number],
+// each from the result as it stands, to the end of `tramo`; then picks and merges as BuscarYElegir.
+void BuscarEnSubgrupos(Optimizacion& o,
+                       const std::vector<std::vector<optimizacion::Orbitas::Permutacion>>& subgrupos,
+                       bool fusionar, Tramo tramo) {
+    std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
+    std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
+    for (const auto& generadores : subgrupos) {
+        auto grupo = std::make_unique<optimizacion::Orbitas>();
+        auto x = std::make_unique<optimizacion::Instancia>();
+        if (!grupo->Construir(o.universo, generadores) ||
+            !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
+            continue;
+        grupos.push_back(std::move(grupo));
+        instancias.push_back(std::move(x));
+    }
+    // Bets of a start that are not in S have no orbit: the search covers what they covered.
+    std::vector<int32_t> filas = FilasEnS(o.universo, o.res.apuestas);
+    filas.erase(std::remove(filas.begin(), filas.end(), -1), filas.end());
+    std::vector<std::unique_ptr<Buscador>> busquedas;
+    for (int h = 0; h < o.hilos && !instancias.empty(); ++h)
+        busquedas.push_back(std::make_unique<optimizacion::BusquedaPesos>(
+            *instancias[static_cast<std::size_t>(h) % instancias.size()],
+            o.pet.semilla + static_cast<uint64_t>(h), 0, true));
+    BuscarYElegir(o, busquedas, filas, fusionar, tramo);
 }
 
 }  // namespace
@@ -675,7 +751,7 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::vector<int32_t> filasInicio;
     if (!Preparar(o, inicio, filasInicio)) return res;
     // Nothing can be better: everything covered by N bets or fewer, or a single bet meeting the target.
-    const bool optimo = o.C == 0 || (o.meta.tamanoFijo ? res.cumple && o.cubiertasInicio == o.C
+    const bool optimo = o.C == 0 || (o.meta.tamanoFijo ? res.cumple && res.cubiertas == o.C
                                                        : res.cumple && inicio.Filas() <= 1);
     if (optimo || pet.m >= 5) return res;
 
@@ -694,7 +770,29 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
     const auto busquedas = ElegirBusquedas(o, grupos, instancias);
-    BuscarYElegir(o, busquedas, filasInicio, !grupos.empty() && !o.meta.tamanoFijo && o.meta.permitidas == 0);
+    const bool fusionar = !grupos.empty() && !o.meta.tamanoFijo && o.meta.permitidas == 0;
+    const double T = pet.segundos;
+    const Tramo todo{fusionar && T > 0 ? T - std::min(kSegundosFusiones, T * kFraccionFusiones) : T,
+                     pet.movimientos};
+    // A budget splits between the group and its subgroups; a search that runs until stopped keeps
+    // the group throughout.
+    const auto subgrupos = SubgruposPagan(pet.n) && (T >= kSegundosSubgrupos || pet.movimientos > 0)
+                               ? Subgrupos(o.grupoSolo)
+                               : std::vector<std::vector<optimizacion::Orbitas::Permutacion>>{};
+    if (subgrupos.empty()) {
+        BuscarYElegir(o, busquedas, filasInicio, fusionar, todo);
+        return res;
+    }
+    const Tramo grupo{T * (1 - kFraccionSubgrupos),
+                      std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(pet.movimientos) *
+                                                                (1 - kFraccionSubgrupos)))};
+    BuscarYElegir(o, busquedas, filasInicio, false,
+                  Tramo{grupo.hasta, pet.movimientos > 0 ? grupo.movimientos : 0});
+    if (!res.detenido)
+        BuscarEnSubgrupos(
+            o, subgrupos, fusionar,
+            Tramo{todo.hasta,
+                  pet.movimientos > 0 ? std::max<int64_t>(1, pet.movimientos - grupo.movimientos) : 0});
     return res;
 }
 

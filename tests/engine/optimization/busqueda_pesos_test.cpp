@@ -197,7 +197,8 @@ std::size_t DarLosMismosPasos(BusquedaPesos& rapida, PesosLiteral& literal, int6
 }
 
 // The search with its lazily grown weights takes the literal search's steps, over bets (filtered
-// systems, from a start of their own and from scratch, at four and three numbers) and over orbits.
+// systems, from a start of their own and from scratch, at four and three numbers) and over orbits
+// (from bets of S and from scratch).
 TEST(BusquedaPesos, DaLosMismosPasosQueLaBusquedaLiteral) {
     for (const auto& [n, m, quedan, orbitas] :
          {std::tuple{12, 4, 0.6, false}, std::tuple{11, 3, 0.5, false}, std::tuple{14, 4, 0.3, false},
@@ -215,17 +216,27 @@ TEST(BusquedaPesos, DaLosMismosPasosQueLaBusquedaLiteral) {
         } else {
             ASSERT_TRUE(InstanciaPlana(u, int64_t{1} << 24, x));
         }
-        std::vector<int32_t> inicio;
+        // Over bets the start is candidates; over orbits it is bets of S, which the search turns
+        // into the orbits holding them: the literal search gets those orbits, worked out here.
+        std::vector<int32_t> inicio, orbitasInicio;
         for (int32_t i = 0; i < x.K(); i += 2) inicio.push_back(i);
+        if (orbitas) {
+            inicio.clear();
+            std::vector<bool> vista(static_cast<std::size_t>(grupo.Cuantas()));
+            for (int32_t fila = 0; fila < u.C(); fila += 7) {
+                inicio.push_back(fila);
+                if (!vista[static_cast<std::size_t>(grupo.De(fila))]) orbitasInicio.push_back(grupo.De(fila));
+                vista[static_cast<std::size_t>(grupo.De(fila))] = true;
+            }
+        }
         for (const uint64_t semilla : {1, 9}) {
             for (const bool conInicio : {true, false}) {
-                if (orbitas && conInicio) continue;
                 SCOPED_TRACE(testing::Message()
                              << n << " m=" << m << " seed " << semilla << " start " << conInicio);
                 BusquedaPesos rapida(x, semilla, 0, conInicio);
                 PesosLiteral literal(x, semilla, conInicio);
                 rapida.Iniciar(inicio);
-                literal.Iniciar(inicio);
+                literal.Iniciar(orbitas ? orbitasInicio : inicio);
                 for (int tramo = 0; tramo < 4; ++tramo) {
                     SCOPED_TRACE(tramo);
                     DarLosMismosPasos(rapida, literal, 700);

@@ -219,11 +219,12 @@ TEST(Optimizar, ElLimiteDeTiempoLoTermina) {
 
 TEST(Optimizar, ConSemillaHilosYPresupuestoSeRepite) {
     // Annealing, weighted over bets, weighted over orbits with every thread taking each group in
-    // turn (a budget of several turns, and of less than one), the system put together from parts
-    // and the weighted search over the bets at three numbers.
+    // turn (a budget of several turns, and of less than one), the system put together from parts,
+    // the weighted search over the bets at three numbers, and one group's orbits then its
+    // subgroups'.
     for (const auto& [n, m, quedan, movimientos] :
          {std::tuple{12, 3, 0.7, 4000}, std::tuple{13, 4, 0.7, 4000}, std::tuple{15, 4, 1.0, 170000},
-          std::tuple{19, 4, 1.0, 4000}, std::tuple{14, 3, 1.0, 4000}}) {
+          std::tuple{19, 4, 1.0, 4000}, std::tuple{14, 3, 1.0, 4000}, std::tuple{28, 4, 1.0, 40000}}) {
         const TablaApuestas S = Conjunto(n, quedan);
         Registro a, b;
         const ResultadoOptimizacion ra = Optimizar(S, S, Peticion(n, m, movimientos, 11, 3), a);
@@ -434,20 +435,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Cycles of 10, 5 and 5 lead to 370 bets; the turns alone stay at 400 with this budget.
         CasoGrupo{"veinte_m4_ciclos", 20, 4, 5000000, 370},
         // Z3 x F21 on 21 of 28 numbers as pairs with a copy of F21's points, alone and starting
-        // again when stuck, leads to 1712 bets with this budget; every group taking turns stays at
-        // 1768.
+        // again when stuck, then its subgroups for the last quarter of the moves, leads to 1689
+        // bets with this budget; every group taking turns stays at 1768.
         CasoGrupo{"veintiocho_m4_solo", 28, 4, 4000000, 1740},
         // Z3 x F21 on 21 of 32 numbers as pairs (the turn of Z3 beside the affine maps of Z7 with
         // multiplier 2), with copies of F21's and Z3's points, leads to 2982 bets with this budget;
         // Z4 x F21 on 28 of them stays at 3388, the cycles of 10, 10, 6 and 6 at 3536.
         CasoGrupo{"treintaydos_m4_rejilla", 32, 4, 2000000, 3100},
         // Z2 x F55 on 22 of 33 numbers as pairs (F55: the affine maps of Z11 with multiplier 3),
-        // with a copy of F55's 11 points, leads to 3520 bets with this budget; every group taking
-        // turns stays at 4224.
-        CasoGrupo{"treintaytres_m4_rejilla", 33, 4, 1000000, 3600},
-        // A transitive group of order 72 given by its generators leads to 4536 bets with this
-        // budget; every group taking turns stays at 6228.
-        CasoGrupo{"treintayseis_m4_transitivo", 36, 4, 1000000, 4700},
+        // with a copy of F55's 11 points, for three quarters of the moves, then F55 with its copy
+        // and Z2 x Z11 for the last quarter (from the best system found), leads to 3449 bets with
+        // this budget; the group alone for all of it stays at 3520, every group taking turns at
+        // 4224.
+        CasoGrupo{"treintaytres_m4_rejilla", 33, 4, 1000000, 3500},
+        // A transitive group of order 72 given by its generators, then its subgroups for the last
+        // quarter of the moves, leads to 4509 bets with this budget (with 1,000,000 moves, 5577:
+        // the group needs its share); every group taking turns stays at 6228.
+        CasoGrupo{"treintayseis_m4_transitivo", 36, 4, 1400000, 4700},
         // Every bet of 37 numbers (435,897) still gets its orbits: with this budget Z4 x F27 on 36
         // of them as pairs (F27: the affine maps of Z9 with multiplier 4) leads to 5112 bets, the
         // groups taking turns to 7030; without orbits the annealing stayed at 7418 after 34 s.
