@@ -704,9 +704,10 @@ void BuscarYElegir(Optimizacion& o, const std::vector<std::unique_ptr<Buscador>>
 // against 19225 (SubgruposPagan). Elsewhere it cost more than it gave: 31 numbers 2545 / 2541
 // against 2565 / 2565 at 60 s but 2700 against 2565 at 30 s, where the group is slow to start;
 // 32: 2877 / 2877 against 2856 / 2856; 39: 6817 / 6762 against 6771 / 6754; 49: 17611 / 17403
-// against 17534 / 17395; 27, 29, 35, 40 and 45 the same sizes. In 5 s the group needs all of it
-// (36 numbers: 4608 against 4269; 45: 14436 against 13134; 49: 23518 against 19932), hence
-// kSegundosSubgrupos.
+// against 17534 / 17395; 27, 29, 35, 40 and 45 the same sizes; 41 to 48 (30 s, seed 1, scratch
+// driver) the same sizes or up to 32 bets more (48: 15472 against 15440). In 5 s the group needs
+// all of it (36 numbers: 4608 against 4269; 45: 14436 against 13134; 49: 23518 against 19932),
+// hence kSegundosSubgrupos.
 std::vector<std::vector<optimizacion::Orbitas::Permutacion>> Subgrupos(
     const std::vector<optimizacion::Orbitas::Permutacion>& generadores) {
     if (generadores.size() < 2) return {};
