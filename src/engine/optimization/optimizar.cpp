@@ -448,6 +448,23 @@ std::vector<optimizacion::Orbitas::Permutacion> GrupoSolo(int n) {
     }
 }
 
+// The orbits of S under each group and their lists, kept in `grupos` and `instancias`; a group that
+// does not map S onto itself, or whose lists would not fit, is left out.
+void ConstruirOrbitas(const Optimizacion& o,
+                      const std::vector<std::vector<optimizacion::Orbitas::Permutacion>>& conjuntos,
+                      std::vector<std::unique_ptr<optimizacion::Orbitas>>& grupos,
+                      std::vector<std::unique_ptr<optimizacion::Instancia>>& instancias) {
+    for (const auto& generadores : conjuntos) {
+        auto grupo = std::make_unique<optimizacion::Orbitas>();
+        auto x = std::make_unique<optimizacion::Instancia>();
+        if (!grupo->Construir(o.universo, generadores) ||
+            !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
+            continue;
+        grupos.push_back(std::move(grupo));
+        instancias.push_back(std::move(x));
+    }
+}
+
 // Which searches run, chosen by measurement on full systems (2 threads, 8 to 60 s):
 //  - m = 4, every bet to be covered: the weighted search (busqueda_pesos.h). On up to 14
 //    numbers over the bets themselves (10: 14, 14: 69 bets, against 20 and 77 over orbits),
@@ -541,15 +558,7 @@ std::vector<std::unique_ptr<Buscador>> ElegirBusquedas(
                     conjuntos.push_back(std::move(g));
         }
     }
-    for (const std::vector<Orbitas::Permutacion>& generadores : conjuntos) {
-        auto grupo = std::make_unique<Orbitas>();
-        auto x = std::make_unique<optimizacion::Instancia>();
-        if (!grupo->Construir(o.universo, generadores) ||
-            !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
-            continue;
-        grupos.push_back(std::move(grupo));
-        instancias.push_back(std::move(x));
-    }
+    ConstruirOrbitas(o, conjuntos, grupos, instancias);
     if (pesos && instancias.empty()) {
         // Building the lists of a large filtered system takes seconds: the progress goes on and a
         // stop is heard meanwhile.
@@ -721,15 +730,7 @@ void BuscarEnSubgrupos(Optimizacion& o,
                        bool fusionar, Tramo tramo) {
     std::vector<std::unique_ptr<optimizacion::Orbitas>> grupos;
     std::vector<std::unique_ptr<optimizacion::Instancia>> instancias;
-    for (const auto& generadores : subgrupos) {
-        auto grupo = std::make_unique<optimizacion::Orbitas>();
-        auto x = std::make_unique<optimizacion::Instancia>();
-        if (!grupo->Construir(o.universo, generadores) ||
-            !optimizacion::InstanciaOrbital(o.universo, *grupo, kMaximoIncidencias, *x))
-            continue;
-        grupos.push_back(std::move(grupo));
-        instancias.push_back(std::move(x));
-    }
+    ConstruirOrbitas(o, subgrupos, grupos, instancias);
     // Bets of a start that are not in S have no orbit: the search covers what they covered.
     std::vector<int32_t> filas = FilasEnS(o.universo, o.res.apuestas);
     filas.erase(std::remove(filas.begin(), filas.end(), -1), filas.end());
@@ -784,16 +785,16 @@ ResultadoOptimizacion Optimizar(const TablaApuestas& S, const TablaApuestas& ini
         BuscarYElegir(o, busquedas, filasInicio, fusionar, todo);
         return res;
     }
-    const Tramo grupo{T * (1 - kFraccionSubgrupos),
-                      std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(pet.movimientos) *
-                                                                (1 - kFraccionSubgrupos)))};
-    BuscarYElegir(o, busquedas, filasInicio, false,
-                  Tramo{grupo.hasta, pet.movimientos > 0 ? grupo.movimientos : 0});
-    if (!res.detenido)
-        BuscarEnSubgrupos(
-            o, subgrupos, fusionar,
-            Tramo{todo.hasta,
-                  pet.movimientos > 0 ? std::max<int64_t>(1, pet.movimientos - grupo.movimientos) : 0});
+    // Each part of a budget of moves gets at least one, so that neither means "no limit".
+    const int64_t movimientosGrupo =
+        pet.movimientos > 0
+            ? std::max<int64_t>(
+                  1, static_cast<int64_t>(static_cast<double>(pet.movimientos) * (1 - kFraccionSubgrupos)))
+            : 0;
+    const int64_t movimientosSubgrupos =
+        pet.movimientos > 0 ? std::max<int64_t>(1, pet.movimientos - movimientosGrupo) : 0;
+    BuscarYElegir(o, busquedas, filasInicio, false, Tramo{T * (1 - kFraccionSubgrupos), movimientosGrupo});
+    if (!res.detenido) BuscarEnSubgrupos(o, subgrupos, fusionar, Tramo{todo.hasta, movimientosSubgrupos});
     return res;
 }
 
